@@ -1,0 +1,41 @@
+// The console a session works through: the machine, its window stack, the
+// session's files, where answers come from and the shared answer buffer.
+#pragma once
+
+#include <cstdio>
+
+#include "console/machine.h"
+#include "console/session_files.h"
+#include "console/window_layer.h"
+
+namespace tvx {
+
+inline constexpr int kAnswerBufferSize = 256;
+
+// Where read_answer takes answers: the keyboard, or a file of answers
+// (the batch history file, the regret calcs file, the new-data file).
+struct InputSource {
+    std::FILE* file = nullptr;  // null: the keyboard
+    bool is_keyboard() const { return file == nullptr; }
+    bool is(const FileStream& stream) const { return file != nullptr && file == stream.get(); }
+};
+
+struct Console {
+    explicit Console(Machine& machine) : machine(machine), windows(machine) {}
+    Console(const Console&) = delete;
+    Console& operator=(const Console&) = delete;
+
+    Machine& machine;
+    WindowLayer windows;
+    SessionFiles files;
+    InputSource input;
+    char answer_buffer[kAnswerBufferSize] = {};
+
+    // Window slots through which the screens hand windows to the prompts.
+    TextWindow* main_window = nullptr;
+    TextWindow* work_window = nullptr;
+    TextWindow* mode_window = nullptr;
+    TextWindow* menu_window = nullptr;
+};
+
+}  // namespace tvx

@@ -1,0 +1,44 @@
+// Edited line input with character filters, answers from the keyboard or
+// from a file of answers, and the two ready-made prompts of the dialogues.
+#pragma once
+
+#include "console/console.h"
+#include "console/printf_format.h"
+
+namespace tvx {
+
+// The character filters of edit_line.
+enum EditKind : int {
+    kEditPrintable = 1,   // codes 32..127
+    kEditInteger = 2,     // digits, - and +
+    kEditReal = 3,        // digits, -, + and .
+    kEditLetters = 4,     // A-Z, a-z
+    kEditCapitals = 5,    // letters, stored as capitals
+    kEditFromSet = 6,     // only the characters of the given set
+};
+
+inline constexpr int kPlainScreenLimit = 41;
+
+// Reads one edited line into buffer (NUL-terminated) and returns it. A null
+// window edits on the plain screen through the standard output.
+char* edit_line(Console& console, TextWindow* window, char* buffer, int kind, const char* allowed,
+                int max);
+
+// The next answer from the input source: edit_line from the keyboard, or the
+// next line of the file (at most 255 characters, kept as it is). At the end
+// of the file the buffer keeps its previous contents.
+char* read_answer(Console& console, TextWindow* window, char* buffer, int kind,
+                  const char* allowed, int max);
+
+// Whether an answer is empty: its first character is NUL, CR or LF.
+bool answer_is_empty(const char* answer);
+
+// Shows prompt (one real placeholder, the current value), reads a number and
+// echoes the value taken; records it in the regret calcs file when open.
+void ask_number(Console& console, TextWindow* window, const char* prompt, double& value)
+    TVX_PRINTF(3, 0);
+
+// 1 for yes (also Enter, and always while answers come from the regret calcs file), 0 for no.
+int ask_yes_no(Console& console, const char* message) TVX_PRINTF(2, 0);
+
+}  // namespace tvx

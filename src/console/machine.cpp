@@ -1,0 +1,316 @@
+#include "console/machine.h"
+
+#include <algorithm>
+#include <csignal>
+#include <ctime>
+
+#include "console/font8x8.h"
+#include "console/front_end.h"
+
+namespace tvx {
+namespace {
+
+volatile std::sig_atomic_t g_interrupt_requested = 0;
+
+// BIOS data area offsets (segment 0040h)
+constexpr int kBiosVideoMode = 0x49;
+constexpr int kBiosColumns = 0x4A;
+constexpr int kBiosActivePage = 0x62;
+constexpr int kBiosCrtPort = 0x63;
+constexpr int kBiosColourSelect = 0x66;
+
+constexpr std::uint16_t kColourCrtPort = 0x3D4;
+
+bool valid_rect(int top, int left, int bottom, int right) {
+    return top >= 0 && left >= 0 && bottom <= kLastScreenRow && right < kScreenCols &&
+           top <= bottom && left <= right;
+}
+
+}  // namespace
+
+Machine::Machine() {
+    set_mode(3);
+    set_bios_word(kBiosCrtPort, kColourCrtPort);
+    set_bios_byte(kBiosActivePage, 0);
+}
+
+// --- Text display ------------------------------------------------------------
+
+int Machine::text_columns() const {
+    switch (video_mode_) {
+        case 0:
+        case 1:
+        case 4:
+        case 5:
+            return 40;
+        default:
+            return 80;
+    }
+}
+
+void Machine::write_char_attr(std::uint8_t ch, std::uint8_t attr, int count) {
+    int row = cursor_row_, col = cursor_col_;
+    int columns = text_columns();
+    for (int i = 0; i < count && row <= kLastScreenRow; ++i) {
+        if (graphics_mode()) {
+            draw_glyph(ch, attr, row, col);
+        } else {
+            cell(row, col) = Cell{ch, attr};
+        }
+        if (++col >= columns) {
+            col = 0;
+            ++row;
+        }
+    }
+}
+
+void Machine::teletype(std::uint8_t ch, std::uint8_t colour) {
+    int columns = text_columns();
+    switch (ch) {
+        case '\r':
+            cursor_col_ = 0;
+            return;
+        case '\n':
+            break;
+        case '\b':
+            if (cursor_col_ > 0) --cursor_col_;
+            return;
+        case 7:
+            tone(800, 4);
+            return;
+        default:
+            if (graphics_mode()) {
+                draw_glyph(ch, colour, cursor_row_, cursor_col_);
+            } else {
+                cell(cursor_row_, cursor_col_).ch = ch;  // the cell keeps its attribute
+            }
+            if (++cursor_col_ < columns) return;
+            cursor_col_ = 0;
+            break;
+    }
+    // line feed: next row, scrolling the whole screen at the bottom
+    if (cursor_row_ < kLastScreenRow) {
+        ++cursor_row_;
+    } else if (graphics_mode()) {
+        scroll_graphics_up(1);
+    } else {
+        scroll_up(0, 0, kLastScreenRow, kScreenCols - 1, 1, cell(kLastScreenRow, cursor_col_).attr);
+    }
+}
+
+int Machine::scroll_up(int top, int left, int bottom, int right, int lines, std::uint8_t attr) {
+    if (!valid_rect(top, left, bottom, right)) return -1;
+    int height = bottom - top + 1;
+    if (lines <= 0 || lines > height) lines = height;
+    for (int r = top; r <= bottom; ++r) {
+        for (int c = left; c <= right; ++c) {
+            int from = r + lines;
+            cell(r, c) = from <= bottom ? cell(from, c) : Cell{' ', attr};
+        }
+    }
+    return 0;
+}
+
+int Machine::scroll_down(int top, int left, int bottom, int right, int lines, std::uint8_t attr) {
+    if (!valid_rect(top, left, bottom, right)) return -1;
+    int height = bottom - top + 1;
+    if (lines <= 0 || lines > height) lines = height;
+    for (int r = bottom; r >= top; --r) {
+        for (int c = left; c <= right; ++c) {
+            int from = r - lines;
+            cell(r, c) = from >= top ? cell(from, c) : Cell{' ', attr};
+        }
+    }
+    return 0;
+}
+
+void Machine::set_cursor(int row, int col) {
+    cursor_row_ = std::clamp(row, 0, kLastScreenRow);
+    cursor_col_ = std::clamp(col, 0, text_columns() - 1);
+}
+
+void Machine::set_cursor_shape(std::uint8_t start, std::uint8_t end) {
+    cursor_start_ = start;
+    cursor_end_ = end;
+}
+
+void Machine::clear_text(std::uint8_t attr) { cells_.fill(Cell{' ', attr}); }
+
+void Machine::set_mode(int mode) {
+    video_mode_ = mode;
+    clear_text(0x07);
+    page_.fill(0);
+    cursor_row_ = cursor_col_ = 0;
+    set_bios_byte(kBiosVideoMode, static_cast<std::uint8_t>(mode));
+    set_bios_word(kBiosColumns, static_cast<std::uint16_t>(text_columns()));
+    set_bios_byte(kBiosColourSelect, mode == 6 ? 0x3F : 0x30);
+}
+
+// --- Mode-4 display memory ---------------------------------------------------
+
+namespace {
+// odd rows live in the second bank, 8 KiB up; four pixels a byte, leftmost in bits 7-6
+int pixel_offset(int x, int y) { return (y & 1) * 0x2000 + 80 * (y >> 1) + (x >> 2); }
+int pixel_shift(int x) { return 6 - 2 * (x & 3); }
+}  // namespace
+
+int Machine::pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= kGraphicsWidth || y >= kGraphicsHeight) return 0;
+    return (page_[pixel_offset(x, y)] >> pixel_shift(x)) & 3;
+}
+
+void Machine::set_pixel(int x, int y, int colour) {
+    if (x < 0 || y < 0 || x >= kGraphicsWidth || y >= kGraphicsHeight) return;
+    std::uint8_t& byte = page_[pixel_offset(x, y)];
+    int shift = pixel_shift(x);
+    byte = static_cast<std::uint8_t>((byte & ~(3 << shift)) | ((colour & 3) << shift));
+}
+
+void Machine::draw_glyph(std::uint8_t ch, int colour, int row, int col) {
+    // In mode 4 a character cell is 8x8 pixels; attribute bit 7 XORs the glyph.
+    const Glyph& glyph = font8x8_glyph(ch);
+    bool exclusive_or = (colour & 0x80) != 0;
+    for (int gy = 0; gy < 8; ++gy) {
+        for (int gx = 0; gx < 8; ++gx) {
+            int x = col * 8 + gx, y = row * 8 + gy;
+            if (y >= kGraphicsHeight) return;
+            bool on = (glyph[gy] >> (7 - gx)) & 1;
+            if (exclusive_or) {
+                if (on) set_pixel(x, y, pixel(x, y) ^ (colour & 3));
+            } else {
+                set_pixel(x, y, on ? (colour & 3) : 0);
+            }
+        }
+    }
+}
+
+void Machine::scroll_graphics_up(int lines) {
+    int shift = lines * 8;
+    for (int y = 0; y < kGraphicsHeight; ++y) {
+        for (int x = 0; x < kGraphicsWidth; ++x) {
+            int from = y + shift;
+            set_pixel(x, y, from < kGraphicsHeight ? pixel(x, from) : 0);
+        }
+    }
+}
+
+// --- BIOS data and ports -----------------------------------------------------
+
+std::uint16_t Machine::bios_word(int offset) const {
+    return static_cast<std::uint16_t>(bios_byte(offset) | (bios_byte(offset + 1) << 8));
+}
+
+void Machine::set_bios_word(int offset, std::uint16_t value) {
+    set_bios_byte(offset, static_cast<std::uint8_t>(value & 0xFF));
+    set_bios_byte(offset + 1, static_cast<std::uint8_t>(value >> 8));
+}
+
+void Machine::out_port(std::uint16_t port, std::uint8_t value) {
+    if (port == bios_word(kBiosCrtPort) + 5) colour_select_ = value;  // CGA colour-select register
+}
+
+// --- Keyboard ----------------------------------------------------------------
+
+void Machine::request_interrupt() { g_interrupt_requested = 1; }
+bool Machine::interrupt_requested() { return g_interrupt_requested != 0; }
+
+void Machine::run_pending_interrupt() {
+    if (!g_interrupt_requested || in_interrupt_dialogue_ || !interrupt_dialogue_) return;
+    g_interrupt_requested = 0;
+    // the signal is ignored while the dialogue runs
+    struct Guard {
+        bool& flag;
+        ~Guard() {
+            flag = false;
+            g_interrupt_requested = 0;
+        }
+    } guard{in_interrupt_dialogue_};
+    in_interrupt_dialogue_ = true;
+    interrupt_dialogue_();
+}
+
+PcKey Machine::wait_key() {
+    for (;;) {
+        run_pending_interrupt();
+        if (!keys_.empty()) {
+            PcKey key = keys_.front();
+            keys_.pop_front();
+            return key;
+        }
+        if (front_end_ == nullptr) return key::kEsc;
+        front_end_->wait_for_input(*this);
+    }
+}
+
+bool Machine::key_available() {
+    run_pending_interrupt();
+    if (keys_.empty() && front_end_ != nullptr) {
+        front_end_->poll_input(*this);
+        run_pending_interrupt();
+    }
+    return !keys_.empty();
+}
+
+void Machine::discard_keys() { keys_.clear(); }
+
+// --- Devices -----------------------------------------------------------------
+
+void Machine::printer_write(std::uint8_t byte) {
+    if (printer_) printer_(byte);
+}
+
+TimeOfDay Machine::time_of_day() {
+    if (clock_) return clock_();
+    std::timespec now{};
+    std::timespec_get(&now, TIME_UTC);
+    std::tm local{};
+    localtime_r(&now.tv_sec, &local);
+    return TimeOfDay{local.tm_hour, local.tm_min, local.tm_sec,
+                     static_cast<int>(now.tv_nsec / 10'000'000)};
+}
+
+void Machine::tone(int hertz, int ticks) {
+    if (front_end_ != nullptr) front_end_->tone(hertz, ticks * 55);
+}
+
+void Machine::idle() {
+    if (front_end_ != nullptr) front_end_->idle(*this);
+}
+
+void Machine::present() {
+    if (front_end_ != nullptr) front_end_->present(*this);
+}
+
+// --- Disk --------------------------------------------------------------------
+
+std::string Machine::current_directory() const {
+    std::error_code error;
+    std::filesystem::path absolute = std::filesystem::absolute(directory_, error);
+    std::string text = error ? std::string() : absolute.lexically_normal().relative_path().string();
+    while (!text.empty() && text.back() == '/') text.pop_back();
+    std::replace(text.begin(), text.end(), '/', '\\');
+    return text;
+}
+
+std::vector<std::string> Machine::list_directory() const {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(directory_, error), end; !error && it != end;
+         it.increment(error)) {
+        std::string name = it->path().filename().string();
+        std::error_code type_error;
+        if (name.empty() || name[0] == '.' || !it->is_regular_file(type_error)) continue;
+        names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());  // a directory's own order means nothing here
+    return names;
+}
+
+std::filesystem::path Machine::path_of(const std::string& name) const { return directory_ / name; }
+
+std::FILE* Machine::open_file(const std::string& name, const char* mode) const {
+    if (name.empty()) return nullptr;
+    return std::fopen(path_of(name).c_str(), mode);
+}
+
+}  // namespace tvx

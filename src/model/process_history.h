@@ -1,0 +1,26 @@
+// The process history: up to 1200 observations of one or two variables, as
+// stored after any moving-statistics transform.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace tvx {
+
+inline constexpr int MAX_OBSERVATIONS = 1200;
+inline constexpr double kNoStartupValue = -999.0;
+
+struct ProcessHistory {
+    int values_per_obs = 1;  // 1 or 2
+    int moving_option = 0;   // 0 none, 1 first differences, 2 EWMA, 3 deviations from EWMA
+    double ewma_weight = 0.0;
+    double startup_value = kNoStartupValue;
+    std::string variable_one_name;
+    std::string variable_two_name;
+    int obs_count = 0;
+    std::array<float, MAX_OBSERVATIONS> var1{};
+    std::array<float, MAX_OBSERVATIONS> var2{};
+    double ms_previous = 0.0;  // moving-statistics state, carried on by monitoring
+};
+
+}  // namespace tvx

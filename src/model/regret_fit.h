@@ -1,0 +1,31 @@
+// Results of the regret index fit that every later analysis reads, and the
+// 401-point lack-of-fit grid.
+#pragma once
+
+#include <array>
+
+#include "model/process_history.h"
+
+namespace tvx {
+
+inline constexpr int kGridPoints = 401;
+
+struct RegretFit {
+    std::array<double, MAX_OBSERVATIONS> regret{};
+    std::array<double, MAX_OBSERVATIONS> noncf{};
+    std::array<double, MAX_OBSERVATIONS> exptc{};
+    double objective_er = 1.0;
+    double objective_vr = 1.0;
+    double equiv_expectancy = 1.0;  // EE
+    double index_scale = 1.0;       // EE / ER
+    double observed_mean = 0.0;
+    double observed_variance = 0.0;
+    std::array<double, kGridPoints> ObsFreq{};
+    std::array<double, kGridPoints> CumFreq{};
+    std::array<double, kGridPoints> PoissonFit{};
+    double ks_statistic = 0.0;
+    double ks_critical_5 = 0.0;
+    double ks_critical_1 = 0.0;
+};
+
+}  // namespace tvx

@@ -1,0 +1,32 @@
+// One run of the program: every piece of session state, handed to each
+// screen. Nothing lives in globals, so a test can run many sessions.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "console/console.h"
+#include "model/process_history.h"
+#include "model/regret_fit.h"
+#include "model/regret_state.h"
+#include "model/screen_buffers.h"
+
+namespace tvx {
+
+struct Session {
+    explicit Session(Machine& machine) : machine(machine), console(machine) {}
+
+    Machine& machine;
+    Console console;
+    char input_mode = 'K';  // K keyboard, B batch
+    ProcessHistory history;
+    RegretState regret;
+    RegretFit fit;
+    std::unique_ptr<ScreenBuffers> screen_buffers;
+
+    // The closing reminders as written, for the real terminal to show again
+    // once it has been restored.
+    std::string farewell;
+};
+
+}  // namespace tvx
