@@ -1,0 +1,21 @@
+// The program's entry, on a machine that a front end shows: start-up, the
+// session and closing.
+#pragma once
+
+#include <string>
+
+namespace tvx {
+
+class Machine;
+
+struct ProgramResult {
+    int status = 0;
+    // The closing reminders, for the real terminal to show once it has been
+    // restored (empty when the session ended without them).
+    std::string farewell;
+};
+
+// Runs one whole session; returns when the program would exit.
+ProgramResult run_program(Machine& machine);
+
+}  // namespace tvx

@@ -1,0 +1,44 @@
+// Runs whole sessions headlessly for tests: a key script, a fresh temporary
+// directory as the current directory, and what the session left behind.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "console/machine.h"
+#include "console/scripted_front_end.h"
+
+namespace tvx::testing {
+
+// A temporary directory, removed with everything in it at the end of the test.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    const std::filesystem::path& path() const { return path_; }
+    std::string read(const std::string& name) const;  // a file's bytes ("" when missing)
+    void write(const std::string& name, const std::string& bytes) const;
+    bool exists(const std::string& name) const;
+
+private:
+    std::filesystem::path path_;
+};
+
+struct SessionRun {
+    int status = -1;
+    bool script_ran_out = false;
+    std::string screen;    // the screen when the session ended or the script ran out
+    std::string farewell;  // the reminders for the real terminal
+    std::string failure;   // what went wrong, with the screen, when the script ran out
+};
+
+// A machine with a scripted front end and a stepping clock in dir.
+struct ScriptedMachine {
+    explicit ScriptedMachine(const std::filesystem::path& dir, const std::string& script = "");
+    Machine machine;
+    ScriptedFrontEnd front_end;
+};
+
+SessionRun run_session(const std::filesystem::path& dir, const std::string& script);
+
+}  // namespace tvx::testing
