@@ -2,18 +2,29 @@
 
 #include "console/machine.h"
 #include "console/session_exit.h"
-#include "session/session.h"
+#include "model/session.h"
+#include "session/session_flow.h"
 
 namespace tvx {
 
 ProgramResult run_program(Machine& machine) {
     Session session(machine);
+    machine.set_interrupt_dialogue([&session] { on_interrupt(session); });
+    struct DialogueGuard {
+        Machine& machine;
+        ~DialogueGuard() { machine.set_interrupt_dialogue(nullptr); }
+    } guard{machine};
+
+    int status = 0;
     try {
-        machine.wait_key();
+        start_up(session);
+        reset_analysis_state(session);
+        process_capability_menu(session);
     } catch (const SessionExit& exit) {
-        return ProgramResult{exit.status, session.farewell};
+        status = exit.status;
     }
-    return ProgramResult{0, session.farewell};
+    session.console.files.close_all();
+    return ProgramResult{status, session.farewell};
 }
 
 }  // namespace tvx
