@@ -1,12 +1,51 @@
-// The program in a real terminal. (The terminal front end is wired in here.)
+// The program in a real terminal: the keyboard interrupt, the terminal
+// front end, the session, and the closing reminders once the terminal is
+// itself again.
+#include <csignal>
 #include <cstdio>
+#include <exception>
+#include <string>
 
 #include "console/machine.h"
 #include "session/program.h"
+#include "terminal/terminal_front_end.h"
+
+namespace {
+
+// The keyboard interrupt from outside (kill -INT, or Ctrl-C where the
+// terminal still makes signals): only recorded here; the dialogue runs at
+// the next key wait or keyboard poll.
+extern "C" void on_interrupt(int) { tvx::Machine::request_interrupt(); }
+
+}  // namespace
 
 int main() {
+    if (std::signal(SIGINT, on_interrupt) == SIG_ERR) {
+        std::perror("Couldn't set SIGINT...Abort!\n\n");
+        return 1;
+    }
+    tvx::TerminalFrontEnd terminal;
+    std::string error;
+    if (!terminal.start(error)) {
+        std::fprintf(stderr, "tolvanex: %s\n", error.c_str());
+        return 1;
+    }
     tvx::Machine machine;
-    tvx::ProgramResult result = tvx::run_program(machine);
+    machine.attach(&terminal);
+    tvx::ProgramResult result;
+    try {
+        result = tvx::run_program(machine);
+    } catch (const std::exception& failure) {
+        terminal.stop();
+        std::fprintf(stderr, "tolvanex: %s\n", failure.what());
+        return 1;
+    } catch (...) {
+        terminal.stop();
+        std::fputs("tolvanex: unexpected failure\n", stderr);
+        return 1;
+    }
+    terminal.stop();
     std::fputs(result.farewell.c_str(), stdout);
+    std::fflush(stdout);
     return result.status;
 }

@@ -39,6 +39,10 @@ struct TextWindow {
     TextWindow* below = nullptr;
     std::unique_ptr<WindowShadow> shadow;  // null when none is drawn
     bool on_stack = false;                 // linked and shown (false while toggled away)
+    // The shadow style the window was opened with (kind 0: none), so that
+    // showing it again paints the same shadow.
+    std::int16_t shadow_kind = 0;
+    std::uint8_t shadow_attr = 0, shadow_character = 0;
 
     int first_row() const { return border ? top + 1 : top; }
     int first_col() const { return border ? left + 1 : left; }
@@ -79,6 +83,8 @@ public:
 
     PcKey read_key() { return machine_.wait_key(); }
     int set_cursor_shape(int hidden, int start, int end);
+    // Hides the hardware cursor, keeping its scan lines.
+    void hide_cursor();
     int clear_to_end_of_screen(int fg, int bg);
 
     TextWindow* top() const { return top_; }

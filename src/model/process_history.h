@@ -14,7 +14,9 @@ struct ProcessHistory {
     int values_per_obs = 1;  // 1 or 2
     int moving_option = 0;   // 0 none, 1 first differences, 2 EWMA, 3 deviations from EWMA
     double ewma_weight = 0.0;
+    double ewma_complement = 0.0;  // 1 - ewma_weight, once the weight is settled
     double startup_value = kNoStartupValue;
+    bool has_startup = false;  // startup_value is not exactly -999.0
     std::string variable_one_name;
     std::string variable_two_name;
     int obs_count = 0;

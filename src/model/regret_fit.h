@@ -18,14 +18,15 @@ struct RegretFit {
     double objective_vr = 1.0;
     double equiv_expectancy = 1.0;  // EE
     double index_scale = 1.0;       // EE / ER
-    double observed_mean = 0.0;
-    double observed_variance = 0.0;
+    double observed_mean_regret = 0.0;
+    double observed_var_regret = 0.0;
+    double observed_expectancy = 999.9999;  // mean^2 / variance, 999.9999 when variance <= 0
     std::array<double, kGridPoints> ObsFreq{};
     std::array<double, kGridPoints> CumFreq{};
     std::array<double, kGridPoints> PoissonFit{};
     double ks_statistic = 0.0;
-    double ks_critical_5 = 0.0;
-    double ks_critical_1 = 0.0;
+    double ks_crit5 = 0.0;
+    double ks_crit1 = 0.0;
 };
 
 }  // namespace tvx

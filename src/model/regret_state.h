@@ -4,7 +4,7 @@
 namespace tvx {
 
 struct RegretSpec {
-    int type = 0;  // -1 abandoned, 0 none, 1..10 the regret kinds
+    int type = 0;  // kind code 0-9 (RegretType), -1 when the choice was abandoned
     double target = 0.0;
     double parm1 = 1.0;
     double parm2 = 1.0;

@@ -18,6 +18,10 @@ ProgramResult run_program(Machine& machine) {
     int status = 0;
     try {
         start_up(session);
+        session_setup(session);
+        data_description(session);
+        historical_data_entry(session);
+        summary_statistics(session);
         reset_analysis_state(session);
         process_capability_menu(session);
     } catch (const SessionExit& exit) {

@@ -7,6 +7,14 @@ namespace tvx {
 
 // Opens the banner window and prepares the window layer and the plot buffers.
 void start_up(Session& session);
+// Keyboard or batch input, and the history, output and regret calcs files.
+void session_setup(Session& session);
+// Values per observation, the moving statistics option and the variable names.
+void data_description(Session& session);
+// The observations, until Q or a full history.
+void historical_data_entry(Session& session);
+// The statistics and histogram of each variable, on screen and in the output file.
+void summary_statistics(Session& session);
 // Resets the regret and fit state the analyses start from.
 void reset_analysis_state(Session& session);
 // The Process Capability MENU, until X.

@@ -1,0 +1,10 @@
+// The shared Poisson lack-of-fit machinery, called in this order by every
+// fit: bin_values, build_cumulative_arrays, ks_critical_values,
+// lack_of_fit_verdict, then the listing rows.
+#pragma once
+
+#include "analysis/grid_listing.h"
+#include "analysis/ks_critical_values.h"
+#include "analysis/lack_of_fit_grid.h"
+#include "analysis/poisson_cumulative.h"
+#include "analysis/sample_statistics.h"

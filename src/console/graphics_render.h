@@ -1,0 +1,41 @@
+// The mode-4 graphics page as terminal cells, for the terminal front end.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "console/machine.h"
+
+namespace tvx {
+
+struct RenderedCell {
+    std::string utf8_text = " ";  // one terminal cell's character
+    int colour = 0;               // 0 black (blank), 1 cyan, 2 magenta, 3 white
+    friend bool operator==(const RenderedCell&, const RenderedCell&) = default;
+};
+
+// rows x cols cells, row by row.
+using RenderedGrid = std::vector<std::vector<RenderedCell>>;
+
+enum class RenderCharset {
+    kBraille,  // UTF-8 terminals: Unicode braille dots
+    kAscii,    // other terminals: ASCII strokes that follow the curves
+};
+
+// Renders the page for a terminal of rows x cols cells. Every terminal cell
+// stands for 2 x 4 dots and a dot for the pixels that map onto it (a 2 x 2
+// block at 80 x 25, one pixel from 160 x 50 up, where the picture keeps to
+// the top-left 160 x 50 cells); a dot is lit when any of its pixels is not
+// black, and a cell takes the colour most of its lit pixels have (a tie
+// goes to the higher colour, so curves win over the frame). A character
+// cell that holds exactly one glyph of the font in one colour on black is
+// shown as that character instead: the text of a row is written from the
+// first terminal cell its characters cover, one character a cell, with
+// short gaps between words kept as blanks, so that titles and prompts read
+// as text.
+RenderedGrid render_graphics_page(const std::array<std::uint8_t, kGraphicsPageBytes>& page,
+                                  int rows, int cols, RenderCharset charset);
+
+}  // namespace tvx

@@ -1,0 +1,187 @@
+#include "console/line_input.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "console/standard_output.h"
+
+namespace tvx {
+namespace {
+
+constexpr int kEnter = 13;
+constexpr int kEsc = 27;
+constexpr int kBackspace = 8;
+constexpr int kCtrlX = 24;
+constexpr int kCtrlU = 21;
+constexpr int kCtrlC = 3;
+constexpr int kBell = 7;
+// The grey keys of an enhanced keyboard report E0h as their character.
+constexpr std::uint8_t kGreyKeyCharacter = 0xE0;
+// Room in the answer buffer for an answer, its NUL aside.
+constexpr int kLongestAnswer = kAnswerBufferSize - 1;
+
+bool is_digit(int c) {
+    return c >= '0' && c <= '9';
+}
+bool is_letter(int c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// Whether a character (32..127) passes the filter of kind.
+bool accepted(int kind, const char* allowed, int c) {
+    switch (kind) {
+        case kEditPrintable:
+            return c >= 32 && c <= 127;
+        case kEditInteger:
+            return is_digit(c) || c == '-' || c == '+';
+        case kEditReal:
+            return is_digit(c) || c == '-' || c == '+' || c == '.';
+        case kEditLetters:
+        case kEditCapitals:
+            return is_letter(c);
+        case kEditFromSet:
+            return allowed != nullptr && std::strchr(allowed, c) != nullptr;
+        default:
+            return false;
+    }
+}
+
+// The character a key gives the editor, 0 for keys that have none.
+int editor_character(PcKey key) {
+    // Delete counts as a key without a character, whatever the front end reports.
+    if (scan_code(key) == scan::kDelete) key = make_key(scan::kDelete, 0);
+    // A grey key's E0h would otherwise come out as "`" once reduced below 128.
+    if (scan_code(key) != 0 && char_code(key) == kGreyKeyCharacter) return 0;
+    return char_code(key) % 128;
+}
+
+// Echoes on the editor's window (wrapped, or raw for typed characters), or on
+// the plain screen through the standard output.
+class Echo {
+  public:
+    Echo(Console& console, TextWindow* window) : console_(console), window_(window) {}
+
+    void text(const char* text) {
+        if (window_ != nullptr) {
+            console_.windows.win_printf(window_, 1, "%s", text);
+        } else {
+            stdout_write(console_.machine, text);
+        }
+    }
+
+    void typed(char c) {
+        if (window_ != nullptr) {
+            console_.windows.win_put_raw(window_, "%c", c);
+        } else {
+            stdout_write(console_.machine, std::string(1, c));
+        }
+    }
+
+  private:
+    Console& console_;
+    TextWindow* window_;
+};
+
+// Scans a number as "%lf" would; false when there is none, or when it is not
+// finite or beyond the range of a double (which the scan could not hold).
+bool scan_real(const char* text, double& value) {
+    char* end = nullptr;
+    errno = 0;
+    double scanned = std::strtod(text, &end);
+    if (end == text || errno == ERANGE || !std::isfinite(scanned)) return false;
+    value = scanned;
+    return true;
+}
+
+}  // namespace
+
+char* edit_line(Console& console, TextWindow* window, char* buffer, int kind, const char* allowed,
+                int max) {
+    if (window != nullptr) {
+        console.windows.win_activate(window);
+    } else if (max > kPlainScreenLimit) {
+        max = kPlainScreenLimit;
+    }
+    if (max > kLongestAnswer) max = kLongestAnswer;
+    Echo echo(console, window);
+    buffer[0] = '\0';
+    int count = 0;
+    while (count < max) {
+        int c = editor_character(console.windows.read_key());
+        if (c == kEnter || c == kEsc) {
+            echo.text("\r\n");
+            break;
+        }
+        if (c == kBackspace) {
+            if (count > 0) {
+                echo.text("\b \b");
+                buffer[--count] = '\0';
+            }
+            continue;
+        }
+        if (c == kCtrlX || c == kCtrlU || c == kCtrlC) {
+            for (; count > 0; --count)
+                echo.text("\b \b");
+            buffer[0] = '\0';
+            continue;
+        }
+        if (c < 32) continue;
+        if (!accepted(kind, allowed, c)) {
+            // in a window the bell is one of the control characters that output skips
+            echo.text("\a");
+            static_assert('\a' == kBell);
+            continue;
+        }
+        if (kind == kEditCapitals && c >= 'a' && c <= 'z') c -= 'a' - 'A';
+        buffer[count++] = static_cast<char>(c);
+        buffer[count] = '\0';
+        echo.typed(static_cast<char>(c));
+    }
+    return buffer;
+}
+
+char* read_answer(Console& console, TextWindow* window, char* buffer, int kind, const char* allowed,
+                  int max) {
+    if (max > kLongestAnswer) max = kLongestAnswer;
+    if (console.input.is_keyboard()) return edit_line(console, window, buffer, kind, allowed, max);
+    // A line longer than the buffer is taken in pieces, one per answer, as
+    // the standard line read does; at the end of the file nothing changes.
+    char line[kAnswerBufferSize];
+    if (std::fgets(line, sizeof line, console.input.file) != nullptr)
+        std::memcpy(buffer, line, std::strlen(line) + 1);
+    return buffer;
+}
+
+bool answer_is_empty(const char* answer) {
+    return answer == nullptr || answer[0] == '\0' || answer[0] == '\r' || answer[0] == '\n';
+}
+
+void ask_number(Console& console, TextWindow* window, const char* prompt, double& value) {
+    WindowLayer& windows = console.windows;
+    windows.win_printf(window, 1, prompt, value);
+    read_answer(console, window, console.answer_buffer, kEditReal, nullptr, 8);
+    windows.hide_cursor();
+    if (!answer_is_empty(console.answer_buffer)) scan_real(console.answer_buffer, value);
+    if (console.input.is(console.files.regret_in)) {
+        windows.win_printf(window, 1, "\n\t    using... %8.4lf", value);
+    } else {
+        windows.win_printf(window, 1, "\t    using... %8.4lf\n", value);
+    }
+    if (console.files.regret_out) {
+        file_printf(console.files.regret_out, "%8.4lf\n", value);
+        windows.hide_cursor();
+    }
+}
+
+int ask_yes_no(Console& console, const char* message) {
+    console.windows.win_printf(console.work_window, 1, message);
+    if (console.input.is(console.files.regret_in)) return 1;
+    edit_line(console, console.work_window, console.answer_buffer, kEditFromSet, "yYnN", 1);
+    char answer = console.answer_buffer[0];
+    return answer == 'n' || answer == 'N' ? 0 : 1;
+}
+
+}  // namespace tvx

@@ -1,0 +1,29 @@
+// The diagram screen and the output-file record of each regret kind. The
+// screen lines and the record lines differ in spacing from kind to kind and
+// from each other; each is kept exactly as the program has always shown it.
+#pragma once
+
+#include <span>
+
+#include "model/regret_state.h"
+
+namespace tvx {
+
+// A line that shows one RegretSpec value through its format.
+struct RegretValueLine {
+    const char* format;  // one "%9.4lf"
+    double RegretSpec::*value;
+};
+
+struct RegretDiagramText {
+    int code;
+    std::span<const char* const> picture;  // the screen lines before the values
+    std::span<const RegretValueLine> screen_values;
+    const char* record_type_line;
+    std::span<const RegretValueLine> record_values;
+};
+
+// The texts of kind code, or null for a code outside 0-9.
+const RegretDiagramText* regret_diagram_text(int code);
+
+}  // namespace tvx

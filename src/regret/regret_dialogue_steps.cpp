@@ -1,0 +1,162 @@
+#include "regret/regret_dialogue_steps.h"
+
+#include "console/line_input.h"
+#include "console/window_layer.h"
+#include "regret/regret_catalogue.h"
+
+namespace tvx {
+namespace {
+
+// What a step asks once the choice is confirmed; false when the answers are
+// refused and the menu must be shown again.
+using AskParameters = bool (*)(Session&);
+
+struct RegretStep {
+    int code;
+    const char* description[4];  // unused lines are null
+    AskParameters ask_parameters;
+};
+
+TextWindow* work(Session& session) {
+    return session.console.work_window;
+}
+
+// A number prompt of the dialogue. A regret calcs file at its end delivers
+// nothing and would leave the previous answer in the buffer to be taken for
+// this one; emptying it first keeps the offered value instead.
+void ask_parameter(Session& session, const char* prompt, double& value) {
+    session.console.answer_buffer[0] = '\0';
+    ask_number(session.console, work(session), prompt, value);
+}
+
+bool ask_bounds(Session& session) {
+    Console& console = session.console;
+    RegretSpec& spec = session.regret.spec;
+    ask_parameter(session, "\n\tEnter LOWER Bound   [%8.3lf] : ", spec.parm1);
+    ask_parameter(session, "\n\tEnter UPPER Bound   [%8.3lf] : ", spec.parm2);
+    if (spec.parm2 < spec.parm1) {
+        console.windows.win_printf(work(session), 1,
+                                   "\n\tLower Bound must not exceed Upper Bound...re-try");
+        console.windows.read_key();
+        return false;
+    }
+    return true;
+}
+
+bool ask_target(Session& session) {
+    ask_parameter(session, "\n\tEnter TARGET Value  [%8.3lf] : ", session.regret.spec.target);
+    return true;
+}
+
+// The direction is offered as -1 whatever it was before.
+bool ask_target_and_direction(Session& session) {
+    Console& console = session.console;
+    RegretSpec& spec = session.regret.spec;
+    spec.parm1 = -1.0;
+    ask_parameter(session, "\n\tEnter TARGET Value  [%8.3lf] : ", spec.target);
+    console.windows.win_printf(work(session), 1, "\n\tSpecify -/+ direction of ZERO regret...");
+    ask_parameter(session, "\n\tLEFT=-1; RIGHT=+1   [%8.3lf] : ", spec.parm1);
+    return true;
+}
+
+bool ask_slopes(Session& session) {
+    RegretSpec& spec = session.regret.spec;
+    ask_parameter(session, "\n\tEXCESS Inventory Regret/Unit [%8.3lf] : ", spec.parm1);
+    ask_parameter(session, "\n\tInventory SHORTAGE Regret/Unit [%8.3lf] : ", spec.parm2);
+    return true;
+}
+
+// A half-width of 0 is taken: the evaluation then gives the limits of the
+// curve (0 on the target, 1 elsewhere).
+bool ask_target_and_half_width(Session& session) {
+    RegretSpec& spec = session.regret.spec;
+    ask_parameter(session, "\n\tEnter TARGET Value   [%8.3lf] : ", spec.target);
+    ask_parameter(session, "\n\tEnter HALF-WIDTH     [%8.3lf] : ", spec.parm1);
+    return true;
+}
+
+bool set_zero_target(Session& session) {
+    session.regret.spec.target = 0.0;
+    return true;
+}
+
+bool ask_nothing(Session&) {
+    return true;
+}
+
+bool abandon(Session& session) {
+    session.regret.spec.type = -1;
+    return true;
+}
+
+constexpr RegretStep kSteps[] = {
+    {1,
+     {"\n\tAttributes Regret: 1 outside an interval...", "\n\t0 inside that interval..."},
+     ask_bounds},
+    {2, {"\n\tQuadratic Regret: square of deviation from target..."}, ask_target},
+    {3, {"\n\tAbsolute Value Regret: proportional to | deviation | from target..."}, ask_target},
+    {4, {"\n\tOne-Sided Quadratic Regret: target at boundary..."}, ask_target_and_direction},
+    {5,
+     {"\n\tBiLinear Regret: perishable product management...",
+      "\n\tTWO inputs required: demand and inventory...",
+      "\n\t1st slope for excess inventory/over-production...",
+      "\n\t2nd slope for inventory shortage/under-production..."},
+     ask_slopes},
+    {6,
+     {"\n\tEnd-Point Quadratic Regret: for fixed sample size...",
+      "\n\tTWO inputs required: observed maximum and minimum...",
+      "\n\tSquared deviation of minimum from target, plus",
+      "\n\tSquared deviation of maximum from target..."},
+     ask_target},
+    {7,
+     {"\n\tBounded Maximum Regret: ...as deviation from target",
+      "\n\tincreases, regret approaches horizontal asymptote of ONE."},
+     ask_target_and_half_width},
+    {8,
+     {"\n\tInverted Normal Regret: ...as deviation from target",
+      "\n\tincreases, regret approaches horizontal asymptote of ONE."},
+     ask_target_and_half_width},
+    {9,
+     {"\n\tRange (Linear) Regret: for a fixed sample size...",
+      "\n\tTWO inputs required: observed Maximum and Minimum...",
+      "\n\tRANGE = Maximum minus Minimum.", "\n\tImplicit target at ZERO..."},
+     set_zero_target},
+    {0,
+     {"\n\tUnspecified Regret: ...Direct Input of TWO values...",
+      "\n\tEquivalent Nonconformances and Equivalent Expectancy..."},
+     ask_nothing},
+};
+
+// Every code outside 0-9, the abandon among them.
+constexpr RegretStep kTerminate = {
+    -1, {"\n\tThis choice terminates regret specification!"}, abandon};
+
+const RegretStep& step_for(int code) {
+    for (const RegretStep& step : kSteps)
+        if (step.code == code) return step;
+    return kTerminate;
+}
+
+}  // namespace
+
+bool run_regret_step(Session& session, int code) {
+    Console& console = session.console;
+    WindowLayer& windows = console.windows;
+    const RegretStep& step = step_for(code);
+
+    for (const char* line : step.description)
+        if (line != nullptr) windows.win_printf(work(session), 1, "%s", line);
+    const RegretKind* kind = find_regret_kind(code);
+    bool needs_pairs = kind != nullptr && kind->values_per_obs == 2;
+    if (needs_pairs && session.history.values_per_obs != 2) {
+        windows.win_printf(work(session), 1,
+                           "\n\n\tUnfortunately, only one variable is available...");
+        windows.read_key();
+        return false;
+    }
+    if (!ask_yes_no(console, "\n\n\tDo you wish to continue with this choice? [Y|n] : "))
+        return false;
+    return step.ask_parameters(session);
+}
+
+}  // namespace tvx

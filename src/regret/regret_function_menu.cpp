@@ -1,0 +1,88 @@
+#include "regret/regret_function_menu.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+#include "console/line_input.h"
+#include "console/window_layer.h"
+#include "regret/regret_dialogue_steps.h"
+
+namespace tvx {
+namespace {
+
+constexpr int kAbandon = -1;
+
+constexpr const char* kMenuLines[] = {
+    " REGRET Function MENU",      "\n\n 1...GOAL-POSTS",
+    "\n 2...QUADRATIC",           "\n 3...ABSVALUE",
+    "\n 4...1-SIDED QUADRATIC",   "\n 5...BILINEAR",
+    "\n 6...END-POINT QUADRATIC", "\n 7...LOGISTIC",
+    "\n 8...INVERTED NORMAL",     "\n 9...RANGEMAX",
+    "\n 0...NONCONFORM/EXPTANCY", "\n A...Abandon/Quit",
+    "\n\n Choice --> ",
+};
+
+// The menu is shown again in the same window, below what it already shows;
+// the window comes to the top first, since only the top window takes text.
+void show_menu(WindowLayer& windows, TextWindow* menu) {
+    windows.win_activate(menu);
+    for (const char* line : kMenuLines)
+        windows.win_printf(menu, 1, "%s", line);
+}
+
+// One answer from the input source. A file at its end delivers nothing and
+// would leave the previous answer (often a number line) in the buffer, to
+// be taken as a menu choice over and over; emptying the buffer first makes
+// the end of the file abandon, like an empty line.
+int read_menu_code(Console& console, TextWindow* menu, int code_in_force) {
+    bool from_keyboard = console.input.is_keyboard();
+    console.answer_buffer[0] = '\0';
+    read_answer(console, menu, console.answer_buffer, kEditFromSet, "1234567890AaQq", 1);
+    return regret_menu_code(console.answer_buffer, from_keyboard, code_in_force);
+}
+
+}  // namespace
+
+int regret_menu_code(const char* answer, bool from_keyboard, int code_in_force) {
+    switch (answer[0]) {
+        case '\0':
+            return from_keyboard ? code_in_force : kAbandon;
+        case 'A':
+        case 'a':
+        case 'Q':
+        case 'q':
+        case '\r':
+        case '\n':
+            return kAbandon;
+        default:
+            break;
+    }
+    // strtol rather than a scan: a file line may hold any digits, and a
+    // number beyond an int must not reach a conversion.
+    char* end = nullptr;
+    errno = 0;
+    long code = std::strtol(answer, &end, 10);
+    if (end == answer || errno == ERANGE || code < 0 || code > 9) return kAbandon;
+    return static_cast<int>(code);
+}
+
+void regret_function_menu(Session& session) {
+    Console& console = session.console;
+    WindowLayer& windows = console.windows;
+    RegretSpec& spec = session.regret.spec;
+
+    TextWindow* menu = windows.win_open(4, 50, 16, 25, 7, 1, 1, 7, 1, "", 7, 1, "", 7, 1);
+    for (;;) {
+        show_menu(windows, menu);
+        int code = read_menu_code(console, menu, spec.type);
+        spec.type = code;
+        windows.win_activate(console.work_window);
+        windows.win_clear(console.work_window);
+        if (code >= 0) file_printf(console.files.regret_out, "%d\n", code);
+        if (run_regret_step(session, code)) break;
+    }
+    session.regret.regret_status = 1;
+    windows.win_clear(console.work_window);
+}
+
+}  // namespace tvx

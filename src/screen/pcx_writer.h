@@ -1,0 +1,22 @@
+// Saving the displayed graphics screen as a PCX picture (ZSoft Paintbrush,
+// version 5, run-length encoded), with a PNG copy of it beside the file.
+#pragma once
+
+#include <string>
+
+namespace tvx {
+
+class Machine;
+
+inline constexpr int kPcxHeaderBytes = 128;
+// The PCX was written but its PNG copy could not be.
+inline constexpr int kPcxPngCopyFailed = -4;
+
+// Writes base_name + ".pcx" in the current directory, replacing a file of
+// that name, then base_name + ".png". Returns 0; -1 when the file cannot be
+// created; -2 when no output buffer can be had; -3 when the current video
+// mode has no layout here (the empty file stays); the error number of a
+// failed write or close (positive); or kPcxPngCopyFailed.
+int save_screen_pcx(const Machine& machine, const std::string& base_name);
+
+}  // namespace tvx

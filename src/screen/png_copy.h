@@ -1,0 +1,26 @@
+// A PNG copy of the displayed four-colour screen, for viewers that no
+// longer read PCX.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+
+namespace tvx {
+
+class Machine;
+
+struct Rgb {
+    std::uint8_t r = 0, g = 0, b = 0;
+    friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+// The colours 0 to 3 that a CGA shows in the current mode with the
+// current colour-select value (background, palette and intensity bits).
+std::array<Rgb, 4> cga_screen_colours(const Machine& machine);
+
+// Writes the 320x200 page as a four-colour PNG at path, replacing a file
+// there. Returns 0, or -1 when it cannot be written.
+int write_screen_png(const Machine& machine, const std::filesystem::path& path);
+
+}  // namespace tvx

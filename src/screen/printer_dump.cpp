@@ -1,0 +1,23 @@
+#include "screen/printer_dump.h"
+
+#include "screen/dump_support.h"
+
+namespace tvx {
+
+int print_screen(Machine& machine, int kind, int p1, int p2, int p3, int p4, int copies,
+                 int colours) {
+    if (copies < 1 || copies > 99) return kDumpBadCopies;
+    if (kind < kPrinterEpson || kind > kPrinterHpPcl) return kDumpBadKind;
+    if (kind == kPrinterHpPcl) return pcl_dump(machine, p1, p2, p3, p4, copies);
+    int result = 0;
+    for (int copy = 0; copy < copies; ++copy) {
+        result = dot_matrix_dump(machine, kind, p1, p2, p3, colours);
+        if (result != 0 && result != kDumpStopped) return result;
+        if (p4 == 1) send_byte(machine, 0x0C);  // form feed
+        // Esc means the user wants the printing to end, not just this copy
+        if (result == kDumpStopped) break;
+    }
+    return result;
+}
+
+}  // namespace tvx

@@ -1,0 +1,181 @@
+// Data description: single values or pairs, the moving statistics option with
+// its weight and start-up value, and the variable names. The number of values
+// and the names are replayed from a batch history file; the moving statistics
+// answers are always typed.
+#include "console/line_input.h"
+#include "console/session_exit.h"
+#include "console/window_layer.h"
+#include "session/answer_scan.h"
+#include "session/moving_statistics.h"
+#include "session/session_flow.h"
+
+namespace tvx {
+namespace {
+
+constexpr std::size_t kNameLength = 9;
+
+void ask_values_per_obs(Session& session) {
+    Console& console = session.console;
+    ProcessHistory& history = session.history;
+    TextWindow* work = console.work_window;
+    console.windows.win_printf(work, 1,
+                               "\n\n\tDoes data consist of Single Values or Pairs (1 or 2) : ");
+    read_answer(console, work, console.answer_buffer, kEditFromSet, "12", 1);
+    if (!answer_is_empty(console.answer_buffer))
+        scan_int(console.answer_buffer, history.values_per_obs);
+    console.windows.win_printf(work, 1, "\n\tNumber of Data Values per Observation = %2d.\n",
+                               history.values_per_obs);
+    file_printf(console.files.history_out, "%d        ...Number of Data Values per Observation\n",
+                history.values_per_obs);
+    file_printf(console.files.output_stream,
+                "%d        ...Number of Data Values per Observation\n", history.values_per_obs);
+}
+
+void ask_moving_option(Session& session) {
+    Console& console = session.console;
+    ProcessHistory& history = session.history;
+    WindowLayer& windows = console.windows;
+    TextWindow* work = console.work_window;
+    windows.win_printf(work, 1, "\n\n\tShould \"Moving\" statistics be calculated ? ");
+    windows.win_printf(work, 1, "\n\t\t0 => No moving statistics...");
+    windows.win_printf(work, 1, "\n\t\t1 => Form first differences...");
+    windows.win_printf(work, 1, "\n\t\t2 => Exp.Wgt.Mov.Average...");
+    windows.win_printf(work, 1, "\n\t\t3 => Form Deviations from EWMA...");
+    windows.win_printf(work, 1, "\n\n\tWARNING: Options 1, 2, & 3 can only be used when");
+    windows.win_printf(work, 1, "\n\t         data are input in time-series order.");
+    windows.win_printf(work, 1, "\n\t      ...And the first observation will be lost");
+    windows.win_printf(work, 1, "\n\t         unless a Start-Up Value is specified.");
+    windows.win_printf(work, 1, "\n\n\tWhat is your choice ? [%d] : ", history.moving_option);
+    edit_line(console, work, console.answer_buffer, kEditFromSet, "0123", 1);
+    if (!answer_is_empty(console.answer_buffer))
+        scan_int(console.answer_buffer, history.moving_option);
+    windows.win_printf(work, 1, "\n\tMoving Statistics Option = %2d.\n", history.moving_option);
+    file_printf(console.files.output_stream, "%d        ...Moving statistics option\n",
+                history.moving_option);
+}
+
+void ask_ewma_weight(Session& session) {
+    Console& console = session.console;
+    ProcessHistory& history = session.history;
+    WindowLayer& windows = console.windows;
+    TextWindow* work = console.work_window;
+    history.ewma_weight = 0.2;
+    windows.win_printf(work, 1, "\n\n\tHow much Short-Term-Memory should the EWMA have ? ");
+    windows.win_printf(work, 1, "\n\t\t0.1 => MINimum Weight on Most Recent Observation...");
+    windows.win_printf(work, 1, "\n\t\t0.9 => MAXimum Weight on Most Recent Observation...");
+    windows.win_printf(work, 1, "\n\n\tNOTE:   1.0 => EWMA is the Most Recent Observation...");
+    windows.win_printf(work, 1, "\n\n\tHow much weight ? [%4.2lf] : ", history.ewma_weight);
+    edit_line(console, work, console.answer_buffer, kEditFromSet, ".0123456789", 8);
+    if (!answer_is_empty(console.answer_buffer))
+        scan_double(console.answer_buffer, history.ewma_weight);
+    if (history.ewma_weight < 0.1) history.ewma_weight = 0.1;
+    if (history.ewma_weight > 0.9) history.ewma_weight = 0.9;
+    history.ewma_complement = 1.0 - history.ewma_weight;
+    windows.win_printf(work, 1, "\n\tShort-Term-Memory Weight = %4.2lf.\n", history.ewma_weight);
+    file_printf(console.files.output_stream, "%lf ...Short-Term-Memory Weight\n",
+                history.ewma_weight);
+}
+
+void ask_startup_value(Session& session) {
+    Console& console = session.console;
+    ProcessHistory& history = session.history;
+    WindowLayer& windows = console.windows;
+    TextWindow* work = console.work_window;
+    windows.win_printf(work, 1, "\n\n\tIs there a Start-Up Value for the First Observation ? ");
+    windows.win_printf(work, 1,
+                       "\n\t\t-999.0 => No Start-Up Available; Start at 2nd Observation...");
+    windows.win_printf(work, 1,
+                       "\n\t\t OTHER => Start at 1st Observation with this Start-Up Value...");
+    windows.win_printf(work, 1, "\n\n\tWhich Start-Up Value ? [%6.1lf] : ", history.startup_value);
+    edit_line(console, work, console.answer_buffer, kEditFromSet, "-.0123456789", 8);
+    if (!answer_is_empty(console.answer_buffer))
+        scan_double(console.answer_buffer, history.startup_value);
+    windows.win_printf(work, 1, "\n\tStart-Up Value = %12.4lf.\n", history.startup_value);
+    history.has_startup = history.startup_value != kNoStartupValue;
+    file_printf(console.files.output_stream, "%lf ...Start-Up Value (-999=>NONE)\n",
+                history.startup_value);
+}
+
+// A variable's name: the first word of the answer, cut before the first ".",
+// at most 9 characters; the default when that leaves nothing.
+std::string ask_name(Session& session, const char* prompt, const char* name) TVX_PRINTF(2, 0);
+std::string ask_name(Session& session, const char* prompt, const char* name) {
+    Console& console = session.console;
+    console.windows.win_printf(console.work_window, 1, prompt, name);
+    read_answer(console, console.work_window, console.answer_buffer, kEditPrintable, nullptr, 10);
+    if (answer_is_empty(console.answer_buffer)) return name;
+    std::string word = first_word(console.answer_buffer, std::string::npos);
+    if (word.empty()) return name;  // nothing to scan: the default stays
+    word = word.substr(0, word.find('.'));
+    if (word.size() > kNameLength) word.resize(kNameLength);
+    return word.empty() ? std::string(name) : word;
+}
+
+void ask_variable_names(Session& session) {
+    Console& console = session.console;
+    ProcessHistory& history = session.history;
+    WindowLayer& windows = console.windows;
+    TextWindow* work = console.work_window;
+
+    history.variable_one_name =
+        ask_name(session, "\n\n\tWhat is the NAME of Variable ONE ? [%s] : ", "variable1");
+    windows.win_printf(work, 1, "\n\tFirst  Variable Name: %s.\n",
+                       history.variable_one_name.c_str());
+    file_printf(console.files.history_out, "%8s ...Name of Variable Number ONE\n",
+                history.variable_one_name.c_str());
+    file_printf(console.files.output_stream, "%8s ...Name of Variable Number ONE\n",
+                history.variable_one_name.c_str());
+
+    history.variable_two_name = "variable2";
+    if (history.values_per_obs == 2) {
+        history.variable_two_name =
+            ask_name(session, "\n\n\tWhat is the NAME of Variable TWO ? [%s] : ", "variable2");
+        windows.win_printf(work, 1, "\n\tSecond Variable Name: %s.\n",
+                           history.variable_two_name.c_str());
+        file_printf(console.files.history_out, "%8s ...Name of Variable Number TWO\n",
+                    history.variable_two_name.c_str());
+        file_printf(console.files.output_stream, "%8s ...Name of Variable Number TWO\n",
+                    history.variable_two_name.c_str());
+    }
+    if (history.moving_option > 0) history.variable_two_name = history.variable_one_name;
+}
+
+}  // namespace
+
+void data_description(Session& session) {
+    Console& console = session.console;
+    ProcessHistory& history = session.history;
+    WindowLayer& windows = console.windows;
+
+    windows.win_clear(console.main_window);
+    windows.hide_cursor();
+    console.work_window = windows.win_open(0, 0, 23, 78, 0, 2, 1, 0, 2, " TolVanex Parameters ",
+                                           0, 2, "", 0, 2);
+    TextWindow* work = console.work_window;
+
+    ask_values_per_obs(session);
+
+    history.ms_previous = 0.0;
+    history.ewma_weight = 1.0;
+    history.ewma_complement = 0.0;
+    history.moving_option = kNoMovingStatistics;
+    history.has_startup = false;
+    history.startup_value = kNoStartupValue;
+
+    if (history.values_per_obs == 1) {
+        ask_moving_option(session);
+        if (history.moving_option == kEwma || history.moving_option == kDeviationsFromEwma)
+            ask_ewma_weight(session);
+        if (history.moving_option > 0) ask_startup_value(session);
+        session.machine.discard_keys();
+    }
+
+    ask_variable_names(session);
+
+    windows.win_printf(work, 1, "\n\n\tHistorical Data, in any sequence, are to be entered");
+    windows.win_printf(work, 1, "\n\tin the Next Window...  Press Q to QUIT now...");
+    windows.win_printf(work, 1, "\n\tPress Other Key to Continue...");
+    if (scan_code(windows.read_key()) == scan::kQ) throw SessionExit{0};
+}
+
+}  // namespace tvx

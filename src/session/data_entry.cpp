@@ -1,0 +1,243 @@
+// Historical data entry: observations one by one from the input source, each
+// transformed by the moving statistics option as it arrives, recorded in the
+// history file (keyboard mode) and, on request, listed in the output file,
+// until Q or a full history.
+#include <cfloat>
+#include <cmath>
+
+#include "console/line_input.h"
+#include "console/window_layer.h"
+#include "session/answer_scan.h"
+#include "session/moving_statistics.h"
+#include "session/session_flow.h"
+
+namespace tvx {
+namespace {
+
+constexpr const char* kObservationKeys = "qQuit-.0123456789";
+constexpr int kObservationAnswerLength = 8;
+
+class DataEntry {
+public:
+    explicit DataEntry(Session& session)
+        : session_(session),
+          console_(session.console),
+          windows_(session.console.windows),
+          history_(session.history) {}
+
+    void open_window();
+    // One observation; false when the user ends data entry.
+    bool enter_observation();
+    void finish();
+
+private:
+    bool keyboard() const { return console_.input.is_keyboard(); }
+    bool is_quit(const char* answer) const { return answer[0] == 'Q' || answer[0] == 'q'; }
+    void quit(const char* answer);
+    float first_value(int i, const char*& rest, bool& quitting);
+    bool second_value(int i);
+    void replayed_raw_value(int i, const char* rest);
+    bool apply_moving_statistics(int i);
+    void record(int i);
+
+    Session& session_;
+    Console& console_;
+    WindowLayer& windows_;
+    ProcessHistory& history_;
+    char list_data_ = 'N';
+};
+
+void DataEntry::open_window() {
+    windows_.win_clear(console_.work_window);
+    windows_.hide_cursor();
+    console_.main_window = windows_.win_open(0, 0, 23, 78, 1, 3, 1, 1, 3, " Data Entry Window ",
+                                             1, 3, "", 1, 3);
+    TextWindow* main = console_.main_window;
+    windows_.win_printf(main, 1, "\n\n\tList Historical Data in Output File? [N|y] : ");
+    edit_line(console_, main, console_.answer_buffer, kEditFromSet, "yYnN", 1);
+    if (!answer_is_empty(console_.answer_buffer)) list_data_ = console_.answer_buffer[0];
+    if (keyboard()) {
+        windows_.win_printf(main, 1, "\n\n\tRespond to the following prompts for Process History...\n");
+        windows_.win_printf(main, 1, "\n\tTo quit data entry, enter the letter...  Q\n");
+    }
+    history_.obs_count = 0;
+    session_.regret.index_fit_done = 0;
+    session_.regret.regrets_per_composite = 4;
+}
+
+// The quit text goes into the history file as typed, and nothing after it.
+void DataEntry::quit(const char* answer) {
+    file_printf(console_.files.history_out, "%s", answer);
+    console_.files.history_out.close();
+}
+
+// The observation's first value; a value that is not a number, or that no
+// float can hold, is reported and taken as 0.
+float DataEntry::first_value(int i, const char*& rest, bool& quitting) {
+    TextWindow* main = console_.main_window;
+    if (keyboard())
+        windows_.win_printf(main, 1, "\n\n\t\tObservation%3d - Enter %s Value or Q: ", i + 1,
+                            history_.variable_one_name.c_str());
+    const char* answer = read_answer(console_, main, console_.answer_buffer, kEditFromSet,
+                                     kObservationKeys, kObservationAnswerLength);
+    float value = 0.0f;
+    RealScan scan = scan_float(answer, value, &rest);
+    quitting = scan == RealScan::kNone && is_quit(answer);
+    if (quitting) return 0.0f;
+    if (scan != RealScan::kValue) {
+        windows_.win_printf(main, 1, "\n\tEnter an actual value...0 assumed.\n");
+        rest = nullptr;
+        return 0.0f;
+    }
+    return value;
+}
+
+// Pairs: the second value, typed or from the same line of the batch file;
+// false when the user ends data entry instead.
+bool DataEntry::second_value(int i) {
+    TextWindow* main = console_.main_window;
+    if (!keyboard()) {
+        float first = 0.0f, second = 0.0f;
+        if (scan_two_floats(console_.answer_buffer, first, second) < 2) {
+            windows_.win_printf(main, 1, "\n\tError ...0 0 assumed.\n");
+            first = second = 0.0f;
+        }
+        history_.var1[i] = first;
+        history_.var2[i] = second;
+        return true;
+    }
+    windows_.win_printf(main, 1, "\t\tObservation%3d - Enter %s Value or Q: ", i + 1,
+                        history_.variable_two_name.c_str());
+    const char* answer = edit_line(console_, main, console_.answer_buffer, kEditFromSet,
+                                   kObservationKeys, kObservationAnswerLength);
+    float value = 0.0f;
+    RealScan scan = scan_float(answer, value);
+    if (scan == RealScan::kNone && is_quit(answer)) {
+        quit(answer);
+        return false;
+    }
+    if (scan != RealScan::kValue) {
+        windows_.win_printf(main, 1, "\tEnter an actual value...0 assumed.\n");
+        value = 0.0f;
+    }
+    history_.var2[i] = value;
+    return true;
+}
+
+// A replayed line of transformed single values holds the transformed value
+// and then the raw one: the raw value is the one entered, so that the replay
+// transforms it once, as the recorded session did.
+void DataEntry::replayed_raw_value(int i, const char* rest) {
+    if (keyboard() || rest == nullptr) return;
+    float raw = 0.0f;
+    switch (scan_float(rest, raw)) {
+        case RealScan::kValue:
+            history_.var1[i] = raw;
+            break;
+        case RealScan::kOutOfRange:
+            windows_.win_printf(console_.main_window, 1, "\n\tEnter an actual value...0 assumed.\n");
+            history_.var1[i] = 0.0f;
+            break;
+        case RealScan::kNone:
+            break;  // one number: it is the value entered
+    }
+}
+
+// Single values with a moving statistics option: var2 keeps the raw value and
+// var1 receives the transform. False when the observation is consumed as the
+// start-up value.
+bool DataEntry::apply_moving_statistics(int i) {
+    history_.var2[i] = history_.var1[i];
+    if (i == 0) {
+        if (!history_.has_startup) {
+            history_.startup_value = history_.var1[0];
+            history_.has_startup = true;
+            windows_.win_printf(console_.main_window, 1,
+                                "\n\n\t\tRestart Count: 1st Observation used for Start-Up.");
+            return false;
+        }
+        history_.ms_previous = history_.startup_value;
+    }
+    double previous = history_.ms_previous;
+    double stored = moving_statistic(history_.moving_option, history_.var2[i],
+                                     history_.ewma_weight, history_.ewma_complement, previous);
+    if (!(std::fabs(stored) <= FLT_MAX)) {
+        // Only a hand-edited file gets here: the transform leaves float range.
+        windows_.win_printf(console_.main_window, 1, "\n\tEnter an actual value...0 assumed.\n");
+        history_.var2[i] = 0.0f;
+        previous = history_.ms_previous;
+        stored = moving_statistic(history_.moving_option, 0.0, history_.ewma_weight,
+                                  history_.ewma_complement, previous);
+    }
+    history_.ms_previous = previous;
+    history_.var1[i] = static_cast<float>(stored);
+    return true;
+}
+
+// The observation's line in the history file and, when asked for, in the
+// output file's listing. A value consumed as the start-up value is recorded
+// too, untransformed in both columns, so that a replay consumes it again.
+void DataEntry::record(int i) {
+    SessionFiles& files = console_.files;
+    bool two_columns = history_.values_per_obs == 2 || history_.moving_option > 0;
+    bool listed = list_data_ == 'y' || list_data_ == 'Y';
+    if (files.history_out) {
+        if (two_columns) {
+            file_printf(files.history_out, "%6.2f %6.2f\n", history_.var1[i], history_.var2[i]);
+        } else {
+            file_printf(files.history_out, "%6.2f\n", history_.var1[i]);
+        }
+        windows_.hide_cursor();
+    }
+    if (files.output_stream && listed) {
+        if (two_columns) {
+            file_printf(files.output_stream, "%6.2f %6.2f\n", history_.var1[i], history_.var2[i]);
+        } else {
+            file_printf(files.output_stream, "%6.2f\n", history_.var1[i]);
+        }
+        windows_.hide_cursor();
+    }
+}
+
+bool DataEntry::enter_observation() {
+    int i = history_.obs_count;
+    const char* rest = nullptr;
+    bool quitting = false;
+    history_.var1[i] = first_value(i, rest, quitting);
+    if (quitting) {
+        quit(console_.answer_buffer);
+        return false;
+    }
+    history_.var2[i] = 0.0f;
+    bool counted = true;
+    if (history_.values_per_obs == 2) {
+        if (!second_value(i)) return false;
+    } else if (history_.moving_option > 0) {
+        replayed_raw_value(i, rest);
+        counted = apply_moving_statistics(i);
+    }
+    record(i);
+    if (counted) ++history_.obs_count;
+    return true;
+}
+
+void DataEntry::finish() {
+    TextWindow* main = console_.main_window;
+    windows_.win_printf(main, 1, "\n\n\tNumber of Historical Observations = %2d\n",
+                        history_.obs_count);
+    file_printf(console_.files.output_stream, "%d        ...Number of Historical Observations\n",
+                history_.obs_count);
+    windows_.win_printf(main, 1, "\n\tData Entry Complete...");
+}
+
+}  // namespace
+
+void historical_data_entry(Session& session) {
+    DataEntry entry(session);
+    entry.open_window();
+    while (session.history.obs_count < MAX_OBSERVATIONS && entry.enter_observation()) {
+    }
+    entry.finish();
+}
+
+}  // namespace tvx

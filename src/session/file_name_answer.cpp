@@ -1,0 +1,17 @@
+#include "session/file_name_answer.h"
+
+#include "console/file_names.h"
+#include "session/answer_scan.h"
+
+namespace tvx {
+
+std::string base_name_from_answer(const char* answer, const std::string& fallback) {
+    std::string name = first_word(answer, std::string::npos);
+    if (name.empty()) name = fallback;  // "%s" found no word: the name stays as it was
+    std::size_t separator = name.find_last_of("/\\:");
+    if (separator != std::string::npos) name.erase(0, separator + 1);
+    std::string base = cut_to_base(name);
+    return base.empty() ? std::string("tolvanex") : base;
+}
+
+}  // namespace tvx

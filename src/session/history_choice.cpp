@@ -1,0 +1,14 @@
+#include "session/history_choice.h"
+
+#include "console/file_picker.h"
+
+namespace tvx {
+
+HistoryChoice choose_history_file(Session& session) {
+    HistoryChoice choice;
+    choice.base = "HST";
+    pick_history_file(session.console, choice.base, choice.file_name);
+    return choice;
+}
+
+}  // namespace tvx

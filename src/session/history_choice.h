@@ -1,0 +1,23 @@
+// The batch history file the user picks from the current directory.
+#pragma once
+
+#include <string>
+
+#include "model/session.h"
+
+namespace tvx {
+
+struct HistoryChoice {
+    // The picked base name, "ESCKEY" (Esc) or "notfound" (no history file).
+    std::string base;
+    // The name of the picked file as the directory holds it (so that a picked
+    // ALPHA.HST opens ALPHA.HST); empty when nothing was picked.
+    std::string file_name;
+
+    // Esc, told from a picked file that happens to be called ESCKEY.HST.
+    bool escaped() const { return file_name.empty() && base == "ESCKEY"; }
+};
+
+HistoryChoice choose_history_file(Session& session);
+
+}  // namespace tvx

@@ -1,0 +1,224 @@
+// Session set-up: keyboard or batch input, and the history, output and regret
+// calcs files, each created or opened in the current directory and reported,
+// with a default name to fall back on.
+#include <filesystem>
+#include <strings.h>
+
+#include "console/line_input.h"
+#include "console/session_exit.h"
+#include "console/window_layer.h"
+#include "session/file_name_answer.h"
+#include "session/history_choice.h"
+#include "session/session_flow.h"
+
+namespace tvx {
+namespace {
+
+constexpr const char* kDefaultBase = "tolvanex";
+constexpr int kNameAnswerLength = 9;
+
+// The K or B key, asked again until one of them is pressed.
+char ask_input_mode(Session& session) {
+    Console& console = session.console;
+    WindowLayer& windows = console.windows;
+    console.mode_window = windows.win_open(17, 3, 4, 72, 1, 7, 1, 1, 7, "", 1, 7, "", 1, 7);
+    TextWindow* window = console.mode_window;
+    windows.win_printf(window, 1, "\tWill Process HISTORY be Input via K = Keyboard ? ...or");
+    windows.win_printf(window, 1, "\n\t                                  B = Batch File ?");
+    windows.win_printf(window, 1, "\n\n\tPress the   K   or   B   key now --> ");
+    for (;;) {
+        std::uint8_t scan = scan_code(windows.read_key());
+        if (scan == scan::kK) return 'K';
+        if (scan == scan::kB) return 'B';
+        windows.win_goto(3, 0);
+        windows.win_printf(window, 1, "\tPress either K  or  B  ...Try Again --> ");
+    }
+}
+
+// Opens a file of the current directory for reading; a directory is no file.
+std::FILE* open_for_reading(Machine& machine, const std::string& name) {
+    std::error_code error;
+    if (std::filesystem::is_directory(machine.path_of(name), error)) return nullptr;
+    return machine.open_file(name, "r");
+}
+
+// Batch: the user picks the history file. Returns the file to open, or empty
+// when the user abandoned batch input with Esc.
+std::string pick_batch_file(Session& session) {
+    Console& console = session.console;
+    SessionFiles& files = console.files;
+    TextWindow* main = console.main_window;
+    console.windows.win_printf(main, 1, "\n\n\n\t\t\tArrow Keys: Move Highlight Bar Up / Down.");
+    console.windows.win_printf(main, 1, "\n\n\t\t\tReturn Key: Selects the Highlighted File.");
+    console.windows.win_printf(main, 1, "\n\n\t\t\tEscape Key: Abandon BATCH TolVanex Input.\n\n");
+    HistoryChoice choice = choose_history_file(session);
+    console.windows.hide_cursor();
+    if (choice.escaped()) {
+        session.input_mode = 'K';
+        files.history_name = kDefaultBase;
+        return "";
+    }
+    files.history_name = choice.base;
+    files.output_base = choice.base;
+    files.new_data_base = choice.base;
+    return choice.file_name;
+}
+
+// Keyboard: the name of the file that records the answers.
+void ask_history_name(Session& session) {
+    Console& console = session.console;
+    SessionFiles& files = console.files;
+    console.windows.win_printf(console.main_window, 1,
+                               "\n\n\tSpecify filename to save Keyboard Input [%s] : ",
+                               files.history_name.c_str());
+    edit_line(console, console.main_window, console.answer_buffer, kEditPrintable, nullptr,
+              kNameAnswerLength);
+    files.history_name = base_name_from_answer(console.answer_buffer, files.history_name);
+    if (strcasecmp(files.history_name.c_str(), kDefaultBase) != 0) {
+        files.output_base = files.history_name;
+        files.new_data_base = files.history_name;
+    }
+}
+
+// Batch: opens the picked file as the input source; false when it cannot be
+// read (the session then goes on from the keyboard).
+bool open_batch_file(Session& session, const std::string& picked) {
+    Console& console = session.console;
+    SessionFiles& files = console.files;
+    WindowLayer& windows = console.windows;
+    // A picked file opens under its own name; the history name only shows it.
+    if (!picked.empty()) files.history_name = picked;
+    windows.win_printf(console.main_window, 1, "\n\tThe Batch History Input file is to be: %s\n",
+                       files.history_name.c_str());
+    files.history_in = FileStream(open_for_reading(session.machine, files.history_name));
+    if (files.history_in) {
+        console.input.file = files.history_in.get();
+        return true;
+    }
+    windows.win_printf(console.main_window, 1, "\tCannot read Batch Input file: %s\n",
+                       files.history_name.c_str());
+    windows.win_printf(console.main_window, 1,
+                       "\t...using Keyboard Input from standard Infile, stdin.\n");
+    windows.read_key();
+    session.input_mode = 'K';
+    files.history_name = "tolvanex.hst";
+    return false;
+}
+
+// Keyboard: creates the file that records the answers, or the default one.
+void create_history_file(Session& session) {
+    Console& console = session.console;
+    SessionFiles& files = console.files;
+    WindowLayer& windows = console.windows;
+    TextWindow* main = console.main_window;
+    console.input.file = nullptr;
+    windows.win_printf(main, 1, "\n\tThe filename for saving Keyboard input is to be : %s\n",
+                       files.history_name.c_str());
+    files.history_out = FileStream(session.machine.open_file(files.history_name, "w"));
+    if (!files.history_out) {
+        windows.win_printf(main, 1, "\tCannot write to Keyboard save file : %s\n",
+                           files.history_name.c_str());
+        files.history_out = FileStream(session.machine.open_file("tolvanex.hst", "w"));
+        if (files.history_out) {
+            windows.win_printf(main, 1, "\t...using default Keyboard file name : tolvanex.hst.\n");
+            files.history_name = "tolvanex.hst";
+        } else {
+            windows.win_printf(main, 1, "\tCannot open default Keyboard file : tolvanex.hst.\n");
+        }
+    }
+    if (files.history_out) files.history_out_created = true;
+}
+
+// The output file's name, asked from the keyboard in both modes, and the
+// regret calcs names that share its base.
+void ask_output_name(Session& session) {
+    Console& console = session.console;
+    SessionFiles& files = console.files;
+    files.output_name = files.output_base + ".out";
+    console.windows.win_printf(console.main_window, 1,
+                               "\n\n\tSpecify filename for Detailed Output [%s] : ",
+                               files.output_name.c_str());
+    edit_line(console, console.main_window, console.answer_buffer, kEditPrintable, nullptr,
+              kNameAnswerLength);
+    std::string base = base_name_from_answer(console.answer_buffer, files.output_name);
+    files.output_base = base;
+    files.regret_read_name = base;
+    files.regret_write_name = base;
+    files.output_name = base + ".out";
+}
+
+void create_output_file(Session& session) {
+    Console& console = session.console;
+    SessionFiles& files = console.files;
+    WindowLayer& windows = console.windows;
+    TextWindow* main = console.main_window;
+    windows.win_printf(main, 1, "\n\tThe TOLVANEX Output Save file is to be: %s\n",
+                       files.output_name.c_str());
+    files.output_stream = FileStream(session.machine.open_file(files.output_name, "w"));
+    if (!files.output_stream) {
+        windows.win_printf(main, 1, "\tCannot write to Output filename : %s\n",
+                           files.output_name.c_str());
+        files.output_stream = FileStream(session.machine.open_file("tolvanex.out", "w"));
+        if (files.output_stream) {
+            windows.win_printf(main, 1, "\t...using default Outfile name : tolvanex.out\n");
+            files.output_name = "tolvanex.out";
+        } else {
+            windows.win_printf(main, 1, "\tCannot write to Output filename : tolvanex.out\n");
+        }
+    }
+    if (files.output_stream) files.output_opened = true;
+}
+
+void open_regret_calcs_files(Session& session) {
+    Console& console = session.console;
+    SessionFiles& files = console.files;
+    WindowLayer& windows = console.windows;
+    files.regret_read_name += ".reg";
+    files.regret_in = FileStream(open_for_reading(session.machine, files.regret_read_name));
+    if (!files.regret_in)
+        windows.win_printf(console.main_window, 1, "\tCannot read Regret Calcs file: %s\n",
+                           files.regret_read_name.c_str());
+    files.regret_write_name += ".xxx";
+    files.regret_out = FileStream(session.machine.open_file(files.regret_write_name, "w"));
+    if (files.regret_out) {
+        files.regret_out_created = true;
+    } else {
+        windows.win_printf(console.main_window, 1, "\tCannot save Regret Parameters: %s\n",
+                           files.regret_write_name.c_str());
+    }
+}
+
+}  // namespace
+
+void session_setup(Session& session) {
+    Console& console = session.console;
+    WindowLayer& windows = console.windows;
+    TextWindow* main = console.main_window;
+
+    session.input_mode = ask_input_mode(session);
+    windows.win_close(console.mode_window);
+    console.mode_window = nullptr;
+    windows.win_activate(main);
+    windows.win_clear(main);
+    windows.win_printf(main, 1,
+                       session.input_mode == 'B' ? "\n\n\tBatch Input of Process History Selected..."
+                                                 : "\n\n\tKeyboard Input of Process History Selected...");
+    windows.win_printf(main, 1, "\n\n\tAt colon Prompts : ...simply press ENTER to get the [default].");
+
+    std::string picked;
+    if (session.input_mode == 'B') picked = pick_batch_file(session);
+    if (session.input_mode == 'K') ask_history_name(session);
+    console.files.history_name += ".hst";
+
+    if (session.input_mode == 'B') open_batch_file(session, picked);
+    if (session.input_mode == 'K') create_history_file(session);
+
+    ask_output_name(session);
+    create_output_file(session);
+    open_regret_calcs_files(session);
+
+    windows.win_printf(main, 1, "\n\n\t\tPress Q to QUIT now...Other Key to Continue...");
+    if (scan_code(windows.read_key()) == scan::kQ) throw SessionExit{0};
+}
+
+}  // namespace tvx

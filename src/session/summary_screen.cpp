@@ -1,0 +1,123 @@
+// The summary after data entry: count, extremes, mean, standard deviation
+// and variance of each variable, its 20-line histogram, and a "Sample
+// Statistics..." block in the output file for each histogram shown.
+#include <string>
+
+#include "console/window_layer.h"
+#include "session/session_flow.h"
+#include "session/summary_statistics.h"
+
+namespace tvx {
+namespace {
+
+// The texts that tell variable one from variable two.
+struct VariableTexts {
+    const char* name;
+    const char* moving;
+    const char* mean;
+    const char* std_dev;
+    const char* variance;
+    const char* file_name;
+    const char* file_maximum;
+    const char* file_minimum;
+};
+
+constexpr VariableTexts kVariableOne = {
+    "\n\n\n\n\tVariable One Name  = %s",
+    "\n\tCreated by Moving Statistics Option No. %d.",
+    "\n\tVar1 Mean Value    = %9.7g",
+    "\n\tVar1 Std.Deviation = %9.7g",
+    "\n\tVar1 Variance      = %9.7g",
+    "\nVariable One Name   = %s",
+    "\nMaximum Var1 Value  = %9.7g",
+    "\nMinimum Var1 Value  = %9.7g",
+};
+
+constexpr VariableTexts kVariableTwo = {
+    "\n\n\n\n\tVariable Two Name  = %s",
+    "\n\tData before applying Moving Statistics Option No. %d.",
+    "\n\tVar2 Mean Value    = %9.7g",
+    "\n\tVar2 Std.Deviation = %9.7g",
+    "\n\tVar2 Variance      = %9.7g",
+    "\nVariable Two Name   = %s",
+    "\nMaximum Var2 Value  = %9.7g",
+    "\nMinimum Var2 Value  = %9.7g",
+};
+
+constexpr const char* kRule = "\n\t -------- --- --------------------------------------------------";
+
+void show_histogram(WindowLayer& windows, TextWindow* main, const SummaryStats& stats) {
+    windows.win_printf(main, 1, "\n\tPress a Key to Display a 20-Line Data Histogram...");
+    windows.read_key();
+    windows.win_printf(main, 1, "\n\t LowLimit Freq");
+    windows.win_printf(main, 1, "%s", kRule);
+    for (int k = kHistogramClasses - 1; k >= 0; --k) {
+        windows.win_printf(main, 1, "\n\t%9.7g %3d ", stats.low[k], stats.class_count[k]);
+        std::string bar(bar_length(stats.class_count[k], stats.max_count), '*');
+        if (!bar.empty()) windows.win_put_raw(main, "%s", bar.c_str());
+    }
+    windows.win_printf(main, 1, "%s", kRule);
+    windows.win_printf(main, 1, "\n\t LowLimit Freq       Press a Key...");
+}
+
+void write_statistics_block(const FileStream& output, const VariableTexts& texts,
+                            const std::string& name, const SummaryStats& stats) {
+    if (!output) return;
+    file_printf(output, "Sample Statistics...");
+    file_printf(output, texts.file_name, name.c_str());
+    file_printf(output, "\nNumber of Values    = %4d.", stats.count);
+    file_printf(output, "\nSample Mean Value   = %9.7g.", stats.mean);
+    file_printf(output, "\nSample Std.Deviation= %9.7g.", stats.std_dev);
+    file_printf(output, texts.file_maximum, stats.maximum);
+    file_printf(output, texts.file_minimum, stats.minimum);
+    file_printf(output, "\n**********************************************************************\n\n");
+}
+
+void show_variable(Session& session, const VariableTexts& texts, const std::string& name,
+                   const SummaryStats& stats) {
+    WindowLayer& windows = session.console.windows;
+    TextWindow* main = session.console.main_window;
+    windows.win_printf(main, 1, texts.name, name.c_str());
+    if (session.history.moving_option > 0)
+        windows.win_printf(main, 1, texts.moving, session.history.moving_option);
+    windows.win_printf(main, 1, "\n\tNumber of Values   = %4d", stats.count);
+    if (stats.count == 0) {
+        // Nothing more can be computed; the count stays on screen until a key.
+        windows.read_key();
+        return;
+    }
+    windows.win_printf(main, 1, "\n\tMaximum Value      = %9.7g", stats.maximum);
+    windows.win_printf(main, 1, "\n\tMinimum Value      = %9.7g", stats.minimum);
+    windows.win_printf(main, 1, texts.mean, stats.mean);
+    if (stats.count <= 1) return;
+    windows.win_printf(main, 1, texts.std_dev, stats.std_dev);
+    windows.win_printf(main, 1, texts.variance, stats.variance);
+    if (stats.has_spread()) {
+        show_histogram(windows, main, stats);
+        write_statistics_block(session.console.files.output_stream, texts, name, stats);
+    }
+    windows.read_key();
+}
+
+}  // namespace
+
+void summary_statistics(Session& session) {
+    const ProcessHistory& history = session.history;
+    WindowLayer& windows = session.console.windows;
+    std::size_t n = static_cast<std::size_t>(history.obs_count);
+    bool two_variables = history.values_per_obs == 2 || history.moving_option > 0;
+    SummaryStats one = summarise(std::span<const float>(history.var1.data(), n));
+    SummaryStats two;
+    if (two_variables) two = summarise(std::span<const float>(history.var2.data(), n));
+
+    windows.win_printf(session.console.main_window, 1,
+                       "\n\tPress a Key to Display Summary Statistics...");
+    windows.read_key();
+    show_variable(session, kVariableOne, history.variable_one_name, one);
+    if (two_variables) show_variable(session, kVariableTwo, history.variable_two_name, two);
+
+    windows.win_clear(session.console.main_window);
+    windows.hide_cursor();
+}
+
+}  // namespace tvx

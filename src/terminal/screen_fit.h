@@ -1,0 +1,18 @@
+// How the PC's 80x25 screen fits a terminal window.
+#pragma once
+
+namespace tvx {
+
+// The text shown while the terminal is too small to hold the screen.
+inline constexpr const char* kEnlargeRequest =
+    "TolVanex needs a terminal of at least 80x24: please enlarge this window";
+
+// Rows of the screen a terminal of this size shows from its top-left
+// corner: all 25; 24 on the common 80x24 (row 24 holds only the bottom
+// edges of full-screen frames and a few shadows); 0 when it is too small.
+constexpr int visible_screen_rows(int lines, int columns) {
+    if (columns < 80 || lines < 24) return 0;
+    return lines >= 25 ? 25 : 24;
+}
+
+}  // namespace tvx

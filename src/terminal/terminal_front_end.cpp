@@ -1,0 +1,245 @@
+#include "terminal/terminal_front_end.h"
+
+#include <curses.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <cwchar>
+
+#include "terminal/key_translation.h"
+#include "terminal/reset_sequence.h"
+#include "terminal/screen_fit.h"
+#include "terminal/terminal_restore.h"
+
+namespace tvx {
+namespace {
+
+// Long enough to tell a lone Esc from the start of a key's sequence, short
+// enough that Esc feels immediate; the user's ESCDELAY wins.
+constexpr int kEscapeDelayMs = 25;
+// A key wait wakes this often to see whether SIGINT came from outside.
+constexpr int kWaitSliceMs = 50;
+// A computation that polls the keyboard in a tight loop reaches the
+// terminal no more often than this.
+constexpr auto kPollInterval = std::chrono::milliseconds(10);
+constexpr int kIdleMs = 5;
+// Bounds one poll's reading, should input arrive faster than it is read.
+constexpr int kMaxKeysPerPoll = 256;
+
+// Graphics pages are shown by their own renderer; until then a blank screen.
+constexpr Cell kBlankBlack{' ', 0x00};
+
+bool fits_one_column(wchar_t ch) { return wcwidth(ch) == 1; }
+
+}  // namespace
+
+TerminalFrontEnd::~TerminalFrontEnd() { stop(); }
+
+bool TerminalFrontEnd::start(std::string& error) {
+    if (screen_ != nullptr) return true;
+    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+        error = "standard input and output must be a terminal";
+        return false;
+    }
+    // The character type alone: numbers keep the C locale's decimal point
+    // in every file the program writes.
+    std::setlocale(LC_CTYPE, "");
+    unicode_ = locale_is_utf8();
+
+    // Before curses starts, so that it leaves these signals to us.
+    arm_terminal_restore(STDIN_FILENO, STDOUT_FILENO);
+    screen_ = newterm(nullptr, stdout, stdin);
+    if (screen_ == nullptr) {
+        disarm_terminal_restore();
+        const char* term = std::getenv("TERM");
+        error = std::string("cannot drive this terminal (TERM=") + (term ? term : "") + ")";
+        return false;
+    }
+    if (std::getenv("ESCDELAY") == nullptr) set_escdelay(kEscapeDelayMs);
+    raw();
+    noecho();
+    nonl();
+    keypad(stdscr, TRUE);
+    meta(stdscr, TRUE);
+    intrflush(stdscr, FALSE);
+    for (const KeyBinding& binding : key_bindings()) {
+        if (binding.sequence != nullptr && binding.curses_key != 0)
+            define_key(binding.sequence, binding.curses_key);
+    }
+    if (has_colors() && start_color() == OK) {
+        pairs_ = COLOR_PAIRS;
+        depth_ = colour_depth_for(COLORS, pairs_);
+        for (const ColourPair& pair : colour_pairs(depth_, pairs_))
+            init_pair(pair.pair, pair.foreground, pair.background);
+    }
+    glyphs_ = make_glyph_table(unicode_, fits_one_column);
+    set_terminal_reset_sequence(terminfo_reset_sequence());
+    shown_valid_ = false;
+    too_small_ = false;
+    cursor_state_ = -1;
+    return true;
+}
+
+void TerminalFrontEnd::stop() {
+    if (screen_ == nullptr) return;
+    curs_set(1);
+    endwin();
+    delscreen(screen_);
+    screen_ = nullptr;
+    disarm_terminal_restore();
+}
+
+// --- Showing the screen ------------------------------------------------------
+
+void TerminalFrontEnd::render(const Machine& machine) {
+    if (screen_ == nullptr) return;
+    int lines = 0, columns = 0;
+    getmaxyx(stdscr, lines, columns);
+    int rows = visible_screen_rows(lines, columns);
+    if (rows == 0) {
+        if (!too_small_) show_enlarge_request(columns);
+        too_small_ = true;
+        return;
+    }
+    if (too_small_ || !shown_valid_) {
+        too_small_ = false;
+        shown_valid_ = false;
+        erase();
+    }
+    draw_changed_cells(machine, rows);
+    place_cursor(machine, rows);
+    refresh();
+}
+
+void TerminalFrontEnd::draw_changed_cells(const Machine& machine, int rows) {
+    bool blank = machine.graphics_mode();
+    cchar_t run[kScreenCols];
+    for (int row = 0; row < rows; ++row) {
+        int start = -1;
+        for (int col = 0; col <= kScreenCols; ++col) {
+            bool changed = false;
+            if (col < kScreenCols) {
+                const Cell& wanted = blank ? kBlankBlack : machine.cell(row, col);
+                Cell& shown = shown_[row * kScreenCols + col];
+                changed = !shown_valid_ || wanted != shown;
+                if (changed) {
+                    if (start < 0) start = col;
+                    CellColour colour = cell_colour(wanted.attr, depth_, pairs_);
+                    attr_t attrs = A_NORMAL;
+                    if (colour.bold) attrs |= A_BOLD;
+                    if (colour.blink) attrs |= A_BLINK;
+                    if (colour.reverse) attrs |= A_REVERSE;
+                    wchar_t text[2] = {glyphs_[wanted.ch], 0};
+                    setcchar(&run[col - start], text, attrs, colour.pair, nullptr);
+                    shown = wanted;
+                }
+            }
+            if (!changed && start >= 0) {
+                mvadd_wchnstr(row, start, run, col - start);
+                start = -1;
+            }
+        }
+    }
+    shown_valid_ = true;
+}
+
+void TerminalFrontEnd::place_cursor(const Machine& machine, int rows) {
+    bool visible = !machine.graphics_mode() && machine.cursor_visible() &&
+                   machine.cursor_row() < rows && machine.cursor_col() < kScreenCols;
+    // A hidden cursor may be left wherever the last change put it.
+    leaveok(stdscr, visible ? FALSE : TRUE);
+    if (visible) move(machine.cursor_row(), machine.cursor_col());
+    int state = visible ? 1 : 0;
+    if (state != cursor_state_) {
+        curs_set(state);
+        cursor_state_ = state;
+    }
+}
+
+void TerminalFrontEnd::show_enlarge_request(int columns) {
+    erase();
+    attrset(A_NORMAL);
+    mvaddnstr(0, 0, kEnlargeRequest, columns);
+    leaveok(stdscr, TRUE);
+    if (cursor_state_ != 0) {
+        curs_set(0);
+        cursor_state_ = 0;
+    }
+    refresh();
+}
+
+void TerminalFrontEnd::present(const Machine& machine) { render(machine); }
+
+// --- Reading the keyboard ----------------------------------------------------
+
+TerminalFrontEnd::Input TerminalFrontEnd::read_input(Machine& machine, int timeout_ms,
+                                                     bool interrupt_pending) {
+    wtimeout(stdscr, timeout_ms);
+    wint_t ch = 0;
+    int kind = wget_wch(stdscr, &ch);
+    if (kind == ERR) return Input::kNone;
+    KeyMeaning meaning;
+    if (kind == KEY_CODE_YES) {
+        if (ch == KEY_RESIZE) {
+            shown_valid_ = false;
+            too_small_ = false;
+            render(machine);
+            return Input::kOther;
+        }
+        meaning = translate_curses_key(static_cast<int>(ch));
+    } else {
+        meaning = translate_character(static_cast<wchar_t>(ch), unicode_);
+    }
+    if (meaning.interrupt) {
+        // While the dialogue is up the interrupt is ignored: Ctrl-C is
+        // then a key like any other.
+        if (!interrupt_pending) {
+            Machine::request_interrupt();
+            return Input::kForMachine;
+        }
+        meaning.key = key::kCtrlC;
+    }
+    // Nobody can see what a key would do while the request to enlarge is shown.
+    if (meaning.key == 0 || too_small_) return Input::kOther;
+    machine.push_key(meaning.key);
+    return Input::kForMachine;
+}
+
+void TerminalFrontEnd::wait_for_input(Machine& machine) {
+    if (screen_ == nullptr) return;
+    // An interrupt already pending here is one the machine has chosen not
+    // to answer yet (its dialogue is running): it must not end the wait.
+    bool interrupt_pending = Machine::interrupt_requested();
+    render(machine);
+    for (;;) {
+        Input input = read_input(machine, kWaitSliceMs, interrupt_pending);
+        if (too_small_) continue;
+        if (input == Input::kForMachine) return;
+        if (!interrupt_pending && Machine::interrupt_requested()) return;
+    }
+}
+
+void TerminalFrontEnd::poll_input(Machine& machine) {
+    if (screen_ == nullptr) return;
+    auto now = std::chrono::steady_clock::now();
+    if (now - last_poll_ < kPollInterval) return;
+    last_poll_ = now;
+    render(machine);
+    bool interrupt_pending = Machine::interrupt_requested();
+    for (int i = 0; i < kMaxKeysPerPoll; ++i) {
+        if (read_input(machine, 0, interrupt_pending) == Input::kNone) break;
+    }
+}
+
+void TerminalFrontEnd::idle(Machine& machine) {
+    napms(kIdleMs);
+    last_poll_ = {};
+    poll_input(machine);
+}
+
+void TerminalFrontEnd::tone(int, int) {
+    if (screen_ != nullptr) beep();
+}
+
+}  // namespace tvx

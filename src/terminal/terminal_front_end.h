@@ -1,0 +1,65 @@
+// The program in a real terminal, through curses: shows the machine's
+// 80x25 cells in PC colours and turns what the terminal sends into PC keys.
+// Only the cells that changed since the last showing are drawn, and only
+// when the program waits for a key or polls the keyboard (or asks for it).
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <string>
+
+#include "console/front_end.h"
+#include "console/machine.h"
+#include "terminal/colour_map.h"
+#include "terminal/glyph_table.h"
+
+struct screen;  // curses' SCREEN
+
+namespace tvx {
+
+class TerminalFrontEnd : public FrontEnd {
+public:
+    TerminalFrontEnd() = default;
+    ~TerminalFrontEnd() override;
+    TerminalFrontEnd(const TerminalFrontEnd&) = delete;
+    TerminalFrontEnd& operator=(const TerminalFrontEnd&) = delete;
+
+    // Takes the terminal on standard input and output: raw mode, no echo,
+    // keypad, colours, the alternate screen. False, with the reason in
+    // error, when there is no terminal or curses cannot drive it.
+    bool start(std::string& error);
+    // Gives the terminal back as it was; safe to call more than once.
+    void stop();
+
+    void wait_for_input(Machine& machine) override;
+    void poll_input(Machine& machine) override;
+    void present(const Machine& machine) override;
+    void tone(int hertz, int milliseconds) override;
+    void idle(Machine& machine) override;
+
+private:
+    void render(const Machine& machine);
+    void draw_changed_cells(const Machine& machine, int rows);
+    void place_cursor(const Machine& machine, int rows);
+    void show_enlarge_request(int columns);
+    // What one read brought: nothing, something of no concern to the
+    // machine (a resize, a key the PC lacks), or a key or the interrupt.
+    enum class Input { kNone, kOther, kForMachine };
+    // Reads one piece of input, waiting up to timeout_ms (0: not at all).
+    Input read_input(Machine& machine, int timeout_ms, bool interrupt_pending);
+
+    ::screen* screen_ = nullptr;
+    bool unicode_ = false;
+    ColourDepth depth_ = ColourDepth::kMonochrome;
+    int pairs_ = 0;
+    GlyphTable glyphs_{};
+
+    // What the terminal shows now, so that only changes are drawn.
+    std::array<Cell, kScreenRows * kScreenCols> shown_{};
+    bool shown_valid_ = false;
+    bool too_small_ = false;
+    int cursor_state_ = -1;  // as last given to curs_set; -1 unknown
+    std::chrono::steady_clock::time_point last_poll_{};
+};
+
+}  // namespace tvx

@@ -1,0 +1,276 @@
+#include "console/line_input.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "console/scripted_front_end.h"
+#include "window_fixture.h"
+
+namespace tvx::testing {
+namespace {
+
+class LineInputTest : public ::testing::Test {
+  protected:
+    LineInputTest() : console(machine) {
+        machine.attach(&keys);
+        console.windows.wrap_mode = true;
+        console.windows.windows_init();
+        console.windows.set_shadow(1, 8, 0, 0);
+        window = console.windows.win_open(2, 2, 10, 50, 0, 2, 1, 0, 2, "", 0, 2, "", 0, 2);
+    }
+
+    void type(const std::string& script) { keys.add(script); }
+
+    char* edit(int kind, const char* allowed, int max, TextWindow* in) {
+        return edit_line(console, in, console.answer_buffer, kind, allowed, max);
+    }
+
+    // Answers from a file with these lines.
+    void answers_from(FileStream& stream, const std::string& lines) {
+        std::FILE* file = std::tmpfile();
+        ASSERT_NE(file, nullptr);
+        std::fputs(lines.c_str(), file);
+        std::rewind(file);
+        stream = FileStream(file);
+        console.input.file = file;
+    }
+
+    std::string file_contents(const FileStream& stream) {
+        std::FILE* file = stream.get();
+        std::rewind(file);
+        std::string text;
+        for (int c; (c = std::fgetc(file)) != EOF;)
+            text += static_cast<char>(c);
+        return text;
+    }
+
+    Machine machine;
+    ScriptedFrontEnd keys;
+    Console console;
+    TextWindow* window = nullptr;
+};
+
+struct EditCase {
+    const char* script;
+    int kind;
+    const char* allowed;
+    int max;
+    const char* answer;
+    std::size_t keys_left;  // keys the editor did not take
+};
+
+TEST_F(LineInputTest, EditedLines) {
+    const std::vector<EditCase> cases = {
+        {"1{Enter}", kEditFromSet, "12", 1, "1", 1},        // the limit ends the input at once
+        {"{Enter}", kEditFromSet, "12", 1, "", 0},          // Enter alone: empty
+        {"x3{Enter}", kEditFromSet, "12", 1, "", 0},        // rejected keys are not counted
+        {"abcd", kEditPrintable, nullptr, 3, "abc", 1},     // no typing past the limit
+        {"12{Esc}", kEditPrintable, nullptr, 10, "12", 0},  // Esc keeps what was typed
+        {"ab{Backspace}c{Enter}", kEditPrintable, nullptr, 10, "ac", 0},
+        {"{Backspace}{Backspace}x{Enter}", kEditPrintable, nullptr, 10, "x", 0},
+        {"abc{Ctrl-U}de{Enter}", kEditPrintable, nullptr, 10, "de", 0},
+        {"abc{Ctrl-X}{Ctrl-C}f{Enter}", kEditPrintable, nullptr, 10, "f", 0},
+        {"a b~{Enter}", kEditPrintable, nullptr, 10, "a b~", 0},
+        {"1.5+-x{Enter}", kEditInteger, nullptr, 10, "15+-", 0},
+        {"-1.5e3{Enter}", kEditReal, nullptr, 10, "-1.53", 0},
+        {"a1B.{Enter}", kEditLetters, nullptr, 10, "aB", 0},
+        {"aB3z{Enter}", kEditCapitals, nullptr, 10, "ABZ", 0},
+        {"xn", kEditFromSet, "yYnN", 1, "n", 0},
+        {"abc{Enter}", 7, nullptr, 10, "", 0},             // an unknown kind takes nothing
+        {"abc{Enter}", kEditFromSet, nullptr, 10, "", 0},  // no set, nothing
+        {"{Delete}{F1}{Left}{Tab}a{Enter}", kEditPrintable, nullptr, 10, "a", 0},
+        {"ab", kEditPrintable, nullptr, 0, "", 2},  // nothing is read without room
+    };
+    for (const EditCase& c : cases) {
+        SCOPED_TRACE(c.script);
+        ScriptedFrontEnd script(c.script);
+        machine.attach(&script);
+        std::strcpy(console.answer_buffer, "old answer");
+        char* answer = edit(c.kind, c.allowed, c.max, window);
+        EXPECT_EQ(answer, console.answer_buffer);
+        EXPECT_STREQ(answer, c.answer);
+        EXPECT_EQ(script.remaining(), c.keys_left);
+        EXPECT_TRUE(script.tones().empty());  // rejections are silent in a window
+        console.windows.win_clear(window);
+    }
+}
+
+TEST_F(LineInputTest, GreyKeysWithoutACharacterAreIgnored) {
+    machine.push_key(make_key(scan::kUp, 0xE0));      // the grey arrow of an enhanced keyboard
+    machine.push_key(make_key(scan::kDelete, 0xE0));  // the grey Delete
+    machine.push_key(make_key(scan::kDelete, '.'));   // the keypad's Delete with Num Lock
+    machine.push_key(key_for_char('7'));
+    machine.push_key(key::kEnter);
+    EXPECT_STREQ(edit(kEditPrintable, nullptr, 10, window), "7");
+}
+
+TEST_F(LineInputTest, EchoInAWindowEndsWithAnEnterOnTheNextRow) {
+    console.windows.win_printf(window, 1, "Name: ");
+    type("abc{Ctrl-U}xy{Backspace}z{Enter}");
+    edit(kEditPrintable, nullptr, 20, window);
+    EXPECT_EQ(interior_row(machine, *window, 0), "Name: xz");
+    EXPECT_EQ(window->cur_row, 1);
+    EXPECT_EQ(window->cur_col, 0);
+}
+
+TEST_F(LineInputTest, ReachingTheLimitLeavesTheCursorOnTheSameLine) {
+    console.windows.win_printf(window, 1, "[1|2] ");
+    type("2");
+    edit(kEditFromSet, "12", 1, window);
+    EXPECT_EQ(window->cur_row, 0);
+    EXPECT_EQ(window->cur_col, 7);
+    console.windows.win_printf(window, 1, " taken");
+    EXPECT_EQ(interior_row(machine, *window, 0), "[1|2] 2 taken");
+}
+
+TEST_F(LineInputTest, EditingBringsItsWindowToTheTop) {
+    TextWindow* other = console.windows.win_open(5, 5, 3, 20, 7, 1, 1, 7, 1, "", 7, 1, "", 7, 1);
+    ASSERT_EQ(console.windows.top(), other);
+    type("ok{Enter}");
+    edit(kEditPrintable, nullptr, 10, window);
+    EXPECT_EQ(console.windows.top(), window);
+    EXPECT_EQ(interior_row(machine, *window, 0), "ok");
+}
+
+TEST_F(LineInputTest, PlainScreenEchoesThroughTheStandardOutputUpTo41Characters) {
+    console.windows.win_close(window);
+    machine.set_cursor(10, 5);
+    type(std::string(50, 'a'));
+    char* answer = edit(kEditPrintable, nullptr, 60, nullptr);
+    EXPECT_EQ(std::strlen(answer), 41u);
+    EXPECT_EQ(keys.remaining(), 9u);
+    EXPECT_EQ(row_text(machine, 10, 5, 46), std::string(41, 'a') + " ");
+    EXPECT_EQ(machine.cursor_col(), 46);
+}
+
+TEST_F(LineInputTest, PlainScreenSoundsTheBellForARejectedKey) {
+    console.windows.win_close(window);
+    machine.set_cursor(3, 0);
+    type("x1{Backspace}2{Enter}");
+    EXPECT_STREQ(edit(kEditInteger, nullptr, 10, nullptr), "2");
+    EXPECT_EQ(keys.tones().size(), 1u);
+    EXPECT_EQ(row_text(machine, 3, 0, 1), "2 ");
+    EXPECT_EQ(machine.cursor_row(), 4);
+    EXPECT_EQ(machine.cursor_col(), 0);
+}
+
+TEST_F(LineInputTest, KeyboardAnswersAreLimitedToTheAnswerBuffer) {
+    type(std::string(260, '5'));
+    char* answer = read_answer(console, window, console.answer_buffer, kEditReal, nullptr, 1000);
+    EXPECT_EQ(std::strlen(answer), 255u);
+    EXPECT_EQ(keys.remaining(), 5u);
+}
+
+TEST_F(LineInputTest, FileAnswersAreWholeLinesAndTheLastOneStaysAtTheEnd) {
+    FileStream history;
+    answers_from(history, "2        ...Number of Data Values per Observation\n\nlast\n");
+    ScreenCells before = machine.cells();
+    char* buffer = console.answer_buffer;
+    read_answer(console, window, buffer, kEditFromSet, "12", 1);
+    int values = 1;
+    EXPECT_EQ(std::sscanf(buffer, "%d", &values), 1);
+    EXPECT_EQ(values, 2);
+    read_answer(console, window, buffer, kEditFromSet, "12", 1);
+    EXPECT_TRUE(answer_is_empty(buffer));
+    read_answer(console, window, buffer, kEditPrintable, nullptr, 10);
+    EXPECT_STREQ(buffer, "last\n");
+    read_answer(console, window, buffer, kEditPrintable, nullptr, 10);
+    EXPECT_STREQ(buffer, "last\n");
+    EXPECT_EQ(machine.cells(), before);  // nothing echoed
+    EXPECT_EQ(keys.key_waits(), 0);
+}
+
+TEST_F(LineInputTest, AnOverlongFileLineIsReadInPieces) {
+    FileStream history;
+    answers_from(history, std::string(300, 'x') + "\nnext\n");
+    char buffer[kAnswerBufferSize + 16];
+    std::memset(buffer, '#', sizeof buffer);
+    read_answer(console, window, buffer, kEditPrintable, nullptr, 10);
+    EXPECT_EQ(std::string(buffer), std::string(255, 'x'));
+    for (std::size_t i = kAnswerBufferSize; i < sizeof buffer; ++i)
+        EXPECT_EQ(buffer[i], '#');
+    read_answer(console, window, buffer, kEditPrintable, nullptr, 10);
+    EXPECT_EQ(std::string(buffer), std::string(45, 'x') + "\n");
+    read_answer(console, window, buffer, kEditPrintable, nullptr, 10);
+    EXPECT_STREQ(buffer, "next\n");
+}
+
+TEST_F(LineInputTest, EmptyAnswers) {
+    for (const char* answer : {"", "\r\n", "\n"})
+        EXPECT_TRUE(answer_is_empty(answer));
+    for (const char* answer : {" ", "0", " \n"})
+        EXPECT_FALSE(answer_is_empty(answer));
+}
+
+TEST_F(LineInputTest, AskNumberFromTheKeyboardEchoesAndRecordsTheValue) {
+    console.files.regret_out = FileStream(std::tmpfile());
+    double value = 1.0;
+    type("2.5{Enter}{Enter}.{Enter}");
+    for (int i = 0; i < 3; ++i)
+        ask_number(console, window, "\n\tTarget [%4.2lf]: ", value);
+    EXPECT_EQ(value, 2.5);
+    EXPECT_EQ(interior_row(machine, *window, 1), "        Target [1.00]: 2.5");
+    EXPECT_EQ(interior_row(machine, *window, 2), "            using...   2.5000");
+    EXPECT_EQ(interior_row(machine, *window, 4), "        Target [2.50]:");
+    EXPECT_EQ(file_contents(console.files.regret_out), "  2.5000\n  2.5000\n  2.5000\n");
+    EXPECT_FALSE(machine.cursor_visible());
+}
+
+TEST_F(LineInputTest, AskNumberFromTheRegretCalcsFileKeepsValuesThatAreNotNumbers) {
+    answers_from(console.files.regret_in, "1e999\nnan\n-inf\nabc\n1e-320\n3.25\n");
+    double value = 1.5;
+    for (int i = 0; i < 5; ++i) {
+        ask_number(console, window, "\n\tER [%4.2lf]", value);
+        EXPECT_EQ(value, 1.5) << "answer " << i;
+    }
+    ask_number(console, window, "\n\tER [%4.2lf]", value);
+    EXPECT_EQ(value, 3.25);
+    EXPECT_EQ(keys.key_waits(), 0);
+    // nothing was echoed, so the value starts a line of its own
+    console.windows.win_clear(window);
+    ask_number(console, window, "ER [%4.2lf]", value);
+    EXPECT_EQ(interior_row(machine, *window, 0), "ER [3.25]");
+    EXPECT_EQ(interior_row(machine, *window, 1), "            using...   3.2500");
+}
+
+TEST_F(LineInputTest, AskYesNoReadsOneKeyInTheWorkWindow) {
+    console.work_window = window;
+    struct Case {
+        const char* keys;
+        int answer;
+    };
+    for (Case c : {Case{"n", 0}, Case{"N", 0}, Case{"y", 1}, Case{"Y", 1}, Case{"{Enter}", 1},
+                   Case{"x{Esc}", 1}, Case{"qn", 0}}) {
+        SCOPED_TRACE(c.keys);
+        ScriptedFrontEnd script(c.keys);
+        machine.attach(&script);
+        console.windows.win_clear(window);
+        EXPECT_EQ(ask_yes_no(console, "\n\tAccept? [Y|n] "), c.answer);
+        EXPECT_EQ(script.remaining(), 0u);
+        EXPECT_EQ(interior_row(machine, *window, 1).rfind("        Accept? [Y|n]", 0), 0u);
+    }
+}
+
+TEST_F(LineInputTest, AskYesNoReadsTheKeyboardWhateverTheInputSource) {
+    console.work_window = window;
+    FileStream history;
+    answers_from(history, "n\n");
+    type("n");
+    EXPECT_EQ(ask_yes_no(console, "Again? "), 0);
+    EXPECT_EQ(keys.remaining(), 0u);
+}
+
+TEST_F(LineInputTest, AskYesNoAnswersYesWhileRegretCalcsReplay) {
+    console.work_window = window;
+    answers_from(console.files.regret_in, "n\n");
+    EXPECT_EQ(ask_yes_no(console, "Accept? "), 1);
+    EXPECT_EQ(keys.key_waits(), 0);
+    EXPECT_EQ(interior_row(machine, *window, 0), "Accept?");
+}
+
+}  // namespace
+}  // namespace tvx::testing

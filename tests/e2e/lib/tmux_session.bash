@@ -1,0 +1,99 @@
+# Runs tolvanex in a private tmux server for an end-to-end test and reads
+# its screen. Source it with the program's path as $1:
+#   source "$(dirname "$0")/lib/tmux_session.bash" "$1"
+# then start_program [tmux options] [-- ENV=VALUE...], send keys, wait_for
+# text, and finish_program to read the exit status and the terminal modes.
+set -euo pipefail
+
+program=$(realpath "${1:?usage: $0 PATH_TO_TOLVANEX}")
+work_dir=$(mktemp -d)
+socket="tvx-$$"
+export TERM=${TERM:-xterm-256color}
+export LC_ALL=C.UTF-8  # so that the checks count characters, not bytes
+
+tmux_() { tmux -u -L "$socket" -f /dev/null "$@"; }
+
+cleanup() {
+    tmux_ kill-server 2>/dev/null || true
+    rm -rf "$work_dir"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    echo "--- screen ---" >&2
+    tmux_ capture-pane -p -t tvx >&2 2>/dev/null || true
+    exit 1
+}
+
+# start_program WIDTH HEIGHT [ENV=VALUE...]: runs the program in a pane of
+# that size; its pid goes to $work_dir/pid, its exit status and the
+# terminal's modes after it to $work_dir/status and $work_dir/stty.
+start_program() {
+    local width=$1 height=$2
+    shift 2
+    local env_args=(-e TERM=tmux-256color -e LC_ALL=C.UTF-8)
+    for assignment in "$@"; do env_args+=(-e "$assignment"); done
+    # the inner shell records its pid and becomes the program
+    local run="cd '$work_dir' && sh -c 'echo \$\$ > pid; ulimit -c 0; exec \"\$0\"' '$program'"
+    run+="; echo \$? > status; stty -a > stty; echo AFTER; sleep 600"
+    tmux_ new-session -d -s tvx -x "$width" -y "$height" "${env_args[@]}" "$run"
+    tmux_ set-option -g escape-time 0
+}
+
+screen() { tmux_ capture-pane -p -t tvx; }
+
+# wait_for TEXT [SECONDS]: until the screen shows TEXT (a fixed string).
+wait_for() {
+    local text=$1 limit=${2:-10}
+    local deadline=$((SECONDS + limit))
+    while ((SECONDS < deadline)); do
+        if screen | grep -qF -- "$text"; then return 0; fi
+        sleep 0.1
+    done
+    fail "no \"$text\" on the screen within ${limit}s"
+}
+
+keys() { tmux_ send-keys -t tvx "$@"; }
+
+program_pid() {
+    local deadline=$((SECONDS + 10))
+    until [[ -s $work_dir/pid ]]; do
+        ((SECONDS < deadline)) || fail "the program never started"
+        sleep 0.1
+    done
+    cat "$work_dir/pid"
+}
+
+# finish_program EXPECTED_STATUS: waits for the program to end, checks its
+# status and that the terminal is back in its usual modes.
+finish_program() {
+    local expected=$1
+    local deadline=$((SECONDS + 10))
+    until [[ -s $work_dir/stty ]]; do
+        ((SECONDS < deadline)) || fail "the program did not end within 10s"
+        sleep 0.1
+    done
+    wait_for AFTER
+    local status
+    status=$(cat "$work_dir/status")
+    [[ $status == "$expected" ]] || fail "exit status $status, expected $expected"
+    check_terminal_sane
+}
+
+check_terminal_sane() {
+    local mode flags
+    flags=$(tmux_ display-message -p -t tvx '#{alternate_on} #{cursor_flag} #{keypad_cursor_flag}')
+    [[ $flags == "0 1 0" ]] ||
+        fail "alternate screen, cursor shown, keypad mode: $flags, expected 0 1 0"
+    # text written after the program has the terminal's own colours
+    tmux_ capture-pane -p -e -t tvx | grep -F AFTER | grep -qE $'\e\\[[0-9;]*(3|4)8;5' &&
+        fail "colours left set after the program ended"
+    for mode in icanon echo isig icrnl opost onlcr; do
+        grep -qE "(^|[ ;])$mode([ ;]|$)" "$work_dir/stty" ||
+            fail "terminal left without $mode: $(cat "$work_dir/stty")"
+    done
+}
+
+# A line of the screen (0-based).
+screen_line() { screen | sed -n "$(($1 + 1))p"; }

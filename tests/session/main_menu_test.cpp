@@ -1,0 +1,106 @@
+// The Process Capability MENU, closing and the interrupt dialogue, through
+// whole headless sessions.
+#include <gtest/gtest.h>
+
+#include "console/screen_dump.h"
+#include "support/session_runner.h"
+#include "session/program.h"
+#include "support/session_scripts.h"
+
+namespace tvx::testing {
+namespace {
+
+// The menu window's interior starts at screen row 3, column 4.
+constexpr int kMenuRow = 3;
+
+std::string row_of(const std::string& screen, int row) {
+    std::size_t start = 0;
+    for (int r = 0; r < row; ++r) start = screen.find('\n', start) + 1;
+    return screen.substr(start, screen.find('\n', start) - start);
+}
+
+class MainMenuTest : public ::testing::Test {
+protected:
+    TempDir dir;
+};
+
+TEST_F(MainMenuTest, ShowsTheMenuAndExitsWithReminders) {
+    SessionRun run = run_session(dir.path(), kToMenu + "x");
+    ASSERT_FALSE(run.script_ran_out) << run.failure;
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.farewell.find("\nREMINDER(S) :\n"), std::string::npos) << run.farewell;
+    EXPECT_NE(run.screen.find("REMINDER(S) :"), std::string::npos) << run.screen;
+}
+
+TEST_F(MainMenuTest, MenuTextAndWrongKeyRetryOnRowTwelve) {
+    ScriptedMachine scripted(dir.path(), kToMenu + "z");
+    std::string at_first_wait, after_wrong_key;
+    int waits = 0;
+    int menu_wait = -1;
+    scripted.front_end.on_key_wait([&](const Machine& m) {
+        ++waits;
+        std::string screen = screen_text(m);
+        if (menu_wait < 0 && screen.find("Choice --> ") != std::string::npos) {
+            menu_wait = waits;
+            at_first_wait = screen;
+        } else if (menu_wait > 0 && waits == menu_wait + 1) {
+            after_wrong_key = screen;
+        }
+    });
+    try {
+        run_program(scripted.machine);
+    } catch (const ScriptExhausted&) {
+    }
+    ASSERT_FALSE(at_first_wait.empty());
+    EXPECT_EQ(row_of(at_first_wait, kMenuRow).substr(4, 25), "  Process Capability MENU");
+    EXPECT_EQ(row_of(at_first_wait, kMenuRow + 2).substr(4, 23), "      R = Regret analyses");
+    EXPECT_EQ(row_of(at_first_wait, kMenuRow + 12).substr(4, 13), "  Choice --> ");
+    EXPECT_EQ(row_of(after_wrong_key, kMenuRow + 12).substr(4, 24), " Press R D C M or X --> ")
+        << after_wrong_key;
+}
+
+TEST_F(MainMenuTest, CapabilityScreensRefuseWithoutAnIndexFit) {
+    struct Case {
+        const char* key;
+        const char* title;
+        const char* last_line;
+    };
+    const Case cases[] = {
+        {"d", " Process Capability Plots ", "Plotting option...."},
+        {"C", " CC Confidence Limits ", "Confidence option...."},
+        {"m", " Capability Monitoring ", "option...."},
+    };
+    for (const Case& c : cases) {
+        ScriptedMachine scripted(dir.path(), kToMenu + c.key + " x");
+        std::string refusal;
+        scripted.front_end.on_key_wait([&](const Machine& m) {
+            std::string screen = screen_text(m);
+            if (screen.find("You must Specify a Regret Function") != std::string::npos)
+                refusal = screen;
+        });
+        ProgramResult result = run_program(scripted.machine);
+        EXPECT_EQ(result.status, 0) << c.key;
+        EXPECT_NE(row_of(refusal, 0).find(c.title), std::string::npos) << refusal;
+        EXPECT_NE(refusal.find(c.last_line), std::string::npos) << refusal;
+        EXPECT_NE(refusal.find("and perform Regret INDEX Calculations"), std::string::npos);
+    }
+}
+
+TEST_F(MainMenuTest, InterruptDialogueContinuesOrQuits) {
+    // Any key goes on: the menu still takes X afterwards.
+    SessionRun goes_on = run_session(dir.path(), kToMenu + "{Interrupt}{Space}x");
+    ASSERT_FALSE(goes_on.script_ran_out) << goes_on.failure;
+    EXPECT_EQ(goes_on.status, 0);
+
+    ScriptedMachine scripted(dir.path(), kToMenu + "{Interrupt}{Esc}");
+    std::string dialogue;
+    scripted.front_end.on_key_wait([&](const Machine& m) { dialogue = screen_text(m); });
+    ProgramResult quits = run_program(scripted.machine);
+    EXPECT_EQ(quits.status, 1);
+    EXPECT_TRUE(quits.farewell.empty());
+    EXPECT_NE(dialogue.find("...ESC = Quit; Other Key = Continue..."), std::string::npos)
+        << dialogue;
+}
+
+}  // namespace
+}  // namespace tvx::testing
