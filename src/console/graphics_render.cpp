@@ -30,25 +30,30 @@ constexpr std::uint8_t kBrailleBits[4][2] = {
     {0x01, 0x08}, {0x02, 0x10}, {0x04, 0x20}, {0x40, 0x80}};
 
 // ASCII strokes: the dot pattern each character stands for, two dots a
-// row from the top ('#' lit). A cell takes the nearest pattern.
+// row from the top ('#' lit). A cell takes the nearest pattern, the first
+// of equals.
 struct AsciiStroke {
     char ch;
     const char* dots;
 };
+// clang-format off
 constexpr AsciiStroke kAsciiStrokes[] = {
-    {'|', "#.#.#.#."},  {'|', ".#.#.#.#"},                                           // vertical
-    {'-', "##......"},  {'-', "..##...."},  {'-', "....##.."},  {'_', "......##"},   // horizontal
-    {'/', ".#.##.#."},  {'/', ".#.#.##."},  {'/', "...#.##."},  {'/', ".##.#..."},   // rising
-    {'/', "...##..."},  {'/', ".....##."},  {'/', ".#.#.##."},                       //
-    {'\\', "#.#..#.#"}, {'\\', "#..#.#.#"}, {'\\', "#.#..#.."}, {'\\', "..#..#.#"},  // falling
-    {'\\', "#..#...."}, {'\\', "....#..#"},                                          //
-    {'+', "###.#.#."},  {'+', "###.#.#."},  {'+', "##.#.#.#"},  {'+', "#.#.#.##"},   // corners
-    {'+', ".#.#.###"},  {'+', ".#####.#"},  {'+', "#.####.#"},  // and crossings
-    {'=', "##..##.."},  {'=', "..##..##"},                      //
-    {'\'', "#......."}, {'\'', ".#......"}, {'\'', "..#....."}, {'\'', "...#...."},  // dots
-    {'.', "....#..."},  {'.', ".....#.."},  {'.', "......#."},  {'.', ".......#"},   //
-    {'#', "########"},                                                               // filled
+    {'|', "#. #. #. #."}, {'|', ".# .# .# .#"},                          // vertical
+    {'-', ".. ## .. .."}, {'-', ".. .. ## .."}, {'-', "## .. .. .."},    // horizontal
+    {'_', ".. .. .. ##"},                                                //
+    {'/', ".# .# #. #."}, {'/', ".. .# #. .."}, {'/', ".# #. .. .."},    // rising
+    {'/', ".. .. .# #."},                                                //
+    {'\\', "#. #. .# .#"}, {'\\', ".. #. .# .."}, {'\\', "#. .# .. .."},  // falling
+    {'\\', ".. .. #. .#"},                                               //
+    {'+', "## #. #. #."}, {'+', "## .# .# .#"}, {'+', "#. #. #. ##"},    // corners
+    {'+', ".# .# .# ##"}, {'+', ".# ## .# .#"}, {'+', "#. ## #. #."},    // and crossings
+    {'=', "## .. ## .."}, {'=', ".. ## .. ##"},                          //
+    {'\'', "#. .. .. .."}, {'\'', ".# .. .. .."}, {'\'', ".. #. .. .."},  // single dots
+    {'\'', ".. .# .. .."}, {'.', ".. .. #. .."}, {'.', ".. .. .# .."},   //
+    {'.', ".. .. .. #."}, {'.', ".. .. .. .#"},                          //
+    {'#', "## ## ## ##"},                                                // filled
 };
+// clang-format on
 
 // ASCII stand-ins for the font's few symbols beyond ASCII.
 char ascii_for(std::uint8_t code) {
@@ -69,11 +74,14 @@ char ascii_for(std::uint8_t code) {
 }
 
 std::uint8_t stroke_bits(const char* dots) {
-    std::uint8_t bits = 0;
-    for (int i = 0; i < 8; ++i) {
-        if (dots[i] == '#') bits = static_cast<std::uint8_t>(bits | (1U << i));
+    unsigned bits = 0;
+    int dot = 0;
+    for (const char* p = dots; *p != '\0'; ++p) {
+        if (*p == ' ') continue;
+        if (*p == '#') bits |= 1U << dot;
+        ++dot;
     }
-    return bits;
+    return static_cast<std::uint8_t>(bits);
 }
 
 // Dot bit of (column, row) in the ASCII patterns: row-major from the top.
@@ -180,9 +188,12 @@ std::vector<int> candidate_rows(const Scale& scale, int r) {
     std::map<int, int> covered;
     for (int y = r * kCellPixels; y < (r + 1) * kCellPixels; ++y)
         ++covered[scale.row_of(y)];
-    int best = covered.begin()->first;
+    int best = 0, best_count = 0;
     for (auto [row, count] : covered) {
-        if (count >= covered[best]) best = row;
+        if (count >= best_count) {
+            best = row;
+            best_count = count;
+        }
     }
     std::vector<int> rows{best};
     for (auto [row, count] : covered) {

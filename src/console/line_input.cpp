@@ -17,7 +17,6 @@ constexpr int kBackspace = 8;
 constexpr int kCtrlX = 24;
 constexpr int kCtrlU = 21;
 constexpr int kCtrlC = 3;
-constexpr int kBell = 7;
 // The grey keys of an enhanced keyboard report E0h as their character.
 constexpr std::uint8_t kGreyKeyCharacter = 0xE0;
 // Room in the answer buffer for an answer, its NUL aside.
@@ -100,6 +99,7 @@ bool scan_real(const char* text, double& value) {
 
 char* edit_line(Console& console, TextWindow* window, char* buffer, int kind, const char* allowed,
                 int max) {
+    if (buffer == nullptr) return nullptr;
     if (window != nullptr) {
         console.windows.win_activate(window);
     } else if (max > kPlainScreenLimit) {
@@ -130,9 +130,9 @@ char* edit_line(Console& console, TextWindow* window, char* buffer, int kind, co
         }
         if (c < 32) continue;
         if (!accepted(kind, allowed, c)) {
-            // in a window the bell is one of the control characters that output skips
+            // the bell (7): in a window it is one of the control characters
+            // that output skips, so only the plain screen sounds it
             echo.text("\a");
-            static_assert('\a' == kBell);
             continue;
         }
         if (kind == kEditCapitals && c >= 'a' && c <= 'z') c -= 'a' - 'A';

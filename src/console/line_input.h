@@ -20,7 +20,8 @@ enum EditKind : int {
 inline constexpr int kPlainScreenLimit = 41;
 
 // Reads one edited line into buffer (NUL-terminated) and returns it. A null
-// window edits on the plain screen through the standard output.
+// window edits on the plain screen through the standard output. At most 255
+// characters are taken, what the answer buffer holds besides its NUL.
 char* edit_line(Console& console, TextWindow* window, char* buffer, int kind, const char* allowed,
                 int max);
 

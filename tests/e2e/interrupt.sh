@@ -13,7 +13,7 @@ keys k
 wait_for "Keyboard Input of Process History Selected..."
 
 kill -INT "$(program_pid)"
-sleep 0.3
+wait_for "$dialogue"
 keys Escape
 finish_program 1
 echo "interrupt: ok"

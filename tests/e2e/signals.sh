@@ -14,5 +14,6 @@ check_signal() {
 check_signal TERM 143
 check_signal HUP 129
 check_signal QUIT 131
-check_signal SEGV 139
+# a crash: the default action's 139, or a sanitizer's own report and status
+check_signal SEGV nonzero
 echo "signals: ok"

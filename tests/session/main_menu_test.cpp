@@ -52,10 +52,13 @@ TEST_F(MainMenuTest, MenuTextAndWrongKeyRetryOnRowTwelve) {
     } catch (const ScriptExhausted&) {
     }
     ASSERT_FALSE(at_first_wait.empty());
-    EXPECT_EQ(row_of(at_first_wait, kMenuRow).substr(4, 25), "  Process Capability MENU");
-    EXPECT_EQ(row_of(at_first_wait, kMenuRow + 2).substr(4, 23), "      R = Regret analyses");
-    EXPECT_EQ(row_of(at_first_wait, kMenuRow + 12).substr(4, 13), "  Choice --> ");
-    EXPECT_EQ(row_of(after_wrong_key, kMenuRow + 12).substr(4, 24), " Press R D C M or X --> ")
+    // Rows hold box characters, so look for each text on its row.
+    EXPECT_NE(row_of(at_first_wait, kMenuRow).find("│  Process Capability MENU"), std::string::npos);
+    EXPECT_NE(row_of(at_first_wait, kMenuRow + 2).find("│      R = Regret analyses"),
+              std::string::npos);
+    EXPECT_NE(row_of(at_first_wait, kMenuRow + 12).find("│  Choice --> "), std::string::npos);
+    EXPECT_NE(row_of(after_wrong_key, kMenuRow + 12).find("│ Press R D C M or X --> "),
+              std::string::npos)
         << after_wrong_key;
 }
 

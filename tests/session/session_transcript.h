@@ -10,6 +10,7 @@
 #include "console/screen_dump.h"
 #include "session/program.h"
 #include "support/session_runner.h"
+#include "support/session_scripts.h"
 
 namespace tvx::testing {
 

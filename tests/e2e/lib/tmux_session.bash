@@ -66,7 +66,8 @@ program_pid() {
 }
 
 # finish_program EXPECTED_STATUS: waits for the program to end, checks its
-# status and that the terminal is back in its usual modes.
+# status (a number, or "nonzero") and that the terminal is back in its
+# usual modes.
 finish_program() {
     local expected=$1
     local deadline=$((SECONDS + 10))
@@ -77,7 +78,11 @@ finish_program() {
     wait_for AFTER
     local status
     status=$(cat "$work_dir/status")
-    [[ $status == "$expected" ]] || fail "exit status $status, expected $expected"
+    if [[ $expected == nonzero ]]; then
+        [[ $status != 0 ]] || fail "exit status 0, expected a failure"
+    else
+        [[ $status == "$expected" ]] || fail "exit status $status, expected $expected"
+    fi
     check_terminal_sane
 }
 

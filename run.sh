@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Builds TolVanex and starts it in this terminal, in the current directory
+# (where its files are written). Installs what the build needs when run as
+# root; otherwise names the packages to install.
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")" && pwd)
+"$root/scripts/ensure-packages.sh" \
+    build-essential cmake pkg-config libncurses-dev libboost-dev libgtest-dev libpng-dev
+"$root/scripts/build.sh" build -- tolvanex
+exec "$root/build/tolvanex"

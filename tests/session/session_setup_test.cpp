@@ -1,0 +1,171 @@
+// Session set-up: the file names, their fallbacks, the batch file picked or
+// missing, and Q at the two quit points.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "session_transcript.h"
+
+namespace tvx::testing {
+namespace {
+
+// Keyboard set-up with two typed names, ended by Q at the quit prompt.
+std::string named_setup(const std::string& history, const std::string& output) {
+    return "K" + history + "{Enter}" + output + "{Enter}q";
+}
+
+TEST(SessionSetup, TypedNamesAndQuitLeaveTheFilesEmpty) {
+    struct Case {
+        const char* history_answer;
+        const char* output_answer;
+        const char* offered;  // the output prompt's default
+        const char* history_file;
+        const char* output_file;
+        const char* regret_file;
+    };
+    const Case cases[] = {
+        {"", "", "[tolvanex.out]", "tolvanex.hst", "tolvanex.out", "tolvanex.xxx"},
+        {"Data.Hst", "", "[Data.out]", "Data.hst", "Data.out", "Data.xxx"},
+        {"TOLVANEX", "", "[tolvanex.out]", "TOLVANEX.hst", "tolvanex.out", "tolvanex.xxx"},
+        {"abcdefghi", "", "[abcdefgh.out]", "abcdefgh.hst", "abcdefgh.out", "abcdefgh.xxx"},
+        {"", "Report.txt", "[tolvanex.out]", "tolvanex.hst", "Report.out", "Report.xxx"},
+        // every file lives in the current directory: a typed directory is dropped
+        {"sub/run1", "..\\out", "[run1.out]", "run1.hst", "out.out", "out.xxx"},
+        {"a:b c", " ", "[b.out]", "b.hst", "b.out", "b.xxx"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.history_answer);
+        TempDir dir;
+        Transcript t = play(dir.path(), named_setup(c.history_answer, c.output_answer));
+        ASSERT_FALSE(t.run.script_ran_out) << t.run.failure;
+        EXPECT_EQ(t.run.status, 0);
+        EXPECT_TRUE(t.run.farewell.empty());
+        EXPECT_TRUE(t.showed(c.offered)) << t.run.screen;
+        for (const char* name : {c.history_file, c.output_file, c.regret_file}) {
+            EXPECT_TRUE(dir.exists(name)) << name;
+            EXPECT_EQ(dir.read(name), "") << name;
+        }
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                                std::filesystem::directory_iterator()),
+                  3);
+    }
+}
+
+TEST(SessionSetup, CreatingAFileEmptiesTheOldOne) {
+    TempDir dir;
+    dir.write("tolvanex.out", "an earlier run\n");
+    play(dir.path(), named_setup("", ""));
+    EXPECT_EQ(dir.read("tolvanex.out"), "");
+}
+
+TEST(SessionSetup, QuitAfterTheDescription) {
+    TempDir dir;
+    Transcript t = play(dir.path(), keyboard_start("", "10alpha{Enter}") + "Q");
+    ASSERT_FALSE(t.run.script_ran_out) << t.run.failure;
+    EXPECT_EQ(t.run.status, 0);
+    EXPECT_TRUE(t.run.farewell.empty());
+    EXPECT_EQ(dir.read("tolvanex.hst"),
+              "1        ...Number of Data Values per Observation\n"
+              "   alpha ...Name of Variable Number ONE\n");
+}
+
+// Files that cannot be created: names taken by directories (which stops root
+// too), and the fallbacks to the default names.
+TEST(SessionSetup, FilesThatCannotBeCreatedFallBack) {
+    struct Case {
+        const char* label;
+        std::vector<const char*> taken;
+        std::vector<const char*> messages;
+        std::vector<const char*> reminders_absent;
+    };
+    const Case cases[] = {
+        {"defaults free",
+         {"blocked.hst", "blocked.out"},
+         {"Cannot write to Keyboard save file : blocked.hst",
+          "...using default Keyboard file name : tolvanex.hst.",
+          "Cannot write to Output filename : blocked.out",
+          "...using default Outfile name : tolvanex.out"},
+         {}},
+        {"defaults taken too",
+         {"blocked.hst", "blocked.out", "blocked.xxx", "tolvanex.hst", "tolvanex.out"},
+         {"Cannot open default Keyboard file : tolvanex.hst.",
+          "Cannot write to Output filename : tolvanex.out",
+          "Cannot save Regret Parameters: blocked.xxx"},
+         {"Batch History Input file...", "Regret Calcs file...", "Output File named..."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        TempDir dir;
+        for (const char* name : c.taken) std::filesystem::create_directory(dir.path() / name);
+        Transcript t = play(dir.path(), "Kblocked{Enter}blocked{Enter}" + kFromSetupToMenu +
+                                            "x");
+        ASSERT_FALSE(t.run.script_ran_out) << t.run.failure;
+        EXPECT_EQ(t.run.status, 0);
+        for (const char* message : c.messages) EXPECT_TRUE(t.showed(message)) << message;
+        EXPECT_TRUE(t.showed("Cannot read Regret Calcs file: blocked.reg"));
+        for (const char* reminder : c.reminders_absent)
+            EXPECT_EQ(t.run.farewell.find(reminder), std::string::npos) << reminder;
+    }
+}
+
+TEST(SessionSetup, UnwritableDirectory) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes into a read-only directory";
+    TempDir dir;
+    ::chmod(dir.path().c_str(), 0555);
+    Transcript t = play(dir.path(), "K{Enter}{Enter}" + kFromSetupToMenu + "x");
+    ::chmod(dir.path().c_str(), 0755);
+    ASSERT_FALSE(t.run.script_ran_out) << t.run.failure;
+    EXPECT_TRUE(t.showed("Cannot open default Keyboard file : tolvanex.hst."));
+    EXPECT_TRUE(t.showed("Cannot write to Output filename : tolvanex.out"));
+    EXPECT_EQ(t.run.farewell, "\nREMINDER(S) :\n");
+}
+
+TEST(SessionSetup, BatchWithoutAHistoryFileGoesOnFromTheKeyboard) {
+    TempDir dir;
+    // a key for the picker's message, one for the unreadable file
+    Transcript t = play(dir.path(), "B  {Enter}q");
+    ASSERT_FALSE(t.run.script_ran_out) << t.run.failure;
+    EXPECT_TRUE(t.showed("No .HST Files Found..."));
+    EXPECT_TRUE(t.showed("The Batch History Input file is to be: notfound.hst"));
+    EXPECT_TRUE(t.showed("Cannot read Batch Input file: notfound.hst"));
+    EXPECT_TRUE(t.showed("...using Keyboard Input from standard Infile, stdin."));
+    EXPECT_TRUE(t.showed("The filename for saving Keyboard input is to be : tolvanex.hst"));
+    EXPECT_TRUE(t.showed("[notfound.out]"));
+    EXPECT_TRUE(dir.exists("tolvanex.hst"));
+    EXPECT_TRUE(dir.exists("notfound.out"));
+    EXPECT_FALSE(dir.exists("notfound.hst"));
+}
+
+TEST(SessionSetup, EscInThePickerSwitchesToTheKeyboard) {
+    TempDir dir;
+    dir.write("alpha.hst", "1\nx\nq");
+    Transcript t = play(dir.path(), "B{Esc}{Enter}{Enter}q");
+    ASSERT_FALSE(t.run.script_ran_out) << t.run.failure;
+    EXPECT_TRUE(t.showed("Specify filename to save Keyboard Input [tolvanex] : "));
+    EXPECT_TRUE(dir.exists("tolvanex.hst"));
+    EXPECT_EQ(dir.read("alpha.hst"), "1\nx\nq");
+}
+
+// The picked file disappears before it is opened (root can read any file, so
+// the test takes it away instead of locking it).
+TEST(SessionSetup, PickedFileThatCannotBeRead) {
+    TempDir dir;
+    dir.write("gone.hst", "1\nx\nq");
+    ScriptedMachine scripted(dir.path(), "B{Enter} {Enter}q");
+    Transcript t;
+    scripted.front_end.on_key_wait([&](const Machine& m) {
+        t.screens.push_back(screen_text(m));
+        if (t.screens.back().find("FileNames") != std::string::npos)
+            std::filesystem::remove(dir.path() / "gone.hst");
+    });
+    ProgramResult result = run_program(scripted.machine);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_TRUE(t.showed("Cannot read Batch Input file: gone.hst"));
+    EXPECT_TRUE(dir.exists("tolvanex.hst"));  // never the unreadable name
+    EXPECT_TRUE(dir.exists("GONE.out"));
+}
+
+}  // namespace
+}  // namespace tvx::testing
