@@ -15,7 +15,9 @@ namespace {
 // The keyboard interrupt from outside (kill -INT, or Ctrl-C where the
 // terminal still makes signals): only recorded here; the dialogue runs at
 // the next key wait or keyboard poll.
-extern "C" void on_interrupt(int) { tvx::Machine::request_interrupt(); }
+extern "C" void on_interrupt(int) {
+    tvx::Machine::request_interrupt();
+}
 
 }  // namespace
 

@@ -4,8 +4,6 @@
 
 namespace tvx {
 
-void regret_analysis_menu(Session&) {}
-
 void process_capability_plots(Session& session) {
     TextWindow* window =
         open_capability_window(session, session.console.main_window, " Process Capability Plots ");

@@ -2,16 +2,26 @@
 // screen. Nothing lives in globals, so a test can run many sessions.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "console/console.h"
+#include "model/plot_state.h"
 #include "model/process_history.h"
 #include "model/regret_fit.h"
 #include "model/regret_state.h"
 #include "model/screen_buffers.h"
 
 namespace tvx {
+
+struct Session;
+
+// The plots the analyses end in. The plots sit above the analyses, so the
+// session layer plugs them in; an empty one shows nothing.
+struct AnalysisPlots {
+    std::function<void(Session&)> poisson_pp;  // after the regret index fit
+};
 
 struct Session {
     explicit Session(Machine& machine) : machine(machine), console(machine) {}
@@ -23,6 +33,8 @@ struct Session {
     RegretState regret;
     RegretFit fit;
     std::unique_ptr<ScreenBuffers> screen_buffers;
+    PlotState plot_state;
+    AnalysisPlots plots;
 
     // The closing reminders as written, for the real terminal to show again
     // once it has been restored.

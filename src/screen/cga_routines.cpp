@@ -36,7 +36,7 @@ void cga_put_pixel(Graphics& graphics, int x, int y, int colour) {
     if (outside_clip(graphics, x, y)) return;
     if (x < 0 || y < 0 || x >= kGraphicsWidth || y >= kGraphicsHeight) return;
     int mode = graphics.machine.video_mode();
-    if (mode != 4 && mode != 5) return;  // the page holds text in other modes
+    if (mode != 4 && mode != 5) return;  // other modes lay the page out otherwise
     std::uint8_t& byte =
         graphics.machine
             .graphics_page()[(y & 1) * kOddBank + kCgaBytesPerRow * (y >> 1) + (x >> 2)];

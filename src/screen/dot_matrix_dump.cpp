@@ -72,7 +72,7 @@ int dot_matrix_dump(Machine& machine, int kind, int density, int left_margin, in
     // the line spacing and a closing sequence to restore it.
     bool ibm = kind == kPrinterIbmGraphics;
 
-    send_bytes(machine, {kEsc, 'A', 0x08});  // line spacing 8/72 inch
+    send_bytes(machine, {kEscByte, 'A', 0x08});  // line spacing 8/72 inch
     for (int i = 0; i < blank_lines; ++i)
         send_bytes(machine, {'\n', '\r'});
     int columns = left_margin + kPictureColumns;
@@ -83,14 +83,14 @@ int dot_matrix_dump(Machine& machine, int kind, int density, int left_margin, in
             break;
         }
         // quadruple-density bit image of `columns` columns, low byte first
-        send_bytes(machine, {kEsc, 'Z', columns & 0xFF, columns >> 8});
+        send_bytes(machine, {kEscByte, 'Z', columns & 0xFF, columns >> 8});
         for (int i = 0; i < columns; ++i)
             send_byte(machine, line[i]);
         send_byte(machine, '\r');
-        if (ibm) send_bytes(machine, {kEsc, '2'});
+        if (ibm) send_bytes(machine, {kEscByte, '2'});
         send_byte(machine, '\n');
     }
-    if (ibm) send_bytes(machine, {kEsc, 'A', 0x0C, kEsc, '2'});  // back to 1/6-inch spacing
+    if (ibm) send_bytes(machine, {kEscByte, 'A', 0x0C, kEscByte, '2'});  // back to 1/6-inch spacing
     return stopped ? kDumpStopped : 0;
 }
 

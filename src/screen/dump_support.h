@@ -25,7 +25,7 @@ inline void send_text(Machine& machine, std::string_view text) {
         send_byte(machine, static_cast<unsigned char>(ch));
 }
 
-inline constexpr int kEsc = 0x1B;
+inline constexpr int kEscByte = 0x1B;
 
 // Reads a waiting key, if any; true when it was Esc.
 inline bool stop_key_pressed(Machine& machine) {

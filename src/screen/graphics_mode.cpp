@@ -28,11 +28,11 @@ constexpr PaletteChoice kPaletteChoices[8] = {
 void write_colour_select(Machine& machine, std::uint16_t port_base, std::uint8_t value) {
     machine.out_port(static_cast<std::uint16_t>(port_base + kColourSelectPortOffset), value);
     // stored as a word, so the byte at 0040:0067 becomes 0
-    machine.set_bios_word(kBiosColourSelect, value);
+    machine.set_bios_word(kBiosColourSelectByte, value);
 }
 
 void set_four_colour_mode(Machine& machine, int palette, int background) {
-    std::uint16_t port_base = machine.bios_word(kBiosCrtPortBase);
+    std::uint16_t port_base = machine.bios_word(kBiosCrtPortWord);
     machine.set_mode(palette > 3 ? 5 : 4);
     // bits 0 to 3 of the colour-select value hold the background
     auto back = static_cast<std::uint8_t>(background & 0x0F);
@@ -47,7 +47,7 @@ void set_four_colour_mode(Machine& machine, int palette, int background) {
 }
 
 void set_two_colour_mode(Machine& machine, int foreground) {
-    std::uint16_t port_base = machine.bios_word(kBiosCrtPortBase);
+    std::uint16_t port_base = machine.bios_word(kBiosCrtPortWord);
     auto colour = static_cast<std::uint8_t>(foreground == 0 ? 7 : foreground & 0x0F);
     machine.set_mode(6);
     machine.set_bios_palette(colour);

@@ -7,9 +7,9 @@ namespace tvx {
 class Machine;
 
 // BIOS data area offsets (segment 0040h) that the graphics layer reads.
-inline constexpr int kBiosCrtPortBase = 0x63;      // word: CRT controller port, 3D4h on colour
-inline constexpr int kBiosColourSelect = 0x66;     // the value last sent to the colour-select port
-inline constexpr int kColourSelectPortOffset = 5;  // colour-select register = CRT base + 5
+inline constexpr int kBiosCrtPortWord = 0x63;       // word: CRT controller port, 3D4h on colour
+inline constexpr int kBiosColourSelectByte = 0x66;  // the value last sent to the colour-select port
+inline constexpr int kColourSelectPortOffset = 5;   // colour-select register = CRT base + 5
 
 // Sets a video mode through the BIOS and records it as the machine's current
 // mode. For the CGA graphics modes the palette choice and background also

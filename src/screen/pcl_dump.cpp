@@ -21,7 +21,7 @@ constexpr int kRasterMode100Dpi = 6;
 void send_number_command(Machine& machine, const char* prefix, int number, char final) {
     char digits[16];
     std::snprintf(digits, sizeof digits, "%d", number);
-    send_byte(machine, kEsc);
+    send_byte(machine, kEscByte);
     send_text(machine, prefix);
     send_text(machine, digits);
     send_byte(machine, final);
@@ -33,7 +33,7 @@ void send_raster_row(Machine& machine, const std::uint8_t* bytes, int count) {
     send_number_command(machine, "*b", count, 'W');
     for (int i = 0; i < count; ++i)
         send_byte(machine, bytes[i]);
-    send_bytes(machine, {kEsc, '*', 'r', 'B'});
+    send_bytes(machine, {kEscByte, '*', 'r', 'B'});
 }
 
 // The dots of one pixel whose bit pair is m: the right-hand dot is m / 3.
@@ -87,15 +87,15 @@ int pcl_dump(Machine& machine, int mode, int left_margin, int top_margin, int re
         int count = fill_row(machine, row.get(), margin_bytes, y);
         if (count < 0) {
             // stopped: end raster graphics and reset, which ejects the page
-            send_bytes(machine, {kEsc, '*', 'r', 'B', kEsc, 'E'});
+            send_bytes(machine, {kEscByte, '*', 'r', 'B', kEscByte, 'E'});
             return kDumpStopped;
         }
         send_raster_row(machine, row.get(), count);
         send_raster_row(machine, row.get(), count);
     }
     send_number_command(machine, "&l", copies, 'X');
-    send_bytes(machine, {kEsc, '*', 'r', 'B'});
-    if (reset != 0) send_bytes(machine, {kEsc, 'E'});
+    send_bytes(machine, {kEscByte, '*', 'r', 'B'});
+    if (reset != 0) send_bytes(machine, {kEscByte, 'E'});
     return 0;
 }
 

@@ -158,7 +158,7 @@ const std::uint8_t* scan_line(const Machine& machine, int y) {
 
 // Writes the header and the encoded lines to an open file: 0 or a code.
 int write_pcx(const Machine& machine, int fd) {
-    auto header = mode4_header(machine.bios_byte(kBiosColourSelect));
+    auto header = mode4_header(machine.bios_byte(kBiosColourSelectByte));
     if (int error = write_all(fd, header.data(), header.size()); error != 0) return error;
     std::size_t capacity = 0;
     std::unique_ptr<std::uint8_t[]> data = allocate_buffer(capacity);

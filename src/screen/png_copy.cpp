@@ -39,7 +39,7 @@ constexpr int kCyanRedWhite[3] = {3, 4, 7};  // mode 5
 }  // namespace
 
 std::array<Rgb, 4> cga_screen_colours(const Machine& machine) {
-    std::uint8_t select = machine.bios_byte(kBiosColourSelect);
+    std::uint8_t select = machine.bios_byte(kBiosColourSelectByte);
     const int* palette = machine.video_mode() == 5 ? kCyanRedWhite
                          : (select & 0x20) != 0    ? kCyanMagentaWhite
                                                    : kGreenRedBrown;

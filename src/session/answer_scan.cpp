@@ -9,16 +9,22 @@
 namespace tvx {
 namespace {
 
-bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_blank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 const char* skip_blanks(const char* text) {
-    while (is_blank(*text)) ++text;
+    while (is_blank(*text))
+        ++text;
     return text;
 }
 
 const char* skip_digits(const char* text) {
-    while (is_digit(*text)) ++text;
+    while (is_digit(*text))
+        ++text;
     return text;
 }
 
@@ -101,7 +107,8 @@ int scan_two_floats(const char* text, float& first, float& second) {
 std::string first_word(const char* text, std::size_t max) {
     const char* start = skip_blanks(text);
     const char* stop = start;
-    while (*stop != '\0' && !is_blank(*stop)) ++stop;
+    while (*stop != '\0' && !is_blank(*stop))
+        ++stop;
     std::string word(start, stop);
     if (word.size() > max) word.resize(max);
     return word;

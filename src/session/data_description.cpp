@@ -27,8 +27,8 @@ void ask_values_per_obs(Session& session) {
                                history.values_per_obs);
     file_printf(console.files.history_out, "%d        ...Number of Data Values per Observation\n",
                 history.values_per_obs);
-    file_printf(console.files.output_stream,
-                "%d        ...Number of Data Values per Observation\n", history.values_per_obs);
+    file_printf(console.files.output_stream, "%d        ...Number of Data Values per Observation\n",
+                history.values_per_obs);
 }
 
 void ask_moving_option(Session& session) {
@@ -149,8 +149,8 @@ void data_description(Session& session) {
 
     windows.win_clear(console.main_window);
     windows.hide_cursor();
-    console.work_window = windows.win_open(0, 0, 23, 78, 0, 2, 1, 0, 2, " TolVanex Parameters ",
-                                           0, 2, "", 0, 2);
+    console.work_window =
+        windows.win_open(0, 0, 23, 78, 0, 2, 1, 0, 2, " TolVanex Parameters ", 0, 2, "", 0, 2);
     TextWindow* work = console.work_window;
 
     ask_values_per_obs(session);

@@ -18,7 +18,7 @@ constexpr const char* kObservationKeys = "qQuit-.0123456789";
 constexpr int kObservationAnswerLength = 8;
 
 class DataEntry {
-public:
+  public:
     explicit DataEntry(Session& session)
         : session_(session),
           console_(session.console),
@@ -30,7 +30,7 @@ public:
     bool enter_observation();
     void finish();
 
-private:
+  private:
     bool keyboard() const { return console_.input.is_keyboard(); }
     bool is_quit(const char* answer) const { return answer[0] == 'Q' || answer[0] == 'q'; }
     void quit(const char* answer);
@@ -50,14 +50,15 @@ private:
 void DataEntry::open_window() {
     windows_.win_clear(console_.work_window);
     windows_.hide_cursor();
-    console_.main_window = windows_.win_open(0, 0, 23, 78, 1, 3, 1, 1, 3, " Data Entry Window ",
-                                             1, 3, "", 1, 3);
+    console_.main_window =
+        windows_.win_open(0, 0, 23, 78, 1, 3, 1, 1, 3, " Data Entry Window ", 1, 3, "", 1, 3);
     TextWindow* main = console_.main_window;
     windows_.win_printf(main, 1, "\n\n\tList Historical Data in Output File? [N|y] : ");
     edit_line(console_, main, console_.answer_buffer, kEditFromSet, "yYnN", 1);
     if (!answer_is_empty(console_.answer_buffer)) list_data_ = console_.answer_buffer[0];
     if (keyboard()) {
-        windows_.win_printf(main, 1, "\n\n\tRespond to the following prompts for Process History...\n");
+        windows_.win_printf(main, 1,
+                            "\n\n\tRespond to the following prompts for Process History...\n");
         windows_.win_printf(main, 1, "\n\tTo quit data entry, enter the letter...  Q\n");
     }
     history_.obs_count = 0;
@@ -135,7 +136,8 @@ void DataEntry::replayed_raw_value(int i, const char* rest) {
             history_.var1[i] = raw;
             break;
         case RealScan::kOutOfRange:
-            windows_.win_printf(console_.main_window, 1, "\n\tEnter an actual value...0 assumed.\n");
+            windows_.win_printf(console_.main_window, 1,
+                                "\n\tEnter an actual value...0 assumed.\n");
             history_.var1[i] = 0.0f;
             break;
         case RealScan::kNone:
@@ -159,8 +161,8 @@ bool DataEntry::apply_moving_statistics(int i) {
         history_.ms_previous = history_.startup_value;
     }
     double previous = history_.ms_previous;
-    double stored = moving_statistic(history_.moving_option, history_.var2[i],
-                                     history_.ewma_weight, history_.ewma_complement, previous);
+    double stored = moving_statistic(history_.moving_option, history_.var2[i], history_.ewma_weight,
+                                     history_.ewma_complement, previous);
     if (!(std::fabs(stored) <= FLT_MAX)) {
         // Only a hand-edited file gets here: the transform leaves float range.
         windows_.win_printf(console_.main_window, 1, "\n\tEnter an actual value...0 assumed.\n");

@@ -2,8 +2,7 @@
 
 namespace tvx {
 
-double moving_statistic(int option, double x, double weight, double complement,
-                        double& previous) {
+double moving_statistic(int option, double x, double weight, double complement, double& previous) {
     switch (option) {
         case kFirstDifferences: {
             double difference = x - previous;

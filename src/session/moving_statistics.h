@@ -15,7 +15,6 @@ enum MovingOption : int {
 // any other option), moving previous on: the last raw value for first
 // differences, the new average x * weight + previous * complement for the
 // EWMA options (complement being 1 - weight).
-double moving_statistic(int option, double x, double weight, double complement,
-                        double& previous);
+double moving_statistic(int option, double x, double weight, double complement, double& previous);
 
 }  // namespace tvx

@@ -1,8 +1,9 @@
 // Session set-up: keyboard or batch input, and the history, output and regret
 // calcs files, each created or opened in the current directory and reported,
 // with a default name to fall back on.
-#include <filesystem>
 #include <strings.h>
+
+#include <filesystem>
 
 #include "console/line_input.h"
 #include "console/session_exit.h"
@@ -68,9 +69,9 @@ std::string pick_batch_file(Session& session) {
 void ask_history_name(Session& session) {
     Console& console = session.console;
     SessionFiles& files = console.files;
-    console.windows.win_printf(console.main_window, 1,
-                               "\n\n\tSpecify filename to save Keyboard Input [%s] : ",
-                               files.history_name.c_str());
+    console.windows.win_printf(
+        console.main_window, 1,
+        "\n\n\tSpecify filename to save Keyboard Input [%s] : ", files.history_name.c_str());
     edit_line(console, console.main_window, console.answer_buffer, kEditPrintable, nullptr,
               kNameAnswerLength);
     files.history_name = base_name_from_answer(console.answer_buffer, files.history_name);
@@ -135,9 +136,9 @@ void ask_output_name(Session& session) {
     Console& console = session.console;
     SessionFiles& files = console.files;
     files.output_name = files.output_base + ".out";
-    console.windows.win_printf(console.main_window, 1,
-                               "\n\n\tSpecify filename for Detailed Output [%s] : ",
-                               files.output_name.c_str());
+    console.windows.win_printf(
+        console.main_window, 1,
+        "\n\n\tSpecify filename for Detailed Output [%s] : ", files.output_name.c_str());
     edit_line(console, console.main_window, console.answer_buffer, kEditPrintable, nullptr,
               kNameAnswerLength);
     std::string base = base_name_from_answer(console.answer_buffer, files.output_name);
@@ -201,9 +202,11 @@ void session_setup(Session& session) {
     windows.win_activate(main);
     windows.win_clear(main);
     windows.win_printf(main, 1,
-                       session.input_mode == 'B' ? "\n\n\tBatch Input of Process History Selected..."
-                                                 : "\n\n\tKeyboard Input of Process History Selected...");
-    windows.win_printf(main, 1, "\n\n\tAt colon Prompts : ...simply press ENTER to get the [default].");
+                       session.input_mode == 'B'
+                           ? "\n\n\tBatch Input of Process History Selected..."
+                           : "\n\n\tKeyboard Input of Process History Selected...");
+    windows.win_printf(main, 1,
+                       "\n\n\tAt colon Prompts : ...simply press ENTER to get the [default].");
 
     std::string picked;
     if (session.input_mode == 'B') picked = pick_batch_file(session);

@@ -23,14 +23,10 @@ struct VariableTexts {
 };
 
 constexpr VariableTexts kVariableOne = {
-    "\n\n\n\n\tVariable One Name  = %s",
-    "\n\tCreated by Moving Statistics Option No. %d.",
-    "\n\tVar1 Mean Value    = %9.7g",
-    "\n\tVar1 Std.Deviation = %9.7g",
-    "\n\tVar1 Variance      = %9.7g",
-    "\nVariable One Name   = %s",
-    "\nMaximum Var1 Value  = %9.7g",
-    "\nMinimum Var1 Value  = %9.7g",
+    "\n\n\n\n\tVariable One Name  = %s", "\n\tCreated by Moving Statistics Option No. %d.",
+    "\n\tVar1 Mean Value    = %9.7g",    "\n\tVar1 Std.Deviation = %9.7g",
+    "\n\tVar1 Variance      = %9.7g",    "\nVariable One Name   = %s",
+    "\nMaximum Var1 Value  = %9.7g",     "\nMinimum Var1 Value  = %9.7g",
 };
 
 constexpr VariableTexts kVariableTwo = {
@@ -44,7 +40,8 @@ constexpr VariableTexts kVariableTwo = {
     "\nMinimum Var2 Value  = %9.7g",
 };
 
-constexpr const char* kRule = "\n\t -------- --- --------------------------------------------------";
+constexpr const char* kRule =
+    "\n\t -------- --- --------------------------------------------------";
 
 void show_histogram(WindowLayer& windows, TextWindow* main, const SummaryStats& stats) {
     windows.win_printf(main, 1, "\n\tPress a Key to Display a 20-Line Data Histogram...");
@@ -70,7 +67,8 @@ void write_statistics_block(const FileStream& output, const VariableTexts& texts
     file_printf(output, "\nSample Std.Deviation= %9.7g.", stats.std_dev);
     file_printf(output, texts.file_maximum, stats.maximum);
     file_printf(output, texts.file_minimum, stats.minimum);
-    file_printf(output, "\n**********************************************************************\n\n");
+    file_printf(output,
+                "\n**********************************************************************\n\n");
 }
 
 void show_variable(Session& session, const VariableTexts& texts, const std::string& name,

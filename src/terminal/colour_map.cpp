@@ -33,7 +33,9 @@ constexpr std::array<PcColour, 16> kPcColours = {{
 constexpr int kPcBackgrounds = 8;
 constexpr int kLightGrey = 7;
 
-int foregrounds_at(ColourDepth depth) { return depth == ColourDepth::kEight ? 8 : 16; }
+int foregrounds_at(ColourDepth depth) {
+    return depth == ColourDepth::kEight ? 8 : 16;
+}
 
 // Pairs are numbered from 1 so that none is the terminal's default pair 0.
 short pair_number(int fg, int bg, ColourDepth depth) {

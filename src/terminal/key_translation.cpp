@@ -10,7 +10,9 @@ namespace tvx {
 namespace {
 
 constexpr KeyMeaning kInterrupt{0, true};
-constexpr KeyMeaning pc(PcKey key) { return KeyMeaning{key, false}; }
+constexpr KeyMeaning pc(PcKey key) {
+    return KeyMeaning{key, false};
+}
 constexpr KeyMeaning kShiftTab = pc(make_key(scan::kTab, 0));
 
 // clang-format off
@@ -97,7 +99,9 @@ std::uint8_t cp437_for(wchar_t ch) {
 
 }  // namespace
 
-std::span<const KeyBinding> key_bindings() { return kKeyTable; }
+std::span<const KeyBinding> key_bindings() {
+    return kKeyTable;
+}
 
 KeyMeaning translate_curses_key(int code) {
     for (const KeyBinding& binding : kKeyTable) {

@@ -30,11 +30,15 @@ constexpr int kMaxKeysPerPoll = 256;
 // Graphics pages are shown by their own renderer; until then a blank screen.
 constexpr Cell kBlankBlack{' ', 0x00};
 
-bool fits_one_column(wchar_t ch) { return wcwidth(ch) == 1; }
+bool fits_one_column(wchar_t ch) {
+    return wcwidth(ch) == 1;
+}
 
 }  // namespace
 
-TerminalFrontEnd::~TerminalFrontEnd() { stop(); }
+TerminalFrontEnd::~TerminalFrontEnd() {
+    stop();
+}
 
 bool TerminalFrontEnd::start(std::string& error) {
     if (screen_ != nullptr) return true;
@@ -68,6 +72,10 @@ bool TerminalFrontEnd::start(std::string& error) {
             define_key(binding.sequence, binding.curses_key);
     }
     if (has_colors() && start_color() == OK) {
+        // Pair 0, the terminal's own colours, is left for what lies outside
+        // the PC's screen; it also spares every update the bytes that set
+        // white on black again at its end.
+        use_default_colors();
         pairs_ = COLOR_PAIRS;
         depth_ = colour_depth_for(COLORS, pairs_);
         for (const ColourPair& pair : colour_pairs(depth_, pairs_))
@@ -169,7 +177,9 @@ void TerminalFrontEnd::show_enlarge_request(int columns) {
     refresh();
 }
 
-void TerminalFrontEnd::present(const Machine& machine) { render(machine); }
+void TerminalFrontEnd::present(const Machine& machine) {
+    render(machine);
+}
 
 // --- Reading the keyboard ----------------------------------------------------
 

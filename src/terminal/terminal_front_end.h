@@ -18,7 +18,7 @@ struct screen;  // curses' SCREEN
 namespace tvx {
 
 class TerminalFrontEnd : public FrontEnd {
-public:
+  public:
     TerminalFrontEnd() = default;
     ~TerminalFrontEnd() override;
     TerminalFrontEnd(const TerminalFrontEnd&) = delete;
@@ -37,7 +37,7 @@ public:
     void tone(int hertz, int milliseconds) override;
     void idle(Machine& machine) override;
 
-private:
+  private:
     void render(const Machine& machine);
     void draw_changed_cells(const Machine& machine, int rows);
     void place_cursor(const Machine& machine, int rows);

@@ -9,14 +9,14 @@
 
 #include <algorithm>
 #include <array>
-#include <csignal>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 
 namespace tvx {
 namespace {
 
-constexpr std::array<int, 8> kRestoringSignals = {SIGTERM, SIGHUP,  SIGQUIT, SIGSEGV,
+constexpr std::array<int, 8> kRestoringSignals = {SIGTERM, SIGHUP, SIGQUIT, SIGSEGV,
                                                   SIGBUS,  SIGFPE, SIGILL,  SIGABRT};
 
 struct RestoreState {
@@ -59,7 +59,8 @@ void restore_and_resignal(int signal_number) {
 sigset_t restoring_signal_set() {
     sigset_t set;
     sigemptyset(&set);
-    for (int signal_number : kRestoringSignals) sigaddset(&set, signal_number);
+    for (int signal_number : kRestoringSignals)
+        sigaddset(&set, signal_number);
     return set;
 }
 

@@ -77,8 +77,8 @@ TEST_F(PlotScreen, WorldToDeviceOfTheCapabilityFrame) {
 
 TEST_F(PlotScreen, ZeroWidthWindowStaysInRange) {
     set_window(graphics, 5, 5, 5, 10);
-    EXPECT_EQ(world_to_device(graphics, 5, 5).x, 0);        // 0 x infinity counts as 0
-    EXPECT_EQ(world_to_device(graphics, 6, 5).x, 32767);    // clamped, never converted raw
+    EXPECT_EQ(world_to_device(graphics, 5, 5).x, 0);      // 0 x infinity counts as 0
+    EXPECT_EQ(world_to_device(graphics, 6, 5).x, 32767);  // clamped, never converted raw
     EXPECT_EQ(world_to_device(graphics, 4, 5).x, -32767);
     draw_line(graphics, 0, 0, 0, 0, 1);  // a degenerate line does no harm
 }
@@ -95,7 +95,7 @@ TEST_F(PlotScreen, SolidLines) {
         {"horizontal", 5, 7, 2, 7, {{2, 7}, {3, 7}, {4, 7}, {5, 7}}},
         {"vertical", 4, 9, 4, 6, {{4, 6}, {4, 7}, {4, 8}, {4, 9}}},
         {"diagonal up", 0, 3, 3, 0, {{0, 3}, {1, 2}, {2, 1}, {3, 0}}},
-        {"steep", 20, 20, 21, 24, {{20, 20}, {20, 21}, {21, 22}, {21, 23}, {21, 24}}},
+        {"steep", 20, 20, 21, 24, {{20, 20}, {20, 21}, {20, 22}, {21, 23}, {21, 24}}},
         {"one point", 8, 8, 8, 8, {{8, 8}}},
     };
     for (const Case& c : cases) {
@@ -129,9 +129,8 @@ TEST_F(PlotScreen, DashedLineLeavesOutEveryFourthStep) {
 
     machine.graphics_page().fill(0);  // runs from its first point: the dash pattern starts there
     EXPECT_EQ(draw_dashed_line(graphics, 8, 1, 0, 0, 3), 8);
-    EXPECT_EQ(lit_pixels(machine).count({8, 1}), 1U);
-    EXPECT_EQ(lit_pixels(machine).count({4, 0}) + lit_pixels(machine).count({4, 1}), 0U);
-    EXPECT_EQ(lit_pixels(machine).count({0, 0}), 1U);
+    EXPECT_EQ(lit_pixels(machine),
+              (Pixels{{8, 1}, {7, 1}, {6, 1}, {5, 1}, {3, 0}, {2, 0}, {1, 0}}));
 }
 
 TEST_F(PlotScreen, WorldModeClipsToTheViewportAndRestoresTheClipFlag) {
@@ -142,14 +141,16 @@ TEST_F(PlotScreen, WorldModeClipsToTheViewportAndRestoresTheClipFlag) {
     EXPECT_EQ(graphics.clip, 1);
     draw_line(graphics, -5, 5, 15, 5, 1);
     Pixels expected;
-    for (int x = 10; x <= 20; ++x) expected.emplace(x, 15);
+    for (int x = 10; x <= 20; ++x)
+        expected.emplace(x, 15);
     EXPECT_EQ(lit_pixels(machine), expected);
 
     // the dashed line converts its points, draws in device terms, keeps clipping
     machine.graphics_page().fill(0);
     EXPECT_EQ(draw_dashed_line(graphics, 0, 0, 0, 20, 1), 20);
     EXPECT_EQ(graphics.world, 1);
-    for (auto [x, y] : lit_pixels(machine)) EXPECT_LE(y, 20);
+    for (auto [x, y] : lit_pixels(machine))
+        EXPECT_LE(y, 20);
 
     set_world_mode(graphics, false);
     EXPECT_EQ(graphics.world, 0);
@@ -173,7 +174,8 @@ TEST_F(PlotScreen, TextReplacesWholeCellsUpToTheRightEdge) {
     }
     plot_text(machine, "ABC", 0, 38, 1);  // colour 0 erases; C would be at column 40
     for (int x = 304; x < 320; ++x) {
-        for (int y = 8; y < 16; ++y) ASSERT_EQ(machine.pixel(x, y), 0);
+        for (int y = 8; y < 16; ++y)
+            ASSERT_EQ(machine.pixel(x, y), 0);
     }
     plot_text(machine, "Hi", 3, 5, 2);
     EXPECT_EQ(machine.cursor_row(), 2);

@@ -19,7 +19,7 @@ TEST(AnswerScan, FloatAnswers) {
         {"-.5", RealScan::kValue, -0.5f},
         {"5.", RealScan::kValue, 5.0f},
         {"2e3", RealScan::kValue, 2000.0f},
-        {"2e", RealScan::kValue, 2.0f},  // an exponent needs digits
+        {"2e", RealScan::kValue, 2.0f},    // an exponent needs digits
         {"0x10", RealScan::kValue, 0.0f},  // no hex: the 0 only
         {"-3.4e38", RealScan::kValue, -3.4e38f},
         {"1e-50", RealScan::kValue, 0.0f},  // underflow is a tiny number, not an error

@@ -10,11 +10,11 @@ namespace {
 
 struct ReplayCase {
     const char* label;
-    const char* values;  // the answer for single values or pairs
-    const char* typed;   // moving option, weight and start-up value: typed in both modes
-    const char* names;   // keyboard only
-    const char* data;    // keyboard only, before the Q
-    const char* listing; // the stored values as the output file lists them
+    const char* values;   // the answer for single values or pairs
+    const char* typed;    // moving option, weight and start-up value: typed in both modes
+    const char* names;    // keyboard only
+    const char* data;     // keyboard only, before the Q
+    const char* listing;  // the stored values as the output file lists them
 };
 
 const ReplayCase kCases[] = {
@@ -38,9 +38,9 @@ TEST(HistoryReplay, BatchReplayReproducesTheKeyboardSession) {
         SCOPED_TRACE(c.label);
         TempDir keyboard_dir;
         std::string description = std::string(c.values) + c.typed + c.names + " ";
-        Transcript typed = play(keyboard_dir.path(), keyboard_start("run", description) + "y" +
-                                                         c.data + "q{Enter}" +
-                                                         kThroughSummaryAndExit);
+        Transcript typed =
+            play(keyboard_dir.path(), keyboard_start("run", description) + "y" + c.data +
+                                          "q{Enter}" + kThroughSummaryAndExit);
         ASSERT_FALSE(typed.run.script_ran_out) << typed.run.failure;
         std::string output = keyboard_dir.read("run.out");
         EXPECT_NE(output.find(c.listing), std::string::npos) << output;
@@ -49,12 +49,11 @@ TEST(HistoryReplay, BatchReplayReproducesTheKeyboardSession) {
 
         TempDir batch_dir;
         batch_dir.write("run.hst", history);
-        Transcript replayed =
-            play(batch_dir.path(), batch_start(std::string(c.typed) + " ") + "y" +
-                                       kThroughSummaryAndExit);
+        Transcript replayed = play(batch_dir.path(), batch_start(std::string(c.typed) + " ") + "y" +
+                                                         kThroughSummaryAndExit);
         ASSERT_FALSE(replayed.run.script_ran_out) << replayed.run.failure;
         EXPECT_EQ(replayed.run.status, 0);
-        EXPECT_EQ(batch_dir.read("RUN.out"), output);  // the picker gives DOS names
+        EXPECT_EQ(batch_dir.read("RUN.out"), output);    // the picker gives DOS names
         EXPECT_FALSE(batch_dir.exists("tolvanex.hst"));  // nothing is recorded in batch mode
         EXPECT_EQ(typed.showed("Restart Count: 1st Observation used for Start-Up."),
                   replayed.showed("Restart Count: 1st Observation used for Start-Up."));
@@ -63,9 +62,9 @@ TEST(HistoryReplay, BatchReplayReproducesTheKeyboardSession) {
 
 TEST(HistoryReplay, KeyboardRecordsEachAnswerAsWritten) {
     TempDir dir;
-    Transcript typed = play(dir.path(), keyboard_start("", "10alpha{Enter} ") +
-                                            "{Enter}1.234{Enter}5{Enter}q{Enter}" +
-                                            kThroughSummaryAndExit);
+    Transcript typed =
+        play(dir.path(), keyboard_start("", "10alpha{Enter} ") +
+                             "{Enter}1.234{Enter}5{Enter}q{Enter}" + kThroughSummaryAndExit);
     ASSERT_FALSE(typed.run.script_ran_out) << typed.run.failure;
     EXPECT_EQ(dir.read("tolvanex.hst"),
               "1        ...Number of Data Values per Observation\n"

@@ -26,8 +26,9 @@ TEST(MovingStatistics, StoredValuesAndCarriedState) {
     for (const Case& c : cases) {
         double previous = c.start;
         for (std::size_t i = 0; i < c.data.size(); ++i) {
-            EXPECT_DOUBLE_EQ(moving_statistic(c.option, c.data[i], c.weight, 1.0 - c.weight, previous),
-                             c.stored[i])
+            EXPECT_DOUBLE_EQ(
+                moving_statistic(c.option, c.data[i], c.weight, 1.0 - c.weight, previous),
+                c.stored[i])
                 << "option " << c.option << " value " << i;
         }
         EXPECT_DOUBLE_EQ(previous, c.carried) << "option " << c.option;

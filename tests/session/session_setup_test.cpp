@@ -11,9 +11,13 @@
 namespace tvx::testing {
 namespace {
 
-// Keyboard set-up with two typed names, ended by Q at the quit prompt.
+// Keyboard set-up with two typed names, ended by Q at the quit prompt. A
+// name prompt returns by itself once 9 characters are typed.
 std::string named_setup(const std::string& history, const std::string& output) {
-    return "K" + history + "{Enter}" + output + "{Enter}q";
+    auto answer = [](const std::string& typed) {
+        return typed.size() < 9 ? typed + "{Enter}" : typed;
+    };
+    return "K" + answer(history) + answer(output) + "q";
 }
 
 TEST(SessionSetup, TypedNamesAndQuitLeaveTheFilesEmpty) {
@@ -30,7 +34,7 @@ TEST(SessionSetup, TypedNamesAndQuitLeaveTheFilesEmpty) {
         {"Data.Hst", "", "[Data.out]", "Data.hst", "Data.out", "Data.xxx"},
         {"TOLVANEX", "", "[tolvanex.out]", "TOLVANEX.hst", "tolvanex.out", "tolvanex.xxx"},
         {"abcdefghi", "", "[abcdefgh.out]", "abcdefgh.hst", "abcdefgh.out", "abcdefgh.xxx"},
-        {"", "Report.txt", "[tolvanex.out]", "tolvanex.hst", "Report.out", "Report.xxx"},
+        {"", "Rep.txt", "[tolvanex.out]", "tolvanex.hst", "Rep.out", "Rep.xxx"},
         // every file lives in the current directory: a typed directory is dropped
         {"sub/run1", "..\\out", "[run1.out]", "run1.hst", "out.out", "out.xxx"},
         {"a:b c", " ", "[b.out]", "b.hst", "b.out", "b.xxx"},
@@ -98,12 +102,13 @@ TEST(SessionSetup, FilesThatCannotBeCreatedFallBack) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         TempDir dir;
-        for (const char* name : c.taken) std::filesystem::create_directory(dir.path() / name);
-        Transcript t = play(dir.path(), "Kblocked{Enter}blocked{Enter}" + kFromSetupToMenu +
-                                            "x");
+        for (const char* name : c.taken)
+            std::filesystem::create_directory(dir.path() / name);
+        Transcript t = play(dir.path(), "Kblocked{Enter}blocked{Enter}" + kFromSetupToMenu + "x");
         ASSERT_FALSE(t.run.script_ran_out) << t.run.failure;
         EXPECT_EQ(t.run.status, 0);
-        for (const char* message : c.messages) EXPECT_TRUE(t.showed(message)) << message;
+        for (const char* message : c.messages)
+            EXPECT_TRUE(t.showed(message)) << message;
         EXPECT_TRUE(t.showed("Cannot read Regret Calcs file: blocked.reg"));
         for (const char* reminder : c.reminders_absent)
             EXPECT_EQ(t.run.farewell.find(reminder), std::string::npos) << reminder;

@@ -48,7 +48,8 @@ TEST(SummaryStatistics, NoSpreadOneValueAndNone) {
 
 TEST(SummaryStatistics, BarsScaleToTheFullestClass) {
     std::vector<float> values(1200, 1.0f);
-    for (int i = 0; i < 500; ++i) values[i] = 2.0f + static_cast<float>(i % 5);
+    for (int i = 0; i < 500; ++i)
+        values[i] = 2.0f + static_cast<float>(i % 5);
     SummaryStats stats = summarise(values);
     EXPECT_EQ(stats.max_count, 700);
     EXPECT_EQ(bar_length(stats.class_count[0], stats.max_count), 50);

@@ -20,7 +20,7 @@ TEST(ColourMap, DepthFollowsTheTerminalsColoursAndPairs) {
 
 TEST(ColourMap, TwoHundredFiftySixColoursUseFixedIndicesNearThePcs) {
     // outside 0..15, which a terminal theme may redefine
-    const short expected[16] = {16, 19, 34, 37, 124, 127, 130, 248,
+    const short expected[16] = {16,  19, 34, 37, 124, 127, 130, 248,
                                 240, 63, 83, 87, 203, 207, 227, 231};
     for (int colour = 0; colour < 16; ++colour)
         EXPECT_EQ(terminal_colour(colour, ColourDepth::k256), expected[colour]) << colour;

@@ -29,21 +29,23 @@ TEST(KeyTranslation, BytesAndSequencesGiveThePcKeys) {
         PcKey expected;
     };
     const Case cases[] = {
-        {"r", 0x1372},        {"R", 0x1352},        // both cases: the R key's scan code
-        {"x", 0x2D78},        {"X", 0x2D58},        //
-        {"7", 0x0837},        {"&", 0x0826},        // a digit and its shifted sign
-        {"/", 0x352F},        {"?", 0x353F},        //
+        {"r", 0x1372},        {"R", 0x1352},  // both cases: the R key's scan code
+        {"x", 0x2D78},        {"X", 0x2D58},  //
+        {"7", 0x0837},        {"&", 0x0826},  // a digit and its shifted sign
+        {"/", 0x352F},        {"?", 0x353F},  //
         {"\r", 0x1C0D},       {"\n", 0x1C0D},       {"\x1bOM", 0x1C0D},  // Enter, keypad's too
-        {"\b", 0x0E08},       {"\x7f", 0x0E08},     // Backspace as ^H or DEL
+        {"\b", 0x0E08},       {"\x7f", 0x0E08},                          // Backspace as ^H or DEL
         {"\t", 0x0F09},       {" ", 0x3920},        {"\x1b", 0x011B},
-        {"\x15", 0x1615},     {"\x18", 0x2D18},     // Ctrl-U, Ctrl-X
+        {"\x15", 0x1615},     {"\x18", 0x2D18},                           // Ctrl-U, Ctrl-X
         {"\x1bOP", 0x3B00},   {"\x1b[11~", 0x3B00}, {"\x1b[[A", 0x3B00},  // F1
         {"\x1bOS", 0x3E00},   {"\x1b[15~", 0x3F00}, {"\x1b[17~", 0x4000},
-        {"\x1b[21~", 0x4400},                                           // F10
-        {"\x1b[A", 0x4800},   {"\x1bOB", 0x5000},   {"\x1b[D", 0x4B00},  {"\x1bOC", 0x4D00},
-        {"\x1b[H", 0x4700},   {"\x1bOH", 0x4700},   {"\x1b[1~", 0x4700}, {"\x1b[7~", 0x4700},
-        {"\x1b[F", 0x4F00},   {"\x1bOF", 0x4F00},   {"\x1b[4~", 0x4F00}, {"\x1b[8~", 0x4F00},
-        {"\x1b[5~", 0x4900},  {"\x1b[6~", 0x5100},  {"\x1b[3~", 0x5300}, {"\x1b[2~", 0x5200},
+        {"\x1b[21~", 0x4400},  // F10
+        {"\x1b[A", 0x4800},   {"\x1bOB", 0x5000},   {"\x1b[D", 0x4B00},
+        {"\x1bOC", 0x4D00},   {"\x1b[H", 0x4700},   {"\x1bOH", 0x4700},
+        {"\x1b[1~", 0x4700},  {"\x1b[7~", 0x4700},  {"\x1b[F", 0x4F00},
+        {"\x1bOF", 0x4F00},   {"\x1b[4~", 0x4F00},  {"\x1b[8~", 0x4F00},
+        {"\x1b[5~", 0x4900},  {"\x1b[6~", 0x5100},  {"\x1b[3~", 0x5300},
+        {"\x1b[2~", 0x5200},
     };
     for (const Case& c : cases) {
         KeyMeaning meaning = translate_sequence(c.bytes);

@@ -21,8 +21,12 @@ TEST(ScreenFit, RowsShownForTerminalSizes) {
         EXPECT_EQ(visible_screen_rows(c.lines, c.columns), c.rows) << c.lines << "x" << c.columns;
 }
 
-bool every_glyph_fits(wchar_t) { return true; }
-bool no_wide_glyph_fits(wchar_t) { return false; }
+bool every_glyph_fits(wchar_t) {
+    return true;
+}
+bool no_wide_glyph_fits(wchar_t) {
+    return false;
+}
 
 TEST(GlyphTable, BoxLinesAreUnicodeInUtf8AndAsciiOtherwise) {
     GlyphTable unicode = make_glyph_table(true, every_glyph_fits);
@@ -40,7 +44,8 @@ TEST(GlyphTable, BoxLinesAreUnicodeInUtf8AndAsciiOtherwise) {
         EXPECT_EQ(unicode[c.pc], c.unicode) << std::hex << int{c.pc};
         EXPECT_EQ(ascii[c.pc], c.ascii) << std::hex << int{c.pc};
     }
-    for (wchar_t glyph : ascii) EXPECT_LT(glyph, 0x80);
+    for (wchar_t glyph : ascii)
+        EXPECT_LT(glyph, 0x80);
     // a terminal that cannot show a glyph in one column gets ASCII for it
     EXPECT_EQ(make_glyph_table(true, no_wide_glyph_fits)[0xDA], '+');
 }

@@ -1,0 +1,11 @@
+// The Gamma Q-Q Probability Plots screen: EE refitted from the smallest
+// order statistics of the regret index.
+#pragma once
+
+#include "model/session.h"
+
+namespace tvx {
+
+void gamma_qq_fit(Session& session);
+
+}  // namespace tvx

@@ -1,0 +1,195 @@
+// The screen runs in three stages: the regrets and what they show, then
+// either the direct counts of NONCEXPT or the rescaling iterations of the
+// other kinds, then the closing steps shared by all kinds.
+#include "analysis/regret_index_fit.h"
+
+#include <span>
+
+#include "analysis/analysis_refusal.h"
+#include "analysis/regret_fit_closing.h"
+#include "analysis/regret_rescaling.h"
+#include "console/line_input.h"
+#include "console/window_layer.h"
+#include "regret/regret_catalogue.h"
+#include "regret/regret_evaluation.h"
+
+namespace tvx {
+namespace {
+
+enum class IterationEnd { another, accepted, abandoned };
+
+// An automatic run replays only what the file holds for the first
+// iteration; every later answer comes from the keyboard.
+void keyboard_after_replay(Console& console) {
+    if (console.input.is(console.files.regret_in)) console.input.file = nullptr;
+}
+
+bool regret_function_specified(const RegretState& regret) {
+    return regret.regret_status != 0 && regret.spec.type != regret_code(RegretType::NONE);
+}
+
+void show_ks_test(Session& session, TextWindow* window, LackOfFitVerdict verdict) {
+    WindowLayer& windows = session.console.windows;
+    const FileStream& output = session.console.files.output_stream;
+    const RegretFit& fit = session.fit;
+    windows.win_printf(window, 1, "\n\n\tKolmogorov-Smirnov Statistic = %9.5lf", fit.ks_statistic);
+    file_printf(output, "\nKolmogorov-Smirnov Statistic = %9.5lf", fit.ks_statistic);
+    windows.win_printf(window, 1, "\n\t5%% Critical Value = %5.2lf", fit.ks_crit5);
+    windows.win_printf(window, 1, "\n\t1%% Critical Value = %5.2lf", fit.ks_crit1);
+    file_printf(output, "\n5%% Critical Value = %5.2lf; 1%% Critical Value = %5.2lf", fit.ks_crit5,
+                fit.ks_crit1);
+    switch (verdict) {
+        case LackOfFitVerdict::not_significant:
+            windows.win_printf(window, 1, "\n\tDistribution is not significantly");
+            windows.win_printf(window, 1, "\n\tdifferent from the fitted Poisson.");
+            file_printf(output,
+                        "\nDistribution is not significantly different from the fitted Poisson.");
+            break;
+        case LackOfFitVerdict::significant_5:
+            windows.win_printf(window, 1, "\n\tLack-of-Fit is Significant,");
+            windows.win_printf(window, 1, "\n\t5%% Critical Level.");
+            file_printf(output, "\nLack-of-Fit is Significant, 5%% Critical Level.");
+            break;
+        case LackOfFitVerdict::highly_significant_1:
+            windows.win_printf(window, 1, "\n\tLack-of-Fit is Highly Significant,");
+            windows.win_printf(window, 1, "\n\t1%% Critical Level.");
+            file_printf(output, "\nLack-of-Fit is Highly Significant, 1%% Critical Level.");
+            break;
+    }
+}
+
+void write_objectives(const FileStream& output, const RegretFit& fit) {
+    file_printf(output, "\nEXPREGRET objective = %9.4lf ...observed = %9.4lf", fit.objective_er,
+                fit.observed_mean_regret);
+    file_printf(output, "\nVARREGRET objective = %9.4lf ...observed = %9.4lf", fit.objective_vr,
+                fit.observed_var_regret);
+    file_printf(output, "\nEQUIV.EXPECTANCY  = %9.4lf ...observed = %9.4lf",
+                fit.equiv_expectancy, fit.observed_expectancy);
+}
+
+// One rescaling iteration: the objectives, the index and its test.
+IterationEnd rescaling_iteration(Session& session, TextWindow* window, int number, int n,
+                                 const ObservedRegret& observed) {
+    Console& console = session.console;
+    WindowLayer& windows = console.windows;
+    RegretFit& fit = session.fit;
+
+    windows.win_printf(window, 1, "\n\n\n\tRescaling Iteration Number %d", number);
+    windows.win_printf(window, 1, "\n\tObserved Average (Expected) Regret = %8.3lf", observed.mean);
+    windows.win_printf(window, 1, "\n\tObserved Variance of Regret = %8.4lf", observed.variance);
+    windows.win_printf(window, 1, "\n\tCorresponding Equivalent Expectancy = %8.4lf",
+                       observed.expectancy);
+
+    ask_number(console, window, "\n\n\tEnter Objective Expected Regret, ER [%8.3lf] : ",
+               fit.objective_er);
+    if (!(fit.objective_er > 0.0)) {
+        refuse_in_window(windows, window,
+                         {"\n\tERROR: Expected Regret must be Strictly Positive..."});
+        return IterationEnd::abandoned;
+    }
+    if (number == 1) fit.objective_vr = first_offered_vr(fit.objective_er, observed);
+    ask_number(console, window, "\n\n\tEnter Objective Variance, VR [%8.4lf] : ",
+               fit.objective_vr);
+    if (!(fit.objective_vr > 0.0)) {
+        refuse_in_window(windows, window,
+                         {"\n\tERROR: Variance of Regret must be Strictly Positive..."});
+        return IterationEnd::abandoned;
+    }
+    keyboard_after_replay(console);
+
+    // ER * ER can overflow or underflow; the index needs an EE to scale by.
+    double ee = equivalent_expectancy(fit.objective_er, fit.objective_vr);
+    if (!usable_expectancy(ee)) {
+        refuse_in_window(windows, window,
+                         {"\n\tERROR: Equivalent Expectancy ER*ER/VR is out of range:",
+                          "\n\tchoose an ER and a VR of more moderate size..."});
+        return IterationEnd::abandoned;
+    }
+    fit.equiv_expectancy = ee;
+    windows.win_printf(window, 1, "\n\n\tEquivalent Expectancy per Observation = %8.4lf\n", ee);
+
+    rescale_regrets(fit, n);
+    LackOfFitVerdict verdict = test_index_against_poisson(fit, n);
+    show_ks_test(session, window, verdict);
+    write_objectives(console.files.output_stream, fit);
+
+    if (ask_yes_no(console, "\n\n\tWant to change ER and VR to reduce Lack-of-Fit? [Y|n] : "))
+        return IterationEnd::another;
+    return IterationEnd::accepted;
+}
+
+// NONCEXPT: the counts are the index already; false after a refusal.
+bool fit_direct_counts(Session& session, TextWindow* window, int n) {
+    Console& console = session.console;
+    RegretFit& fit = session.fit;
+    take_direct_counts(fit, session.history, n);
+    console.windows.win_printf(window, 1, "\n\n\tAverage Equivalent Expectancy = %8.4lf\n",
+                               fit.equiv_expectancy);
+    // No Poisson has a mean of 0 or less, and every later analysis divides by it.
+    if (!usable_expectancy(fit.equiv_expectancy)) {
+        refuse_in_window(console.windows, window,
+                         {"\n\tERROR: Average Equivalent Expectancy must be Strictly Positive..."});
+        return false;
+    }
+    // Nothing is read here, so an automatic run is over with the dialogue.
+    keyboard_after_replay(console);
+    // The plot and the listings then show these counts against their Poisson.
+    test_index_against_poisson(fit, n);
+    return true;
+}
+
+}  // namespace
+
+void regret_index_fit(Session& session) {
+    Console& console = session.console;
+    WindowLayer& windows = console.windows;
+    RegretFit& fit = session.fit;
+
+    console.work_window =
+        windows.win_open(0, 0, 23, 78, 0, 2, 1, 0, 2, " Regret Calculations ", 0, 2, "", 0, 2);
+    TextWindow* window = console.work_window;
+    if (!regret_function_specified(session.regret)) {
+        refuse_in_window(windows, window,
+                         {"\n\tYou must Specify a non-Zero Regret Function",
+                          "\n\tbefore making Regret Calculations..."});
+        return;
+    }
+    int n = fill_regrets(session.regret.spec, session.history, fit.regret);
+    // Every statistic below divides by the number of observations.
+    if (n == 0) {
+        refuse_in_window(windows, window,
+                         {"\n\tThere are no Historical Observations",
+                          "\n\tto make Regret Calculations with..."});
+        return;
+    }
+
+    windows.win_printf(window, 1, "\n\n\tRegret Calculations...");
+    windows.win_printf(window, 1, "\n\n\tNumber of Observations = %d", n);
+    windows.win_printf(window, 1, "\n\tRegret Type   = %d\n", session.regret.spec.type);
+
+    ObservedRegret observed =
+        observe_regrets(std::span<const double>(fit.regret.data(), static_cast<std::size_t>(n)));
+    fit.observed_mean_regret = observed.mean;
+    fit.observed_var_regret = observed.variance;
+    fit.observed_expectancy = observed.expectancy;
+    // A NaN or an infinity among the values would run through every figure below.
+    if (!observed.finite()) {
+        refuse_in_window(windows, window,
+                         {"\n\tERROR: the Regrets of these Observations are not all finite",
+                          "\n\tnumbers, so their Mean and Variance cannot be used..."});
+        return;
+    }
+
+    if (session.regret.spec.type == regret_code(RegretType::NONCEXPT)) {
+        if (!fit_direct_counts(session, window, n)) return;
+    } else {
+        for (int number = 1;; ++number) {
+            IterationEnd end = rescaling_iteration(session, window, number, n, observed);
+            if (end == IterationEnd::abandoned) return;
+            if (end == IterationEnd::accepted) break;
+        }
+    }
+    close_regret_index_fit(session, window);
+}
+
+}  // namespace tvx

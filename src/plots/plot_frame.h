@@ -1,0 +1,38 @@
+// Entering and leaving a plot screen, and the two plot frames with their
+// world coordinates.
+#pragma once
+
+#include "model/session.h"
+#include "screen/graphics.h"
+
+namespace tvx {
+
+// One plot while it is on the screen: its session and its drawing state.
+struct PlotScreen {
+    explicit PlotScreen(Session& session)
+        : session(session), machine(session.machine), graphics(session.machine) {}
+
+    Session& session;
+    Machine& machine;
+    Graphics graphics;
+};
+
+// The three screen save areas, allocated here when start-up has not done so.
+ScreenBuffers& plot_buffers(Session& session);
+
+// The CGA routines and the plot mode: 320x200 in black, cyan, magenta, white.
+void enter_plot_screen(PlotScreen& plot);
+// Back to the 80-column colour text mode; the caller redraws its windows.
+void leave_plot_screen(PlotScreen& plot);
+
+// The frame of the capability plots: x = grid index 0..400, y = probability
+// x 500, under three free text rows for the title, value boxes and prompts.
+void cc_plot_frame(PlotScreen& plot);
+// The frame of the probability plots: both axes probability x 1000, with
+// the diagonal; text columns 26 and up are left for the labels.
+void pp_plot_frame(PlotScreen& plot);
+
+// Discards every keystroke waiting, as reading them one by one would.
+void discard_pending_keys(Machine& machine);
+
+}  // namespace tvx

@@ -1,0 +1,122 @@
+#include "plots/plot_print_save.h"
+
+#include <array>
+#include <cstdio>
+
+#include "console/line_input.h"
+#include "console/machine.h"
+#include "plots/plot_keys_scan.h"
+#include "screen/pcx_writer.h"
+#include "screen/plot_text.h"
+#include "screen/printer_dump.h"
+#include "screen/screen_copy.h"
+
+namespace tvx {
+namespace {
+
+// The answer ends by itself at the ninth character.
+constexpr int kPlotNameLimit = 9;
+
+// The label column's foot, where the probability plots ask.
+constexpr int kFootColumn = 26;
+constexpr int kFootRow = 21;
+
+struct PrintKey {
+    std::uint8_t letter;
+    std::uint8_t function_key;
+    int kind;
+};
+
+constexpr std::array<PrintKey, 4> kPrintKeys = {{
+    {plot_scan::kE, plot_scan::kF8, kPrinterEpson},
+    {plot_scan::kG, plot_scan::kF9, kPrinterIbmGraphics},  // the help screen calls it I
+    {plot_scan::kO, plot_scan::kF7, kPrinterOkidata},
+    {plot_scan::kL, plot_scan::kF10, kPrinterHpPcl},
+}};
+
+}  // namespace
+
+void trim_plot_file_base(std::string& base) {
+    // a separator would take the file out of the current directory
+    std::size_t cut = base.find_first_of(". \t/\\");
+    if (cut != std::string::npos) base.resize(cut);
+    if (base.size() > kPlotFileBaseLength) base.resize(kPlotFileBaseLength);
+}
+
+void ask_plot_file_name(PlotScreen& plot, const PlotNamePrompt& prompt) {
+    Machine& machine = plot.machine;
+    if (prompt.layout == PlotNameLayout::kCcType) {
+        plot_text(machine, prompt.blank, kPlotMagenta, prompt.blank_column, 1);
+        plot_text(machine, " Filename : ", kPlotMagenta, 1, 1);
+    } else {
+        plot_text(machine, "  Filename", kPlotMagenta, kFootColumn, kFootRow);
+        plot_text(machine, " :", kPlotWhite, kFootColumn, kFootRow + 1);
+    }
+    Console& console = plot.session.console;
+    char* answer = console.answer_buffer;
+    // the plain screen: the answer echoes on the plot just behind the prompt
+    edit_line(console, nullptr, answer, kEditPrintable, nullptr, kPlotNameLimit);
+    std::string& base = plot.session.plot_state.plot_file_base;
+    if (!answer_is_empty(answer)) {
+        char word[kAnswerBufferSize] = {};
+        if (std::sscanf(answer, "%255s", word) == 1) base = word;
+    }
+    trim_plot_file_base(base);
+    if (base.empty()) base = prompt.default_base;
+}
+
+void save_plot_screen(PlotScreen& plot) {
+    // a failed save is not reported on the plot
+    (void)save_screen_pcx(plot.machine, plot.session.plot_state.plot_file_base);
+}
+
+void dump_screen_by_key(Machine& machine, std::uint8_t scan) {
+    for (const PrintKey& key : kPrintKeys) {
+        if (scan != key.letter && scan != key.function_key) continue;
+        // the result of a dump is not shown on the plot
+        if (key.kind == kPrinterHpPcl) {
+            (void)print_screen(machine, kPrinterHpPcl, 6, 80, 20, 1, 1, 0);
+        } else {
+            (void)print_screen(machine, key.kind, 3, 180, 1, 1, 1, 0);
+        }
+        return;
+    }
+}
+
+void annotated_print_save(PlotScreen& plot, const CcPlotKeys& keys) {
+    Machine& machine = plot.machine;
+    save_screen_page(machine, 0, keys.annotated->start());
+    plot_text(machine, keys.blank, kPlotMagenta, keys.blank_column, 1);
+    plot_text(machine, "Annotated Screen... Save  or  E G O L", kPlotCyan, 2, 1);
+    std::uint8_t second = scan_code(machine.wait_key());
+    if (second == plot_scan::kS) {
+        ask_plot_file_name(plot, {PlotNameLayout::kCcType, keys.blank, keys.blank_column});
+        restore_screen_page(machine, 0, keys.annotated->start());
+        save_plot_screen(plot);
+    } else {
+        restore_screen_page(machine, 0, keys.annotated->start());
+        dump_screen_by_key(machine, second);
+    }
+}
+
+void plot_print_prompt(PlotScreen& plot, const char* default_base) {
+    Machine& machine = plot.machine;
+    set_world_mode(plot.graphics, false);
+    machine.wait_key();
+    plot_text(machine, "Screen Print", kPlotMagenta, kFootColumn, kFootRow);
+    plot_text(machine, "S or E G O L", kPlotWhite, kFootColumn, kFootRow + 1);
+    std::uint8_t second = scan_code(machine.wait_key());
+    plot_text(machine, "Screen Print", kPlotBlack, kFootColumn, kFootRow);
+    plot_text(machine, "S or E G O L", kPlotBlack, kFootColumn, kFootRow + 1);
+    if (second == plot_scan::kS) {
+        ask_plot_file_name(plot, {PlotNameLayout::kProbability, "", 1, default_base});
+        plot_text(machine, "  Filename", kPlotBlack, kFootColumn, kFootRow);
+        plot_text(machine, "            ", kPlotBlack, kFootColumn, kFootRow + 1);
+        save_plot_screen(plot);
+    } else {
+        dump_screen_by_key(machine, second);
+    }
+    leave_plot_screen(plot);
+}
+
+}  // namespace tvx

@@ -1,0 +1,305 @@
+#include "analysis/regret_index_fit.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "analysis/regret_rescaling.h"
+#include "regret/regret_evaluation.h"
+#include "regret_fit_reference.h"
+#include "regret_fit_rig.h"
+
+namespace tvx {
+namespace {
+
+using testing::FitRig;
+using testing::ReferenceFit;
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+// The regrets the fit computes, for the reference reckoning.
+std::vector<double> regrets_of(const RegretSpec& spec, const std::vector<float>& var1,
+                               const std::vector<float>& var2 = {}) {
+    std::vector<double> regrets;
+    for (std::size_t i = 0; i < var1.size(); ++i)
+        regrets.push_back(evaluate_regret(spec, var1[i], var2.empty() ? 0.0f : var2[i]));
+    return regrets;
+}
+
+// n values around 10 in steps of 0.5, in a scrambled order.
+std::vector<float> scattered(int n) {
+    std::vector<float> values;
+    for (int i = 0; i < n; ++i) values.push_back(10.0f + static_cast<float>((i * 7) % 11 - 5) * 0.5f);
+    return values;
+}
+
+TEST(RegretRescaling, ObservedStatisticsAndTheFirstOfferedVariance) {
+    struct Case {
+        std::vector<double> regrets;
+        double er;
+        double mean, variance, expectancy, offered_vr;
+    };
+    const Case cases[] = {
+        // mean 2, variance 2: expectancy 2; VR keeps the spread: (3 / 2)^2 * 2
+        {{1.0, 2.0, 3.0, 1.0, 3.0}, 3.0, 2.0, 1.0, 4.0, 2.25},
+        // no spread: 999.9999, and the offered VR is 0 (the user must replace it)
+        {{2.0, 2.0, 2.0}, 1.0, 2.0, 0.0, 999.9999, 0.0},
+        // a mean of 0 offers 1.0
+        {{0.0, 0.0}, 2.5, 0.0, 0.0, 999.9999, 1.0},
+        {{-1.0, 1.0}, 2.5, 0.0, 2.0, 0.0, 1.0},
+        // one value: no variance
+        {{4.0}, 2.0, 4.0, 0.0, 999.9999, 0.0},
+    };
+    for (const Case& c : cases) {
+        ObservedRegret observed = observe_regrets(c.regrets);
+        SCOPED_TRACE("mean " + std::to_string(c.mean));
+        EXPECT_DOUBLE_EQ(observed.mean, c.mean);
+        EXPECT_DOUBLE_EQ(observed.variance, c.variance);
+        EXPECT_DOUBLE_EQ(observed.expectancy, c.expectancy);
+        EXPECT_DOUBLE_EQ(first_offered_vr(c.er, observed), c.offered_vr);
+        EXPECT_TRUE(observed.finite());
+    }
+    EXPECT_FALSE(observe_regrets(std::vector<double>{1.0, kNaN}).finite());
+    EXPECT_FALSE(observe_regrets(std::vector<double>{1.0, kInf}).finite());
+    // finite values whose mean^2 / variance overflows
+    EXPECT_FALSE(observe_regrets(std::vector<double>{1e200, 1e200 * (1 + 1e-15)}).finite());
+}
+
+TEST(RegretRescaling, EquivalentExpectancyAndTheIndex) {
+    EXPECT_DOUBLE_EQ(equivalent_expectancy(2.5, 4.0), 1.5625);
+    for (double ee : {0.0, -1.0, kInf, kNaN, equivalent_expectancy(1e-200, 1.0),
+                      equivalent_expectancy(1e200, 1.0)})
+        EXPECT_FALSE(usable_expectancy(ee)) << ee;
+    EXPECT_TRUE(usable_expectancy(1e-300));
+
+    RegretFit fit;
+    fit.regret[0] = 2.5;
+    fit.regret[1] = 5.0;
+    fit.objective_er = 2.5;
+    fit.equiv_expectancy = 1.5625;
+    rescale_regrets(fit, 2);
+    EXPECT_DOUBLE_EQ(fit.index_scale, 0.625);
+    EXPECT_DOUBLE_EQ(fit.noncf[0], 2.5 * 0.625);  // a regret equal to ER is an index of EE
+    EXPECT_DOUBLE_EQ(fit.noncf[1], 5.0 * 0.625);
+    EXPECT_DOUBLE_EQ(fit.exptc[1], 1.5625);
+}
+
+struct FitCase {
+    const char* name;
+    RegretSpec spec;
+    std::vector<float> var1;
+    const char* answers;  // ER and VR
+    double er, vr;        // in force after them
+};
+
+// Whole fits at the keyboard: every record of the output file against the
+// reference, the answers recorded, and the state the fit leaves.
+TEST(RegretIndexFit, RecordsMatchAnIndependentReckoning) {
+    const std::vector<float> twelve = {7, 12, 10.5f, 9, 14, 8, 11, 10, 6.5f, 13, 12.5f, 9.5f};
+    const FitCase cases[] = {
+        {"ABSVALUE example", {3, 10.0, 1.0, 1.0}, twelve, "2.5{Enter}4{Enter}", 2.5, 4.0},
+        {"LOGISTIC", {7, 10.0, 2.0, 1.0}, twelve, ".3{Enter}{Enter}", 0.3, kNaN},
+        {"ATTRIBUT", {1, 0.0, 9.0, 11.0}, {8, 10, 10.5f, 12, 10}, "{Enter}{Enter}", 1.0, kNaN},
+        // the table's last row, then the formula
+        {"n = 40", {2, 10.0, 1.0, 1.0}, scattered(40), "2{Enter}{Enter}", 2.0, kNaN},
+        {"n = 41", {2, 10.0, 1.0, 1.0}, scattered(41), "2{Enter}{Enter}", 2.0, kNaN},
+        // no spread: the offered VR of 0 is replaced
+        {"constant", {3, 0.0, 1.0, 1.0}, std::vector<float>(12, 2.0f), "{Enter}2{Enter}", 1.0,
+         2.0},
+    };
+    for (const FitCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        FitRig rig(std::string(c.answers) + "n{Space}");
+        rig.history(c.var1);
+        rig.specified(c.spec);
+        int calls = 0;
+        rig.session.plots.poisson_pp = [&calls](Session& session) {
+            ++calls;
+            // the fit's window steps aside for the plot
+            EXPECT_FALSE(session.console.work_window->on_stack);
+        };
+        regret_index_fit(rig.session);
+        EXPECT_TRUE(rig.all_keys_used());
+        EXPECT_EQ(calls, 1);
+
+        std::vector<double> regrets = regrets_of(c.spec, c.var1);
+        ReferenceFit observed = testing::reference_fit(regrets, 1.0, 1.0);
+        // an Enter at VR keeps the VR offered for the typed ER
+        double vr = std::isnan(c.vr) ? (c.er / observed.mean) * (c.er / observed.mean) *
+                                           observed.variance
+                                     : c.vr;
+        ReferenceFit ref = testing::reference_fit(regrets, c.er, vr);
+
+        std::vector<std::string> lines = testing::split_lines(rig.output_written());
+        std::size_t at = testing::expect_iteration_records(lines, 1, ref);
+        at = testing::expect_listing_records(lines, at, ref);
+        EXPECT_EQ(at, lines.size()) << "records after the listing";
+
+        char calcs[64];
+        std::snprintf(calcs, sizeof calcs, "%8.4lf\n%8.4lf\n", c.er, vr);
+        EXPECT_EQ(rig.calcs_written(), calcs);
+
+        const RegretFit& fit = rig.session.fit;
+        EXPECT_NEAR(fit.equiv_expectancy, ref.ee, 1e-12 * ref.ee);
+        EXPECT_DOUBLE_EQ(fit.index_scale, fit.equiv_expectancy / c.er);
+        EXPECT_DOUBLE_EQ(fit.exptc[c.var1.size() - 1], fit.equiv_expectancy);
+        EXPECT_EQ(rig.session.regret.regret_status, 2);
+        EXPECT_EQ(rig.session.regret.index_fit_done, 1);
+        ASSERT_FALSE(rig.screens.empty());
+        const std::string& last = rig.screens.back();
+        EXPECT_NE(last.find("End of Regret and Equivalent Nonconformance Calculations..."),
+                  std::string::npos);
+        EXPECT_TRUE(rig.session.console.work_window->on_stack);
+    }
+}
+
+TEST(RegretIndexFit, ShowsWhatTheRegretsGiveBeforeAsking) {
+    FitRig rig("{Enter}2{Enter}n{Space}");
+    rig.history(std::vector<float>(12, 2.0f));
+    rig.specified({3, 0.0, 1.0, 1.0});
+    regret_index_fit(rig.session);
+    ASSERT_GE(rig.screens.size(), 2u);
+    const std::string& at_vr = rig.screens[1];
+    for (const char* text : {"Number of Observations = 12", "Regret Type   = 3",
+                             "Rescaling Iteration Number 1",
+                             "Observed Average (Expected) Regret =    2.000",
+                             "Observed Variance of Regret =   0.0000",
+                             "Corresponding Equivalent Expectancy = 999.9999",
+                             "Enter Objective Variance, VR [  0.0000] : "})
+        EXPECT_NE(at_vr.find(text), std::string::npos) << text;
+}
+
+// Answering yes starts another iteration with the regrets as they were; its
+// VR prompt offers the VR entered last, not a recomputed one.
+TEST(RegretIndexFit, LaterIterationsOfferTheLastVariance) {
+    const std::vector<float> values = {7, 12, 10.5f, 9, 14, 8, 11, 10, 6.5f, 13, 12.5f, 9.5f};
+    const RegretSpec spec{3, 10.0, 1.0, 1.0};
+    FitRig rig("2.5{Enter}4{Enter}y3{Enter}{Enter}n{Space}");
+    rig.history(values);
+    rig.specified(spec);
+    regret_index_fit(rig.session);
+    EXPECT_TRUE(rig.all_keys_used());
+    EXPECT_TRUE(rig.some_screen_shows("Rescaling Iteration Number 2"));
+    EXPECT_TRUE(rig.some_screen_shows("Enter Objective Expected Regret, ER [   2.500] : "));
+    EXPECT_TRUE(rig.some_screen_shows("Enter Objective Variance, VR [  4.0000] : 3"));
+    EXPECT_EQ(rig.calcs_written(), "   2.5000\n   4.0000\n   3.0000\n   4.0000\n");
+
+    std::vector<double> regrets = regrets_of(spec, values);
+    std::vector<std::string> lines = testing::split_lines(rig.output_written());
+    std::size_t at = testing::expect_iteration_records(lines, 1, testing::reference_fit(regrets, 2.5, 4));
+    ReferenceFit second = testing::reference_fit(regrets, 3, 4);
+    at = testing::expect_iteration_records(lines, at, second);
+    testing::expect_listing_records(lines, at, second);
+}
+
+struct RefusalCase {
+    const char* name;
+    RegretSpec spec;
+    int status;
+    std::vector<float> var1, var2;
+    const char* keys;     // typed answers, then the key that ends the message
+    const char* replayed; // answers replayed from the regret calcs file, or null
+    const char* message;
+};
+
+// Every way the screen declines: its message, a key, a cleared window, and
+// regret_status as it was; nothing reaches the output file.
+TEST(RegretIndexFit, RefusesWithItsMessageAndChangesNothing) {
+    const std::vector<float> four = {7, 12, 10.5f, 9};
+    const RefusalCase cases[] = {
+        {"no regret function", {3, 10, 1, 1}, 0, four, {}, "{Space}", nullptr,
+         "You must Specify a non-Zero Regret Function"},
+        {"abandoned", {-1, 10, 1, 1}, 1, four, {}, "{Space}", nullptr,
+         "before making Regret Calculations..."},
+        {"no observations", {3, 10, 1, 1}, 1, {}, {}, "{Space}", nullptr,
+         "There are no Historical Observations"},
+        {"NaN observation", {3, 10, 1, 1}, 2, {7, static_cast<float>(kNaN)}, {}, "{Space}",
+         nullptr, "ERROR: the Regrets of these Observations are not all finite"},
+        {"infinite observation", {2, 10, 1, 1}, 1, {7, static_cast<float>(kInf)}, {}, "{Space}",
+         nullptr, "ERROR: the Regrets of these Observations are not all finite"},
+        {"ER of 0", {3, 10, 1, 1}, 1, four, {}, "0{Enter}{Space}", nullptr,
+         "ERROR: Expected Regret must be Strictly Positive..."},
+        {"negative ER", {3, 10, 1, 1}, 2, four, {}, "-1{Enter}{Space}", nullptr,
+         "ERROR: Expected Regret must be Strictly Positive..."},
+        {"negative VR", {3, 10, 1, 1}, 1, four, {}, "{Enter}-2{Enter}{Space}", nullptr,
+         "ERROR: Variance of Regret must be Strictly Positive..."},
+        // ER * ER beyond a double, or below its smallest value
+        {"EE overflows", {3, 10, 1, 1}, 1, four, {}, "{Space}", "1e200\n1\n",
+         "ERROR: Equivalent Expectancy ER*ER/VR is out of range:"},
+        {"EE underflows", {3, 10, 1, 1}, 1, four, {}, "{Space}", "1e-200\n1\n",
+         "ERROR: Equivalent Expectancy ER*ER/VR is out of range:"},
+        {"NONCEXPT without counts", {0, 0, 1, 1}, 1, {0, 0}, {1, 1}, "{Space}", nullptr,
+         "ERROR: Average Equivalent Expectancy must be Strictly Positive..."},
+    };
+    for (const RefusalCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        FitRig rig(c.keys);
+        rig.history(c.var1, c.var2);
+        rig.specified(c.spec, c.status);
+        if (c.replayed != nullptr) {
+            rig.saved_calcs(c.replayed);
+            rig.session.console.input.file = rig.session.console.files.regret_in.get();
+        }
+        regret_index_fit(rig.session);
+        EXPECT_TRUE(rig.all_keys_used());
+        ASSERT_FALSE(rig.screens.empty());
+        EXPECT_NE(rig.screens.back().find(c.message), std::string::npos) << rig.screens.back();
+        EXPECT_EQ(screen_text(rig.scripted.machine).find(c.message), std::string::npos)
+            << "the window is cleared";
+        EXPECT_EQ(rig.session.regret.regret_status, c.status);
+        EXPECT_EQ(rig.session.regret.index_fit_done, 0);
+        EXPECT_EQ(rig.output_written(), "");
+    }
+}
+
+// NONCEXPT: the counts are the index, EE their mean; nothing is asked or
+// recorded, and the listing tests the counts against that Poisson.
+TEST(RegretIndexFit, DirectCountsNeedNoRescaling) {
+    const std::vector<float> counts = {0, 1, 3, 0, 2, 1, 0, 1, 2, 0, 1, 1};
+    const std::vector<float> expectancies = {1, 1.5f, 2, 1, 1, 0.5f, 1, 1, 2, 1, 1, 1};
+    FitRig rig("{Space}");
+    rig.history(counts, expectancies);
+    rig.specified({0, 0, 1, 1});
+    rig.session.fit.objective_er = 2.5;
+    regret_index_fit(rig.session);
+    EXPECT_TRUE(rig.all_keys_used());
+    EXPECT_TRUE(rig.some_screen_shows("Average Equivalent Expectancy =   1.0000"));
+    EXPECT_FALSE(rig.some_screen_shows("Rescaling Iteration"));
+
+    const RegretFit& fit = rig.session.fit;
+    EXPECT_DOUBLE_EQ(fit.equiv_expectancy, 1.0);
+    EXPECT_DOUBLE_EQ(fit.objective_er, 1.0);
+    EXPECT_DOUBLE_EQ(fit.objective_vr, 1.0);
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+        EXPECT_DOUBLE_EQ(fit.noncf[i], counts[i]);
+        EXPECT_DOUBLE_EQ(fit.exptc[i], expectancies[i]);
+    }
+    EXPECT_EQ(rig.session.regret.regret_status, 2);
+    EXPECT_EQ(rig.calcs_written(), "");
+
+    std::vector<double> widened(counts.begin(), counts.end());
+    ReferenceFit ref = testing::reference_direct(widened);
+    EXPECT_NEAR(fit.ks_statistic, ref.ks, 1e-12);
+    std::vector<std::string> lines = testing::split_lines(rig.output_written());
+    EXPECT_EQ(testing::expect_listing_records(lines, 1, ref), lines.size());
+}
+
+// Only the first iteration's ER and VR come from the regret calcs file; the
+// question and the closing key are the keyboard's.
+TEST(RegretIndexFit, ReplaysTheFirstIterationOnly) {
+    FitRig rig("y{Enter}{Enter}n{Space}");
+    rig.history({7, 12, 10.5f, 9, 14});
+    rig.specified({3, 10, 1, 1});
+    rig.saved_calcs("2.5\n4\n9\n9\n");
+    Console& console = rig.session.console;
+    console.input.file = console.files.regret_in.get();
+    regret_index_fit(rig.session);
+    EXPECT_TRUE(rig.all_keys_used());
+    EXPECT_TRUE(console.input.is_keyboard());
+    EXPECT_EQ(rig.calcs_written(), "   2.5000\n   4.0000\n   2.5000\n   4.0000\n");
+}
+
+}  // namespace
+}  // namespace tvx

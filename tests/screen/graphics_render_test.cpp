@@ -1,0 +1,217 @@
+#include "console/graphics_render.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "console/cp437.h"
+#include "console/machine.h"
+#include "screen/graphics.h"
+#include "screen/graphics_mode.h"
+#include "screen/lines.h"
+#include "screen/plot_text.h"
+
+namespace tvx {
+namespace {
+
+std::string braille(int dots) {
+    return utf8_encode(0x2800 + dots);
+}
+
+std::string row_text(const RenderedGrid& grid, int row) {
+    std::string text;
+    for (const RenderedCell& cell : grid[row])
+        text += cell.utf8_text;
+    return text;
+}
+
+// Every cell not listed is a blank in colour 0.
+void expect_only(const RenderedGrid& grid, int rows, int cols,
+                 std::initializer_list<std::tuple<int, int, std::string, int>> cells) {
+    ASSERT_EQ(static_cast<int>(grid.size()), rows);
+    for (int r = 0; r < rows; ++r) {
+        ASSERT_EQ(static_cast<int>(grid[r].size()), cols);
+        for (int c = 0; c < cols; ++c) {
+            RenderedCell expected;
+            for (const auto& [row, col, text, colour] : cells) {
+                if (row == r && col == c) expected = RenderedCell{text, colour};
+            }
+            ASSERT_EQ(grid[r][c], expected)
+                << "cell " << r << "," << c << ": \"" << grid[r][c].utf8_text << "\" colour "
+                << grid[r][c].colour;
+        }
+    }
+}
+
+struct Render : ::testing::Test {
+    Render() {
+        set_video_mode(machine, 4, 2, 0);
+        select_cga_routines(graphics);
+        set_viewport(graphics, 0, 0, 319, 199);
+    }
+    RenderedGrid render(int rows, int cols, RenderCharset charset = RenderCharset::kBraille) {
+        return render_graphics_page(machine.graphics_page(), rows, cols, charset);
+    }
+    Machine machine;
+    Graphics graphics{machine};
+};
+
+TEST_F(Render, SinglePixelsAsBrailleDots) {
+    struct Case {
+        int x, y, rows, cols;
+        int row, col, dots;
+    };
+    const Case cases[] = {
+        // 80 x 25: a dot for each 2 x 2 block, a cell for 4 x 8 pixels
+        {0, 0, 25, 80, 0, 0, 0x01},
+        {1, 1, 25, 80, 0, 0, 0x01},
+        {2, 0, 25, 80, 0, 0, 0x08},
+        {0, 2, 25, 80, 0, 0, 0x02},
+        {3, 7, 25, 80, 0, 0, 0x80},
+        {4, 0, 25, 80, 0, 1, 0x01},
+        {319, 199, 25, 80, 24, 79, 0x80},
+        // 160 x 50: a dot for each pixel
+        {1, 0, 50, 160, 0, 0, 0x08},
+        {0, 1, 50, 160, 0, 0, 0x02},
+        {2, 0, 50, 160, 0, 1, 0x01},
+        {319, 199, 50, 160, 49, 159, 0x80},
+        // larger terminals keep one dot a pixel, top left
+        {319, 199, 60, 200, 49, 159, 0x80},
+        // 80 x 24: 96 dot rows for 200 pixel rows
+        {0, 199, 24, 80, 23, 0, 0x40},
+        {0, 100, 24, 80, 12, 0, 0x01},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << c.x << "," << c.y << " at " << c.cols << "x" << c.rows);
+        machine.graphics_page().fill(0);
+        machine.set_pixel(c.x, c.y, 2);
+        expect_only(render(c.rows, c.cols), c.rows, c.cols, {{c.row, c.col, braille(c.dots), 2}});
+    }
+}
+
+TEST_F(Render, ThinLinesNeverVanish) {
+    for (auto [rows, cols] : {std::pair{24, 80}, std::pair{25, 80}, std::pair{37, 120}}) {
+        for (int y = 0; y < 200; ++y) {
+            machine.graphics_page().fill(0);
+            draw_line(graphics, 0, y, 319, y, 1);
+            RenderedGrid grid = render(rows, cols);
+            int lit_rows = 0;
+            for (int r = 0; r < rows; ++r) {
+                int lit = 0;
+                for (const RenderedCell& cell : grid[r])
+                    lit += cell.utf8_text != " ";
+                if (lit == 0) continue;
+                ++lit_rows;
+                ASSERT_EQ(lit, cols) << "line at y " << y << " at " << cols << "x" << rows;
+            }
+            ASSERT_EQ(lit_rows, 1) << "line at y " << y << " at " << cols << "x" << rows;
+        }
+        for (int x = 0; x < 320; x += 7) {
+            machine.graphics_page().fill(0);
+            draw_line(graphics, x, 0, x, 199, 1);
+            RenderedGrid grid = render(rows, cols);
+            for (int r = 0; r < rows; ++r) {
+                int lit = 0;
+                for (const RenderedCell& cell : grid[r])
+                    lit += cell.utf8_text != " ";
+                ASSERT_EQ(lit, 1) << "line at x " << x << ", row " << r;
+            }
+        }
+    }
+}
+
+TEST_F(Render, CellTakesTheColourOfMostOfItsPixels) {
+    struct Case {
+        std::vector<int> colours;  // of the pixels (0,0), (0,2), (0,4)...
+        int expected;
+    };
+    const Case cases[] = {
+        {{3, 3, 1}, 3},
+        {{1, 1, 2}, 1},
+        {{1, 2}, 2},  // a tie goes to the higher colour: curves over the frame
+        {{2, 3, 1}, 3},
+    };
+    for (const Case& c : cases) {
+        machine.graphics_page().fill(0);
+        for (std::size_t i = 0; i < c.colours.size(); ++i) {
+            machine.set_pixel(0, 2 * static_cast<int>(i), c.colours[i]);
+        }
+        EXPECT_EQ(render(25, 80)[0][0].colour, c.expected);
+    }
+}
+
+TEST_F(Render, GlyphCellsShowAsText) {
+    plot_text(machine, "A", 2, 3, 2);
+    expect_only(render(25, 80), 25, 80, {{2, 6, "A", 2}});
+    expect_only(render(50, 160), 50, 160, {{5, 12, "A", 2}});
+    expect_only(render(24, 80), 24, 80, {{2, 6, "A", 2}});
+
+    // a line through the glyph makes it graphics again
+    machine.set_pixel(3 * 8 + 7, 2 * 8, 2);
+    RenderedGrid grid = render(25, 80);
+    EXPECT_NE(grid[2][6].utf8_text, "A");
+    EXPECT_NE(grid[2][7].utf8_text, " ");
+}
+
+TEST_F(Render, WordsOfARowReadAsOneText) {
+    plot_text(machine, " Filename : ab", 2, 1, 1);
+    plot_text(machine, "x", 3, 30, 1);  // four blank cells away: a text of its own
+    plot_text(machine, "Probability", 1, 26, 2);
+    RenderedGrid grid = render(25, 80);
+    EXPECT_EQ(row_text(grid, 1),
+              "    Filename : ab" + std::string(43, ' ') + "x" + std::string(19, ' '));
+    EXPECT_EQ(grid[1][4].colour, 2);
+    EXPECT_EQ(grid[1][60].colour, 3);
+    EXPECT_EQ(row_text(grid, 2), std::string(52, ' ') + "Probability" + std::string(17, ' '));
+    EXPECT_EQ(grid[2][52].colour, 1);
+}
+
+TEST_F(Render, AdjacentTextRowsStayApartOnTwentyFourRows) {
+    plot_text(machine, "upper", 1, 0, 9);
+    plot_text(machine, "lower", 3, 0, 10);
+    RenderedGrid grid = render(24, 80);
+    int upper = -1, lower = -1;
+    for (int r = 0; r < 24; ++r) {
+        if (row_text(grid, r).starts_with("upper")) upper = r;
+        if (row_text(grid, r).starts_with("lower")) lower = r;
+    }
+    EXPECT_EQ(upper, 9);
+    EXPECT_EQ(lower, 10);
+}
+
+TEST_F(Render, AsciiStrokesFollowTheLines) {
+    draw_line(graphics, 1, 0, 1, 199, 1);      // vertical, left dots of column 0
+    draw_line(graphics, 8, 2, 300, 2, 3);      // horizontal through dot row 1
+    draw_line(graphics, 8, 15, 300, 15, 3);    // along dot row 3
+    draw_line(graphics, 40, 190, 200, 30, 2);  // rising to the right
+    plot_text(machine, "CC plot", 1, 30, 20);
+    RenderedGrid grid = render(25, 80, RenderCharset::kAscii);
+    for (int r = 0; r < 25; ++r)
+        EXPECT_EQ(grid[r][0].utf8_text, "|") << r;
+    for (int c = 2; c < 75; ++c) {
+        EXPECT_EQ(grid[0][c].utf8_text, "-") << c;
+        EXPECT_EQ(grid[1][c].utf8_text, "_") << c;
+    }
+    // the rising line climbs one terminal row for every two columns, as ".--" steps
+    for (int r = 3; r < 24; ++r) {
+        int strokes = 0;
+        for (int c = 10; c < 51; ++c) {
+            const std::string& text = grid[r][c].utf8_text;
+            if (text == " ") continue;
+            EXPECT_NE(std::string("/.-'_").find(text), std::string::npos) << r << "," << c;
+            EXPECT_EQ(grid[r][c].colour, 2);
+            ++strokes;
+        }
+        EXPECT_GE(strokes, 2) << "row " << r;
+    }
+    EXPECT_EQ(row_text(grid, 20).substr(60, 7), "CC plot");
+}
+
+TEST_F(Render, EmptyTerminal) {
+    EXPECT_TRUE(render(0, 80).empty());
+    EXPECT_TRUE(render(25, 0).empty());
+}
+
+}  // namespace
+}  // namespace tvx

@@ -1,0 +1,192 @@
+// Data entry: hand-edited history files, unreadable values, the quit text,
+// the full history, and records that survive a killed session.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "session_transcript.h"
+
+namespace tvx::testing {
+namespace {
+
+std::string repeated(const std::string& line, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i)
+        text += line;
+    return text;
+}
+
+// A batch file replayed with the stored values listed in the output file.
+struct ReplayedFile {
+    const char* label;
+    std::string file;
+    const char* typed;  // moving statistics answers, typed in batch mode too
+    std::string listing;
+    int count;
+    std::vector<const char*> messages;
+};
+
+TEST(DataEntry, HandEditedHistoryFiles) {
+    const ReplayedFile cases[] = {
+        {"junk lines and no quit line: the last line repeats until the history is full",
+         "1\n   alpha\n1.5\nabc\n\n2.5\n",
+         "0",
+         "  1.50\n  0.00\n  0.00\n" + repeated("  2.50\n", 1197) + "1200        ...",
+         1200,
+         {"Enter an actual value...0 assumed."}},
+        {"values that no float holds are never stored",
+         "1\nx\nnan\ninf\n1e40\n-1e39\n0x1p4\n7\nquit\n",
+         "0",
+         "  0.00\n  0.00\n  0.00\n  0.00\n  0.00\n  7.00\n6        ...",
+         6,
+         {"Enter an actual value...0 assumed."}},
+        {"a pair line with one number",
+         "2\na\nb\n3.5 4\n5\n1e40 2\nq",
+         "",
+         "  3.50   4.00\n  0.00   0.00\n  0.00   0.00\n3        ...",
+         3,
+         {"Error ...0 0 assumed."}},
+        {"a file of first differences replayed without moving statistics",
+         "1\nv\n 12.00  12.00\n  3.00  15.00\n -4.00  11.00\nq",
+         "0",
+         " 12.00\n  3.00\n -4.00\n3        ...",
+         3,
+         {}},
+        {"transformed single values whose raw value no float holds",
+         "1\nv\n  1.00  2.00\n  3.00  1e40\nq",
+         "1{Enter}",
+         "  2.00   2.00\n -2.00   0.00\n1        ...",
+         1,
+         {"Restart Count", "Enter an actual value...0 assumed."}},
+        {"a line longer than the buffer and a name of 200 characters",
+         "1\n" + std::string(200, 'n') + "\n5" + std::string(300, 'x') + "\nq",
+         "0",
+         "nnnnnnnnn ...Name of Variable Number ONE\n  5.00\n  0.00\n2        ...",
+         2,
+         {}},
+    };
+    for (const ReplayedFile& c : cases) {
+        SCOPED_TRACE(c.label);
+        TempDir dir;
+        dir.write("edited.hst", c.file);
+        Transcript t = play(dir.path(),
+                            batch_start(std::string(c.typed) + " ") + "y" + kThroughSummaryAndExit);
+        ASSERT_FALSE(t.run.script_ran_out) << t.run.failure;
+        std::string output = dir.read("EDITED.out");
+        EXPECT_NE(output.find(c.listing), std::string::npos) << output.substr(0, 400);
+        EXPECT_NE(
+            output.find(std::to_string(c.count) + "        ...Number of Historical Observations\n"),
+            std::string::npos);
+        for (const char* message : c.messages)
+            EXPECT_TRUE(t.showed(message)) << message;
+    }
+}
+
+TEST(DataEntry, BinaryFileAsHistory) {
+    TempDir dir;
+    std::string bytes;
+    for (int i = 0; i < 4096; ++i)
+        bytes += static_cast<char>((i * 167 + i / 7) & 0xFF);
+    dir.write("noise.hst", bytes);
+    Transcript t = play(dir.path(), batch_start("0 ") + "y" + kThroughSummaryAndExit);
+    ASSERT_FALSE(t.run.script_ran_out) << t.run.failure;
+    EXPECT_EQ(t.run.status, 0);
+    EXPECT_TRUE(t.showed("Data Entry Complete..."));
+}
+
+TEST(DataEntry, QuitTextIsRecordedAsTyped) {
+    for (const char* quit : {"q", "Q", "quit", "Quit"}) {
+        SCOPED_TRACE(quit);
+        TempDir dir;
+        // a minus sign alone and an empty answer are taken as 0
+        Transcript t =
+            play(dir.path(), keyboard_start("", "10{Enter} ") + "{Enter}-{Enter}{Enter}" + quit +
+                                 "{Enter}" + kThroughSummaryAndExit);
+        ASSERT_FALSE(t.run.script_ran_out) << t.run.failure;
+        std::string history = dir.read("tolvanex.hst");
+        EXPECT_EQ(history.substr(history.find("ONE\n") + 4),
+                  std::string("  0.00\n  0.00\n") + quit);
+        EXPECT_TRUE(t.showed("Enter an actual value...0 assumed."));
+    }
+}
+
+TEST(DataEntry, QuitAtTheSecondValueOfAPair) {
+    TempDir dir;
+    Transcript t =
+        play(dir.path(), keyboard_start("", "2{Enter}{Enter} ") +
+                             "{Enter}1{Enter}2{Enter}3{Enter}q{Enter}" + kThroughSummaryAndExit);
+    ASSERT_FALSE(t.run.script_ran_out) << t.run.failure;
+    std::string history = dir.read("tolvanex.hst");
+    EXPECT_EQ(history.substr(history.find("TWO\n") + 4), "  1.00   2.00\nq");
+    EXPECT_NE(dir.read("tolvanex.out").find("1        ...Number of Historical Observations"),
+              std::string::npos);
+}
+
+TEST(DataEntry, TheTwelveHundredthObservationEndsEntry) {
+    TempDir dir;
+    // no Q: a 1201st prompt would swallow the keys meant for the summary and the menu
+    SessionRun run =
+        run_session(dir.path(), keyboard_start("", "10{Enter} ") + "{Enter}" +
+                                    repeated("1{Enter}", 1200) + kThroughSummaryAndExit);
+    ASSERT_FALSE(run.script_ran_out) << run.failure;
+    EXPECT_NE(dir.read("tolvanex.out").find("1200        ...Number of Historical Observations"),
+              std::string::npos);
+    std::string history = dir.read("tolvanex.hst");
+    EXPECT_EQ(history.substr(history.size() - 7), "  1.00\n");  // no quit line
+}
+
+TEST(DataEntry, MovingStatisticsAnswersAreClamped) {
+    struct Case {
+        const char* typed;
+        const char* recorded;
+    };
+    const Case cases[] = {
+        {"20.05{Enter}{Enter}",
+         "0.100000 ...Short-Term-Memory Weight\n"
+         "-999.000000 ...Start-Up Value (-999=>NONE)\n"},
+        {"31{Enter}-999.5{Enter}",
+         "0.900000 ...Short-Term-Memory Weight\n"
+         "-999.500000 ...Start-Up Value (-999=>NONE)\n"},
+        {"2{Enter}-999{Enter}",
+         "0.200000 ...Short-Term-Memory Weight\n"
+         "-999.000000 ...Start-Up Value (-999=>NONE)\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        TempDir dir;
+        play(dir.path(), keyboard_start("", std::string("1") + c.typed + "{Enter}") + "Q");
+        EXPECT_NE(dir.read("tolvanex.out").find(c.recorded), std::string::npos)
+            << dir.read("tolvanex.out");
+    }
+}
+
+// Every accepted observation is in the history file even when the process
+// is killed in the middle of data entry.
+TEST(DataEntry, RecordsSurviveAKilledSession) {
+    TempDir dir;
+    pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        ScriptedMachine scripted(dir.path(),
+                                 keyboard_start("", "10{Enter} ") + "y1{Enter}2{Enter}3{Enter}");
+        scripted.front_end.on_key_wait([](const Machine& m) {
+            if (screen_text(m).find("Observation  4 - Enter") != std::string::npos)
+                ::kill(::getpid(), SIGKILL);
+        });
+        try {
+            run_program(scripted.machine);
+        } catch (...) {
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    std::string history = dir.read("tolvanex.hst");
+    EXPECT_EQ(history.substr(history.find("ONE\n") + 4), "  1.00\n  2.00\n  3.00\n");
+    EXPECT_NE(dir.read("tolvanex.out").find("  1.00\n  2.00\n  3.00\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tvx::testing
