@@ -5,7 +5,7 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")" && pwd)
-"$root/scripts/ensure-packages.sh" \
+bash "$root/scripts/ensure-packages.sh" \
     build-essential cmake pkg-config libncurses-dev libboost-dev libgtest-dev libpng-dev
-"$root/scripts/build.sh" build -- tolvanex
+bash "$root/scripts/build.sh" build -- tolvanex
 exec "$root/build/tolvanex"

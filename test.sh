@@ -18,7 +18,7 @@ for argument in "$@"; do
     esac
 done
 
-"$root/scripts/ensure-packages.sh" \
+bash "$root/scripts/ensure-packages.sh" \
     build-essential cmake pkg-config libncurses-dev libboost-dev libgtest-dev libpng-dev \
     tmux clang-format
 
@@ -26,7 +26,7 @@ run_suite() {
     local dir=$1
     shift
     echo "=== Building in $dir $*"
-    "$root/scripts/build.sh" "$dir" "$@"
+    bash "$root/scripts/build.sh" "$dir" "$@"
     echo "=== Testing in $dir"
     (cd "$root/$dir" && ctest --output-on-failure -j"$(nproc)")
 }

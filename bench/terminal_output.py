@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Measures what tolvanex sends to a terminal, through a pseudo-terminal of
 80x25: the time from start to the first screen shown, the bytes of that
-screen, of a full-screen window redrawn (the set-up screen after K) and of
-one character typed at a prompt (and one Backspace).
+screen, of a full-screen window redrawn (the set-up screen after K), of one
+character typed at a prompt (and one Backspace), and of the whole screen
+drawn again after the terminal has been resized.
 
     bench/terminal_output.py PATH_TO_TOLVANEX [--runs N] [--term TERM] [--locale LOCALE]
 
@@ -70,6 +71,9 @@ def one_run(program, term, locale):
         os.write(fd, b"\x7f")
         erased, _ = read_until(fd)
         results["one backspace bytes"] = len(erased)
+        fcntl.ioctl(fd, termios.TIOCSWINSZ, struct.pack("HHHH", 30, 100, 0, 0))
+        repainted, _ = read_until(fd)
+        results["repaint after resize bytes"] = len(repainted)
         os.write(fd, b"\r")
         read_until(fd, b"Output [tolvanex.out]")
         os.write(fd, b"\r")

@@ -30,12 +30,9 @@ struct MenuChoice {
 
 // Keys by scan code, so that upper and lower case act alike.
 constexpr MenuChoice kChoices[] = {
-    {kScanS, 'S', specify_regret_function},
-    {kScanI, 'I', regret_index_fit},
-    {scan::kC, 'C', composite_poisson_fit},
-    {scan::kQ, 'Q', gamma_qq_fit},
-    {kScanA, 'A', automatic_regret_calcs},
-    {scan::kR, 'R', nullptr},
+    {kScanS, 'S', specify_regret_function}, {kScanI, 'I', regret_index_fit},
+    {scan::kC, 'C', composite_poisson_fit}, {scan::kQ, 'Q', gamma_qq_fit},
+    {kScanA, 'A', automatic_regret_calcs},  {scan::kR, 'R', nullptr},
 };
 
 const MenuChoice* choice_for(PcKey key) {

@@ -63,8 +63,8 @@ void write_objectives(const FileStream& output, const RegretFit& fit) {
                 fit.observed_mean_regret);
     file_printf(output, "\nVARREGRET objective = %9.4lf ...observed = %9.4lf", fit.objective_vr,
                 fit.observed_var_regret);
-    file_printf(output, "\nEQUIV.EXPECTANCY  = %9.4lf ...observed = %9.4lf",
-                fit.equiv_expectancy, fit.observed_expectancy);
+    file_printf(output, "\nEQUIV.EXPECTANCY  = %9.4lf ...observed = %9.4lf", fit.equiv_expectancy,
+                fit.observed_expectancy);
 }
 
 // One rescaling iteration: the objectives, the index and its test.
@@ -80,16 +80,15 @@ IterationEnd rescaling_iteration(Session& session, TextWindow* window, int numbe
     windows.win_printf(window, 1, "\n\tCorresponding Equivalent Expectancy = %8.4lf",
                        observed.expectancy);
 
-    ask_number(console, window, "\n\n\tEnter Objective Expected Regret, ER [%8.3lf] : ",
-               fit.objective_er);
+    ask_number(console, window,
+               "\n\n\tEnter Objective Expected Regret, ER [%8.3lf] : ", fit.objective_er);
     if (!(fit.objective_er > 0.0)) {
         refuse_in_window(windows, window,
                          {"\n\tERROR: Expected Regret must be Strictly Positive..."});
         return IterationEnd::abandoned;
     }
     if (number == 1) fit.objective_vr = first_offered_vr(fit.objective_er, observed);
-    ask_number(console, window, "\n\n\tEnter Objective Variance, VR [%8.4lf] : ",
-               fit.objective_vr);
+    ask_number(console, window, "\n\n\tEnter Objective Variance, VR [%8.4lf] : ", fit.objective_vr);
     if (!(fit.objective_vr > 0.0)) {
         refuse_in_window(windows, window,
                          {"\n\tERROR: Variance of Regret must be Strictly Positive..."});

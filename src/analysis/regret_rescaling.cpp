@@ -59,8 +59,7 @@ void take_direct_counts(RegretFit& fit, const ProcessHistory& history, int n) {
 }
 
 LackOfFitVerdict test_index_against_poisson(RegretFit& fit, int n) {
-    bin_values(std::span<const double>(fit.noncf.data(), at(n)), fit.equiv_expectancy,
-               fit.ObsFreq);
+    bin_values(std::span<const double>(fit.noncf.data(), at(n)), fit.equiv_expectancy, fit.ObsFreq);
     PoissonBuild build =
         build_cumulative_arrays(fit.ObsFreq, fit.equiv_expectancy, fit.CumFreq, fit.PoissonFit);
     fit.ks_statistic = build.ks_statistic;

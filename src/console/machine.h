@@ -121,6 +121,7 @@ public:
     // --- Devices -------------------------------------------------------------
     void printer_write(std::uint8_t byte);  // INT 17h 00h, printer 0
     void set_printer_sink(std::function<void(std::uint8_t)> sink) { printer_ = std::move(sink); }
+    bool has_printer_sink() const { return static_cast<bool>(printer_); }
     TimeOfDay time_of_day();                 // INT 21h 2Ch
     void set_clock(std::function<TimeOfDay()> clock) { clock_ = std::move(clock); }
     void tone(int hertz, int ticks);         // the speaker, ticks of 1/18.2 s

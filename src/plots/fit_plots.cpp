@@ -9,17 +9,16 @@ namespace tvx {
 
 void regret_index_pp_plot(Session& session) {
     const RegretFit& fit = session.fit;
-    show_probability_plot(session, kPoissonPpLabels, fit.equiv_expectancy, true, kPlotFileDefault,
-                          [&fit](Graphics& graphics) {
-                              draw_pp_curve(graphics, fit.PoissonFit, fit.CumFreq);
-                          });
+    show_probability_plot(
+        session, kPoissonPpLabels, fit.equiv_expectancy, true, kPlotFileDefault,
+        [&fit](Graphics& graphics) { draw_pp_curve(graphics, fit.PoissonFit, fit.CumFreq); });
 }
 
 void composite_pp_plot(Session& session, std::span<const double> comp_cum_freq,
                        double comp_expectancy) {
     const RegretFit& fit = session.fit;
-    show_probability_plot(session, kCompositePpLabels, comp_expectancy, true,
-                          kCompositeFileDefault, [&fit, comp_cum_freq](Graphics& graphics) {
+    show_probability_plot(session, kCompositePpLabels, comp_expectancy, true, kCompositeFileDefault,
+                          [&fit, comp_cum_freq](Graphics& graphics) {
                               draw_pp_curve(graphics, fit.PoissonFit, comp_cum_freq);
                           });
 }

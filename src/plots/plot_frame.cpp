@@ -28,7 +28,9 @@ void enter_plot_screen(PlotScreen& plot) {
     set_video_mode(plot.machine, 4, 2, 0);
 }
 
-void leave_plot_screen(PlotScreen& plot) { set_video_mode(plot.machine, 3, 0, 0); }
+void leave_plot_screen(PlotScreen& plot) {
+    set_video_mode(plot.machine, 3, 0, 0);
+}
 
 void cc_plot_frame(PlotScreen& plot) {
     Graphics& graphics = plot.graphics;

@@ -8,8 +8,6 @@
 
 namespace tvx {
 
-class ScreenBuffer;
-
 // What one CC-type plot hands the shared key handling.
 struct CcPlotKeys {
     const char* title = "";  // 40 characters at row 1, column 1, in cyan

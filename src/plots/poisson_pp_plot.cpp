@@ -1,8 +1,11 @@
 #include "plots/poisson_pp_plot.h"
 
+#include "plots/fit_plots.h"
+
 namespace tvx {
 
-// Draws nothing yet: the plot screens arrive with the plot machinery.
-void show_poisson_pp_plot(Session&) {}
+void show_poisson_pp_plot(Session& session) {
+    regret_index_pp_plot(session);
+}
 
 }  // namespace tvx

@@ -40,7 +40,9 @@ void tick_label(Machine& machine, char digit, int column, int row) {
 
 }  // namespace
 
-int probability_units(double p) { return world_units(kFullProbability * p); }
+int probability_units(double p) {
+    return world_units(kFullProbability * p);
+}
 
 void write_probability_labels(Machine& machine, const ProbabilityLabels& labels, double value) {
     for (const PlotLabel& label : labels.lines)
@@ -51,20 +53,23 @@ void write_probability_labels(Machine& machine, const ProbabilityLabels& labels,
 
 void write_pp_tick_labels(PlotScreen& plot) {
     Graphics& graphics = plot.graphics;
-    // The labels stand on whole character cells clear of the box: the y
-    // labels end left of its left side, each in the cell row of its tick;
-    // the x labels stand in the first cell row under its bottom, each digit
-    // in the cell column of its tick.
+    // The labels stand on whole character cells clear of the box. A y label
+    // ends left of the box's left side, in the cell row of its tick. An x
+    // label is centred on its tick (the tick near the join of point and
+    // digit) under the box; the x labels alternate between two cell rows, so
+    // that at least four blank cells part the labels of a row and each reads
+    // as a word of its own where the screen is shown as text.
     Point box_corner = world_to_device(graphics, -30, -30);
-    int y_digit_column = box_corner.x / kCellPixels - 1;
+    int y_label_column = box_corner.x / kCellPixels - 2;
     int x_label_row = (box_corner.y + kCellPixels) / kCellPixels;
     const char digits[] = "02468";
     for (int i = 0; i < 5; ++i) {
         int tick = 200 * i;
         Point y_tick = world_to_device(graphics, 0, tick);
         Point x_tick = world_to_device(graphics, tick, 0);
-        tick_label(plot.machine, digits[i], y_digit_column - 1, y_tick.y / kCellPixels);
-        tick_label(plot.machine, digits[i], x_tick.x / kCellPixels - 1, x_label_row);
+        tick_label(plot.machine, digits[i], y_label_column, y_tick.y / kCellPixels);
+        int join = (x_tick.x + kCellPixels / 2) / kCellPixels;  // the nearest cell boundary
+        tick_label(plot.machine, digits[i], join - 1, x_label_row + i % 2);
     }
 }
 
@@ -72,8 +77,8 @@ std::vector<Point> pp_curve_points(std::span<const double> fitted,
                                    std::span<const double> empirical) {
     std::vector<Point> points;
     if (fitted.empty() || empirical.empty()) return points;
-    std::size_t last = std::min<std::size_t>({fitted.size(), empirical.size(),
-                                              static_cast<std::size_t>(kLastGridPoint) + 1});
+    std::size_t last = std::min<std::size_t>(
+        {fitted.size(), empirical.size(), static_cast<std::size_t>(kLastGridPoint) + 1});
     double level = empirical[0];
     points.push_back({probability_units(fitted[0]), probability_units(empirical[0])});
     int run = 0;

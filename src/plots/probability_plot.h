@@ -39,7 +39,8 @@ int probability_units(double p);
 
 // The corners of the P-P curve of E (empirical) against F (fitted), world
 // units: the first is where the curve starts, the others are joined in turn.
-std::vector<Point> pp_curve_points(std::span<const double> fitted, std::span<const double> empirical);
+std::vector<Point> pp_curve_points(std::span<const double> fitted,
+                                   std::span<const double> empirical);
 void draw_pp_curve(Graphics& graphics, std::span<const double> fitted,
                    std::span<const double> empirical);
 

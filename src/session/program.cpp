@@ -3,6 +3,7 @@
 #include "console/machine.h"
 #include "console/session_exit.h"
 #include "model/session.h"
+#include "screen/printer_file.h"
 #include "session/session_flow.h"
 
 namespace tvx {
@@ -14,6 +15,9 @@ ProgramResult run_program(Machine& machine) {
         Machine& machine;
         ~DialogueGuard() { machine.set_interrupt_dialogue(nullptr); }
     } guard{machine};
+    // There is no parallel port here: the printer is a file of the current directory.
+    if (!machine.has_printer_sink())
+        machine.set_printer_sink(printer_file_sink(machine.path_of(kPrinterFileName)));
 
     int status = 0;
     try {

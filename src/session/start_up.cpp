@@ -1,4 +1,5 @@
 #include "console/window_layer.h"
+#include "plots/poisson_pp_plot.h"
 #include "session/session_flow.h"
 
 namespace tvx {
@@ -19,6 +20,7 @@ void start_up(Session& session) {
                        "\n\t          engineers and students of process capability.");
 
     session.screen_buffers = std::make_unique<ScreenBuffers>();
+    session.plots.poisson_pp = show_poisson_pp_plot;
 
     console.files.history_name = "tolvanex";
     console.files.output_base = "tolvanex";

@@ -8,9 +8,9 @@
 #include <cwchar>
 
 #include "terminal/key_translation.h"
-#include "terminal/reset_sequence.h"
 #include "terminal/screen_fit.h"
 #include "terminal/terminal_restore.h"
+#include "terminal/terminfo_strings.h"
 
 namespace tvx {
 namespace {
@@ -54,6 +54,11 @@ bool TerminalFrontEnd::start(std::string& error) {
     // Before curses starts, so that it leaves these signals to us.
     arm_terminal_restore(STDIN_FILENO, STDOUT_FILENO);
     screen_ = newterm(nullptr, stdout, stdin);
+    if (screen_ != nullptr && !terminal_addresses_cursor()) {
+        endwin();
+        delscreen(screen_);
+        screen_ = nullptr;
+    }
     if (screen_ == nullptr) {
         disarm_terminal_restore();
         const char* term = std::getenv("TERM");
@@ -202,13 +207,11 @@ TerminalFrontEnd::Input TerminalFrontEnd::read_input(Machine& machine, int timeo
         meaning = translate_character(static_cast<wchar_t>(ch), unicode_);
     }
     if (meaning.interrupt) {
-        // While the dialogue is up the interrupt is ignored: Ctrl-C is
-        // then a key like any other.
-        if (!interrupt_pending) {
-            Machine::request_interrupt();
-            return Input::kForMachine;
-        }
-        meaning.key = key::kCtrlC;
+        // One already pending is one the machine is answering (its dialogue
+        // is up, the interrupt ignored meanwhile): this one changes nothing.
+        if (interrupt_pending) return Input::kOther;
+        Machine::request_interrupt();
+        return Input::kForMachine;
     }
     // Nobody can see what a key would do while the request to enlarge is shown.
     if (meaning.key == 0 || too_small_) return Input::kOther;

@@ -27,8 +27,8 @@ struct ReferenceFit {
     double mean = 0.0, variance = 0.0, observed_ee = 999.9999;
     double er = 1.0, vr = 1.0, ee = 1.0;
     double ks = 0.0, crit5 = 0.0, crit1 = 0.0;
-    std::string verdict;              // the output file's line, without its "\n"
-    std::vector<ReferenceRow> rows;   // the file listing
+    std::string verdict;             // the output file's line, without its "\n"
+    std::vector<ReferenceRow> rows;  // the file listing
 };
 
 inline double reference_poisson_cdf(int count, double mean) {
@@ -75,13 +75,14 @@ inline void reference_test(ReferenceFit& ref, const std::vector<double>& index) 
     for (int j = 0; j < points; ++j) {
         obs[j] = count[j] / n;
         cum[j] = (j == 0 ? 0.0 : cum[j - 1]) + obs[j];
-        while (std::trunc((last_count + 1) / ee * 100.0) <= j) ++last_count;
+        while (std::trunc((last_count + 1) / ee * 100.0) <= j)
+            ++last_count;
         fit[j] = reference_poisson_cdf(last_count, ee);
         ref.ks = std::max(ref.ks, std::fabs(cum[j] - fit[j]));
     }
     for (int j = 0; j < points; ++j) {
-        bool changes = j == 0 || j == points - 1 || cum[j] != cum[j - 1] ||
-                       cum[j] != cum[j + 1] || fit[j] != fit[j - 1] || fit[j] != fit[j + 1];
+        bool changes = j == 0 || j == points - 1 || cum[j] != cum[j - 1] || cum[j] != cum[j + 1] ||
+                       fit[j] != fit[j - 1] || fit[j] != fit[j + 1];
         if (changes) ref.rows.push_back({j, obs[j], cum[j], fit[j]});
     }
     reference_critical_values(static_cast<int>(index.size()), ref.crit5, ref.crit1);
@@ -96,9 +97,11 @@ inline void reference_test(ReferenceFit& ref, const std::vector<double>& index) 
 
 inline void reference_observed(ReferenceFit& ref, const std::vector<double>& regrets) {
     double n = static_cast<double>(regrets.size()), sum = 0.0, squares = 0.0;
-    for (double r : regrets) sum += r;
+    for (double r : regrets)
+        sum += r;
     ref.mean = sum / n;
-    for (double r : regrets) squares += (r - ref.mean) * (r - ref.mean);
+    for (double r : regrets)
+        squares += (r - ref.mean) * (r - ref.mean);
     ref.variance = regrets.size() > 1 ? squares / (n - 1.0) : 0.0;
     ref.observed_ee = ref.variance > 0.0 ? ref.mean * ref.mean / ref.variance : 999.9999;
 }
@@ -111,7 +114,8 @@ inline ReferenceFit reference_fit(const std::vector<double>& regrets, double er,
     ref.vr = vr;
     ref.ee = er * er / vr;
     std::vector<double> index;
-    for (double r : regrets) index.push_back(r * (ref.ee / er));
+    for (double r : regrets)
+        index.push_back(r * (ref.ee / er));
     reference_test(ref, index);
     return ref;
 }

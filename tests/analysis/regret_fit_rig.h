@@ -15,14 +15,15 @@
 namespace tvx::testing {
 
 struct FitRig {
-    explicit FitRig(const std::string& keys) : scripted(dir.path(), keys), session(scripted.machine) {
+    explicit FitRig(const std::string& keys)
+        : scripted(dir.path(), keys), session(scripted.machine) {
         Console& console = session.console;
         WindowLayer& windows = console.windows;
         windows.wrap_mode = true;
         windows.windows_init();
         windows.set_shadow(1, 8, 0, 0);
-        console.work_window = windows.win_open(0, 0, 23, 78, 0, 2, 1, 0, 2,
-                                               " TolVanex Parameters ", 0, 2, "", 0, 2);
+        console.work_window =
+            windows.win_open(0, 0, 23, 78, 0, 2, 1, 0, 2, " TolVanex Parameters ", 0, 2, "", 0, 2);
         console.files.regret_out = FileStream(scripted.machine.open_file("tolvanex.xxx", "w"));
         console.files.output_stream = FileStream(scripted.machine.open_file("tolvanex.out", "w"));
         // the screen at every key wait, for the texts that are cleared later
@@ -50,7 +51,8 @@ struct FitRig {
     // The .reg file of an earlier run, opened as start-up opens it.
     void saved_calcs(const std::string& bytes) {
         dir.write("tolvanex.reg", bytes);
-        session.console.files.regret_in = FileStream(scripted.machine.open_file("tolvanex.reg", "r"));
+        session.console.files.regret_in =
+            FileStream(scripted.machine.open_file("tolvanex.reg", "r"));
     }
 
     std::string calcs_written() {

@@ -31,7 +31,8 @@ std::vector<double> regrets_of(const RegretSpec& spec, const std::vector<float>&
 // n values around 10 in steps of 0.5, in a scrambled order.
 std::vector<float> scattered(int n) {
     std::vector<float> values;
-    for (int i = 0; i < n; ++i) values.push_back(10.0f + static_cast<float>((i * 7) % 11 - 5) * 0.5f);
+    for (int i = 0; i < n; ++i)
+        values.push_back(10.0f + static_cast<float>((i * 7) % 11 - 5) * 0.5f);
     return values;
 }
 
@@ -106,8 +107,7 @@ TEST(RegretIndexFit, RecordsMatchAnIndependentReckoning) {
         {"n = 40", {2, 10.0, 1.0, 1.0}, scattered(40), "2{Enter}{Enter}", 2.0, kNaN},
         {"n = 41", {2, 10.0, 1.0, 1.0}, scattered(41), "2{Enter}{Enter}", 2.0, kNaN},
         // no spread: the offered VR of 0 is replaced
-        {"constant", {3, 0.0, 1.0, 1.0}, std::vector<float>(12, 2.0f), "{Enter}2{Enter}", 1.0,
-         2.0},
+        {"constant", {3, 0.0, 1.0, 1.0}, std::vector<float>(12, 2.0f), "{Enter}2{Enter}", 1.0, 2.0},
     };
     for (const FitCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -127,9 +127,9 @@ TEST(RegretIndexFit, RecordsMatchAnIndependentReckoning) {
         std::vector<double> regrets = regrets_of(c.spec, c.var1);
         ReferenceFit observed = testing::reference_fit(regrets, 1.0, 1.0);
         // an Enter at VR keeps the VR offered for the typed ER
-        double vr = std::isnan(c.vr) ? (c.er / observed.mean) * (c.er / observed.mean) *
-                                           observed.variance
-                                     : c.vr;
+        double vr = std::isnan(c.vr)
+                        ? (c.er / observed.mean) * (c.er / observed.mean) * observed.variance
+                        : c.vr;
         ReferenceFit ref = testing::reference_fit(regrets, c.er, vr);
 
         std::vector<std::string> lines = testing::split_lines(rig.output_written());
@@ -143,6 +143,10 @@ TEST(RegretIndexFit, RecordsMatchAnIndependentReckoning) {
 
         const RegretFit& fit = rig.session.fit;
         EXPECT_NEAR(fit.equiv_expectancy, ref.ee, 1e-12 * ref.ee);
+        // closer than the records show: n = 41 prints as the table's 0.21 and 0.25
+        EXPECT_NEAR(fit.ks_statistic, ref.ks, 1e-12);
+        EXPECT_NEAR(fit.ks_crit5, ref.crit5, 1e-12);
+        EXPECT_NEAR(fit.ks_crit1, ref.crit1, 1e-12);
         EXPECT_DOUBLE_EQ(fit.index_scale, fit.equiv_expectancy / c.er);
         EXPECT_DOUBLE_EQ(fit.exptc[c.var1.size() - 1], fit.equiv_expectancy);
         EXPECT_EQ(rig.session.regret.regret_status, 2);
@@ -162,12 +166,11 @@ TEST(RegretIndexFit, ShowsWhatTheRegretsGiveBeforeAsking) {
     regret_index_fit(rig.session);
     ASSERT_GE(rig.screens.size(), 2u);
     const std::string& at_vr = rig.screens[1];
-    for (const char* text : {"Number of Observations = 12", "Regret Type   = 3",
-                             "Rescaling Iteration Number 1",
-                             "Observed Average (Expected) Regret =    2.000",
-                             "Observed Variance of Regret =   0.0000",
-                             "Corresponding Equivalent Expectancy = 999.9999",
-                             "Enter Objective Variance, VR [  0.0000] : "})
+    for (const char* text :
+         {"Number of Observations = 12", "Regret Type   = 3", "Rescaling Iteration Number 1",
+          "Observed Average (Expected) Regret =    2.000", "Observed Variance of Regret =   0.0000",
+          "Corresponding Equivalent Expectancy = 999.9999",
+          "Enter Objective Variance, VR [  0.0000] : "})
         EXPECT_NE(at_vr.find(text), std::string::npos) << text;
 }
 
@@ -183,12 +186,13 @@ TEST(RegretIndexFit, LaterIterationsOfferTheLastVariance) {
     EXPECT_TRUE(rig.all_keys_used());
     EXPECT_TRUE(rig.some_screen_shows("Rescaling Iteration Number 2"));
     EXPECT_TRUE(rig.some_screen_shows("Enter Objective Expected Regret, ER [   2.500] : "));
-    EXPECT_TRUE(rig.some_screen_shows("Enter Objective Variance, VR [  4.0000] : 3"));
-    EXPECT_EQ(rig.calcs_written(), "   2.5000\n   4.0000\n   3.0000\n   4.0000\n");
+    EXPECT_TRUE(rig.some_screen_shows("Enter Objective Variance, VR [  4.0000] : "));
+    EXPECT_EQ(rig.calcs_written(), "  2.5000\n  4.0000\n  3.0000\n  4.0000\n");
 
     std::vector<double> regrets = regrets_of(spec, values);
     std::vector<std::string> lines = testing::split_lines(rig.output_written());
-    std::size_t at = testing::expect_iteration_records(lines, 1, testing::reference_fit(regrets, 2.5, 4));
+    std::size_t at =
+        testing::expect_iteration_records(lines, 1, testing::reference_fit(regrets, 2.5, 4));
     ReferenceFit second = testing::reference_fit(regrets, 3, 4);
     at = testing::expect_iteration_records(lines, at, second);
     testing::expect_listing_records(lines, at, second);
@@ -199,8 +203,8 @@ struct RefusalCase {
     RegretSpec spec;
     int status;
     std::vector<float> var1, var2;
-    const char* keys;     // typed answers, then the key that ends the message
-    const char* replayed; // answers replayed from the regret calcs file, or null
+    const char* keys;      // typed answers, then the key that ends the message
+    const char* replayed;  // answers replayed from the regret calcs file, or null
     const char* message;
 };
 
@@ -209,28 +213,94 @@ struct RefusalCase {
 TEST(RegretIndexFit, RefusesWithItsMessageAndChangesNothing) {
     const std::vector<float> four = {7, 12, 10.5f, 9};
     const RefusalCase cases[] = {
-        {"no regret function", {3, 10, 1, 1}, 0, four, {}, "{Space}", nullptr,
+        {"no regret function",
+         {3, 10, 1, 1},
+         0,
+         four,
+         {},
+         "{Space}",
+         nullptr,
          "You must Specify a non-Zero Regret Function"},
-        {"abandoned", {-1, 10, 1, 1}, 1, four, {}, "{Space}", nullptr,
+        {"abandoned",
+         {-1, 10, 1, 1},
+         1,
+         four,
+         {},
+         "{Space}",
+         nullptr,
          "before making Regret Calculations..."},
-        {"no observations", {3, 10, 1, 1}, 1, {}, {}, "{Space}", nullptr,
+        {"no observations",
+         {3, 10, 1, 1},
+         1,
+         {},
+         {},
+         "{Space}",
+         nullptr,
          "There are no Historical Observations"},
-        {"NaN observation", {3, 10, 1, 1}, 2, {7, static_cast<float>(kNaN)}, {}, "{Space}",
-         nullptr, "ERROR: the Regrets of these Observations are not all finite"},
-        {"infinite observation", {2, 10, 1, 1}, 1, {7, static_cast<float>(kInf)}, {}, "{Space}",
-         nullptr, "ERROR: the Regrets of these Observations are not all finite"},
-        {"ER of 0", {3, 10, 1, 1}, 1, four, {}, "0{Enter}{Space}", nullptr,
+        {"NaN observation",
+         {3, 10, 1, 1},
+         2,
+         {7, static_cast<float>(kNaN)},
+         {},
+         "{Space}",
+         nullptr,
+         "ERROR: the Regrets of these Observations are not all finite"},
+        {"infinite observation",
+         {2, 10, 1, 1},
+         1,
+         {7, static_cast<float>(kInf)},
+         {},
+         "{Space}",
+         nullptr,
+         "ERROR: the Regrets of these Observations are not all finite"},
+        {"ER of 0",
+         {3, 10, 1, 1},
+         1,
+         four,
+         {},
+         "0{Enter}{Space}",
+         nullptr,
          "ERROR: Expected Regret must be Strictly Positive..."},
-        {"negative ER", {3, 10, 1, 1}, 2, four, {}, "-1{Enter}{Space}", nullptr,
+        {"negative ER",
+         {3, 10, 1, 1},
+         2,
+         four,
+         {},
+         "-1{Enter}{Space}",
+         nullptr,
          "ERROR: Expected Regret must be Strictly Positive..."},
-        {"negative VR", {3, 10, 1, 1}, 1, four, {}, "{Enter}-2{Enter}{Space}", nullptr,
+        {"negative VR",
+         {3, 10, 1, 1},
+         1,
+         four,
+         {},
+         "{Enter}-2{Enter}{Space}",
+         nullptr,
          "ERROR: Variance of Regret must be Strictly Positive..."},
         // ER * ER beyond a double, or below its smallest value
-        {"EE overflows", {3, 10, 1, 1}, 1, four, {}, "{Space}", "1e200\n1\n",
+        {"EE overflows",
+         {3, 10, 1, 1},
+         1,
+         four,
+         {},
+         "{Space}",
+         "1e200\n1\n",
          "ERROR: Equivalent Expectancy ER*ER/VR is out of range:"},
-        {"EE underflows", {3, 10, 1, 1}, 1, four, {}, "{Space}", "1e-200\n1\n",
+        {"EE underflows",
+         {3, 10, 1, 1},
+         1,
+         four,
+         {},
+         "{Space}",
+         "1e-200\n1\n",
          "ERROR: Equivalent Expectancy ER*ER/VR is out of range:"},
-        {"NONCEXPT without counts", {0, 0, 1, 1}, 1, {0, 0}, {1, 1}, "{Space}", nullptr,
+        {"NONCEXPT without counts",
+         {0, 0, 1, 1},
+         1,
+         {0, 0},
+         {1, 1},
+         "{Space}",
+         nullptr,
          "ERROR: Average Equivalent Expectancy must be Strictly Positive..."},
     };
     for (const RefusalCase& c : cases) {
@@ -298,7 +368,7 @@ TEST(RegretIndexFit, ReplaysTheFirstIterationOnly) {
     regret_index_fit(rig.session);
     EXPECT_TRUE(rig.all_keys_used());
     EXPECT_TRUE(console.input.is_keyboard());
-    EXPECT_EQ(rig.calcs_written(), "   2.5000\n   4.0000\n   2.5000\n   4.0000\n");
+    EXPECT_EQ(rig.calcs_written(), "  2.5000\n  4.0000\n  2.5000\n  4.0000\n");
 }
 
 }  // namespace

@@ -7,5 +7,6 @@ first=$(screen_line 0)
 [[ $first == "+-"*" Capability Quantification "*"-+" ]] || fail "top edge: $first"
 [[ $(screen_line 1) == "|"*"|" ]] || fail "side edges: $(screen_line 1)"
 [[ $(screen_line 24) == "+-"*"-+" ]] || fail "bottom edge: $(screen_line 24)"
-if screen | LC_ALL=C grep -q $'[\x80-\xff]'; then fail "bytes beyond ASCII on the screen"; fi
+text=$(screen)
+if LC_ALL=C grep -q $'[\x80-\xff]' <<<"$text"; then fail "bytes beyond ASCII on the screen"; fi
 echo "ascii frames: ok"

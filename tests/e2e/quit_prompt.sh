@@ -25,5 +25,5 @@ finish_program 0
 for file in Tria.hst Tria.out Tria.xxx; do
     [[ -f $work_dir/$file ]] || fail "$file was not created"
 done
-screen | grep -qF "REMINDER" && fail "reminders after Q"
+screen_has "REMINDER" && fail "reminders after Q"
 echo "quit prompt: ok"

@@ -9,7 +9,7 @@ sleep 0.3
 tmux_ resize-window -t tvx -x 80 -y 25
 wait_for "Press the   K   or   B   key now -->"
 [[ $(screen_line 0) == "┌"*"Capability Quantification"* ]] || fail "frame after resize"
-screen | grep -qF "TolVanex needs" && fail "the request stays after the resize"
+screen_has "TolVanex needs" && fail "the request stays after the resize"
 
 # shrinking again brings the request back, and growing the screen back
 tmux_ resize-window -t tvx -x 79 -y 25

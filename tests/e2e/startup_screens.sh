@@ -31,7 +31,7 @@ check_size() {
         local last
         last=$(screen_line 23)
         [[ $last == "│"*"│" ]] || fail "80x24: row 23: $last"
-        screen | grep -q "^└" && fail "80x24: the main frame's bottom edge is shown"
+        [[ $(screen) == *$'\n└'* ]] && fail "80x24: the main frame's bottom edge is shown"
     fi
     tmux_ kill-server
     rm -f "$work_dir"/{pid,status,stty}

@@ -82,7 +82,8 @@ struct Shot {
 };
 
 struct PlotRig {
-    explicit PlotRig(const std::string& keys) : scripted(dir.path(), keys), session(scripted.machine) {
+    explicit PlotRig(const std::string& keys)
+        : scripted(dir.path(), keys), session(scripted.machine) {
         session.screen_buffers = std::make_unique<ScreenBuffers>();
         scripted.machine.set_clock([this] {
             long t = 12L * 360000L + readings++;
@@ -90,9 +91,11 @@ struct PlotRig {
             return TimeOfDay{static_cast<int>(t / 360000 % 24), static_cast<int>(t / 6000 % 60),
                              static_cast<int>(t / 100 % 60), static_cast<int>(t % 100)};
         });
-        scripted.machine.set_printer_sink([this](std::uint8_t byte) { printed += static_cast<char>(byte); });
+        scripted.machine.set_printer_sink(
+            [this](std::uint8_t byte) { printed += static_cast<char>(byte); });
         scripted.front_end.on_key_wait([this](const Machine& machine) {
-            shots.push_back({machine.video_mode(), machine.graphics_page(), screen_text(machine), readings});
+            shots.push_back(
+                {machine.video_mode(), machine.graphics_page(), screen_text(machine), readings});
         });
     }
 

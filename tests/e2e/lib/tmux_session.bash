@@ -26,29 +26,44 @@ fail() {
     exit 1
 }
 
-# start_program WIDTH HEIGHT [ENV=VALUE...]: runs the program in a pane of
-# that size; its pid goes to $work_dir/pid, its exit status and the
-# terminal's modes after it to $work_dir/status and $work_dir/stty.
+# start_program WIDTH HEIGHT [NAME=VALUE...]: runs the program in a pane of
+# that size, in a UTF-8 locale on a 256-colour tmux terminal unless the
+# assignments say otherwise; its pid goes to $work_dir/pid, its exit status
+# and the terminal's modes after it to $work_dir/status and $work_dir/stty.
 start_program() {
     local width=$1 height=$2
     shift 2
-    local env_args=(-e TERM=tmux-256color -e LC_ALL=C.UTF-8)
-    for assignment in "$@"; do env_args+=(-e "$assignment"); done
-    # the inner shell records its pid and becomes the program
-    local run="cd '$work_dir' && sh -c 'echo \$\$ > pid; ulimit -c 0; exec \"\$0\"' '$program'"
-    run+="; echo \$? > status; stty -a > stty; echo AFTER; sleep 600"
-    tmux_ new-session -d -s tvx -x "$width" -y "$height" "${env_args[@]}" "$run"
+    # tmux sets TERM itself, so the launcher sets the program's environment
+    local assignments
+    assignments=$(printf '%q ' TERM=tmux-256color LC_ALL=C.UTF-8 "$@")
+    cat >"$work_dir/launch" <<LAUNCH
+cd $(printf '%q' "$work_dir")
+echo \$\$ > pid
+ulimit -c 0
+exec env $assignments $(printf '%q' "$program")
+LAUNCH
+    tmux_ new-session -d -s tvx -x "$width" -y "$height" -c "$work_dir" \
+        "sh launch; echo \$? > status; stty -a > stty; echo AFTER; sleep 600"
     tmux_ set-option -g escape-time 0
 }
 
 screen() { tmux_ capture-pane -p -t tvx; }
+
+# screen_has TEXT: the screen shows TEXT (a fixed string). The screen is
+# read whole first: a grep that stops at its first match must not cut the
+# capture short.
+screen_has() {
+    local text
+    text=$(screen)
+    grep -qF -- "$1" <<<"$text"
+}
 
 # wait_for TEXT [SECONDS]: until the screen shows TEXT (a fixed string).
 wait_for() {
     local text=$1 limit=${2:-10}
     local deadline=$((SECONDS + limit))
     while ((SECONDS < deadline)); do
-        if screen | grep -qF -- "$text"; then return 0; fi
+        if screen_has "$text"; then return 0; fi
         sleep 0.1
     done
     fail "no \"$text\" on the screen within ${limit}s"

@@ -1,0 +1,29 @@
+#include "terminal/terminfo_strings.h"
+
+#include <curses.h>
+#include <term.h>
+
+namespace tvx {
+namespace {
+
+// A capability's string, or null where the terminal has none.
+const char* capability(const char* name) {
+    char* value = tigetstr(name);
+    return value == reinterpret_cast<char*>(-1) ? nullptr : value;
+}
+
+}  // namespace
+
+std::string terminfo_reset_sequence() {
+    std::string bytes = "\x18";  // CAN: ends a half-written escape sequence
+    for (const char* name : {"sgr0", "op", "cnorm", "rmkx", "rmcup"}) {
+        if (const char* value = capability(name)) bytes += value;
+    }
+    return bytes;
+}
+
+bool terminal_addresses_cursor() {
+    return capability("cup") != nullptr;
+}
+
+}  // namespace tvx

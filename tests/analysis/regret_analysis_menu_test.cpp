@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include "analysis/capability_screens.h"
+#include "regret/regret_evaluation.h"
+#include "regret_fit_reference.h"
+#include "regret_fit_rig.h"
+
+namespace tvx {
+namespace {
+
+using testing::FitRig;
+
+const std::vector<float> kTwelve = {7, 12, 10.5f, 9, 14, 8, 11, 10, 6.5f, 13, 12.5f, 9.5f};
+
+// The cells of a screen row from col on, as plain ASCII.
+std::string row_from(const Machine& machine, int row, int col, int width) {
+    std::string text;
+    for (int c = col; c < col + width; ++c)
+        text += static_cast<char>(machine.cell(row, c).ch);
+    return text;
+}
+
+TEST(RegretAnalysisMenu, OtherKeysAskAgainOnThePromptLine) {
+    FitRig rig("xR");
+    regret_analysis_menu(rig.session);
+    EXPECT_TRUE(rig.all_keys_used());
+    const Machine& machine = rig.scripted.machine;
+    // interior from row 7, column 21
+    EXPECT_EQ(row_from(machine, 7, 21, 25), "     REGRET Analysis MENU");
+    EXPECT_EQ(row_from(machine, 19, 21, 28), " R = Return to Main Menu    ");
+    ASSERT_EQ(rig.screens.size(), 2u);
+    EXPECT_NE(rig.screens[0].find(" Choice --> "), std::string::npos);
+    // the prompt line is overwritten, the menu is not drawn again
+    EXPECT_EQ(row_from(machine, 21, 21, 27), " Press S I L C A or R --> R");
+}
+
+// The example of the regret calcs file: ABSVALUE with target 10 chosen
+// through S, one fit through I with ER 2.5 and VR 4. Renamed to .reg, the
+// file repeats the same analysis through A, once per A, from its first line.
+TEST(RegretAnalysisMenu, TheAbsvalueExampleReplaysThroughAutomaticCalcs) {
+    const char* expected_calcs = "3\n 10.0000\n  2.5000\n  4.0000\n";
+    std::string output;
+    {
+        FitRig rig("s3y10{Enter}{Space}i2.5{Enter}4{Enter}n{Space}r");
+        rig.history(kTwelve);
+        // batch input leaves the history file as the source: the menu takes the keyboard
+        rig.dir.write("batch.hst", "1\n");
+        std::FILE* batch = rig.scripted.machine.open_file("batch.hst", "r");
+        rig.session.console.input.file = batch;
+        regret_analysis_menu(rig.session);
+        std::fclose(batch);
+        EXPECT_TRUE(rig.all_keys_used());
+        EXPECT_EQ(rig.calcs_written(), expected_calcs);
+        output = rig.output_written();
+    }
+    std::vector<std::string> lines = testing::split_lines(output);
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[1], "Regret Type:      ABSVALUE");
+    EXPECT_EQ(lines[2], "TARGET = Value corresponding to ZERO REGRET =   10.0000");
+    std::vector<double> regrets;
+    for (float value : kTwelve)
+        regrets.push_back(evaluate_regret({3, 10.0, 1, 1}, value, 0.0));
+    testing::ReferenceFit ref = testing::reference_fit(regrets, 2.5, 4.0);
+    std::size_t at = testing::expect_iteration_records(lines, 4, ref);
+    EXPECT_EQ(testing::expect_listing_records(lines, at, ref), lines.size());
+
+    for (int runs : {1, 2}) {
+        SCOPED_TRACE(std::to_string(runs) + " automatic runs");
+        std::string keys;
+        for (int run = 0; run < runs; ++run)
+            keys += "a{Space}n{Space}";
+        FitRig rig(keys + "r");
+        rig.history(kTwelve);
+        rig.saved_calcs(expected_calcs);
+        regret_analysis_menu(rig.session);
+        EXPECT_TRUE(rig.all_keys_used());
+        std::string calcs, records;
+        for (int run = 0; run < runs; ++run) {
+            calcs += expected_calcs;
+            records += output;
+        }
+        EXPECT_EQ(rig.calcs_written(), calcs);
+        EXPECT_EQ(rig.output_written(), records);
+        EXPECT_EQ(rig.session.regret.regret_status, 2);
+        EXPECT_TRUE(rig.session.console.input.is_keyboard());
+    }
+}
+
+TEST(RegretAnalysisMenu, AutomaticCalcsNeedASavedFile) {
+    FitRig rig("A{Space}r");
+    rig.history(kTwelve);
+    rig.specified({2, 1.0, 1.0, 1.0});
+    regret_analysis_menu(rig.session);
+    EXPECT_TRUE(rig.all_keys_used());
+    for (const char* line :
+         {"You cannot perform Automatic Regret Calcs", "unless you have used Batch History Input,",
+          "and have SAVED Regret Function Parameters",
+          "in a .REG with the same FileName as your Output..."})
+        EXPECT_TRUE(rig.some_screen_shows(line)) << line;
+    EXPECT_TRUE(rig.some_screen_shows(" Automatic Regret Calcs "));
+    EXPECT_EQ(rig.session.regret.spec.type, 2);
+    EXPECT_EQ(rig.session.regret.regret_status, 1);
+    EXPECT_EQ(rig.calcs_written(), "");
+    EXPECT_EQ(rig.output_written(), "");
+}
+
+struct ReplayCase {
+    const char* name;
+    const char* saved;  // the .reg file
+    bool pairs;
+    const char* shown;  // at the key that ends the automatic fit
+    const char* typed;  // the keys of the I that follows
+    int status;         // after that I
+};
+
+// However an automatic run ends, it waits for its last key and the keyboard
+// answers again afterwards: here the I that follows each run is typed.
+TEST(RegretAnalysisMenu, TheKeyboardComesBackAfterEveryAutomaticRun) {
+    const ReplayCase cases[] = {
+        // the fit reads nothing from the file
+        {"NONCEXPT", "0\n", true, "End of Regret and Equivalent", "{Space}", 2},
+        {"ER error", "3\n10\n-1\n", false, "ERROR: Expected Regret must be Strictly Positive...",
+         "2.5{Enter}4{Enter}n{Space}", 2},
+        {"VR error", "3\n10\n2\n0\n", false,
+         "ERROR: Variance of Regret must be Strictly Positive...", "2.5{Enter}4{Enter}n{Space}", 2},
+        {"abandon", "A\n", false, "You must Specify a non-Zero Regret Function", "{Space}", 1},
+    };
+    for (const ReplayCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A, the diagram's key, the automatic fit's last key, then I
+        FitRig rig(std::string("a{Space}{Space}i") + c.typed + "r");
+        if (c.pairs) {
+            rig.history({0, 1, 3, 0, 2}, {1, 1, 1, 1, 1});
+        } else {
+            rig.history(kTwelve);
+        }
+        rig.saved_calcs(c.saved);
+        regret_analysis_menu(rig.session);
+        EXPECT_TRUE(rig.all_keys_used());
+        ASSERT_GE(rig.screens.size(), 4u);
+        EXPECT_NE(rig.screens[2].find(c.shown), std::string::npos) << rig.screens[2];
+        EXPECT_NE(rig.screens[3].find("REGRET Analysis MENU"), std::string::npos);
+        EXPECT_EQ(rig.session.regret.regret_status, c.status);
+        EXPECT_TRUE(rig.session.console.input.is_keyboard());
+    }
+}
+
+struct PendingCase {
+    char key;
+    int status, type, index_fit_done;
+    const char* title;
+    const char* shown;
+};
+
+// Composite and gamma fits: their own refusals, and a plain word that they
+// are not built yet once their prerequisite holds.
+TEST(RegretAnalysisMenu, CompositeAndGammaFitsRefuseOrSayTheyAreNotBuiltYet) {
+    const PendingCase cases[] = {
+        {'c', 2, 3, 0, " Composite Poisson Lack-of-Fit ",
+         "You must test Poisson Lack-of-Fit to individual"},
+        {'C', 1, 3, 1, " Composite Poisson Lack-of-Fit ", "is not available in this version"},
+        {'q', 1, 3, 1, " Gamma Q-Q Probability Plots ", "and perform Regret INDEX Calculations"},
+        {'Q', 2, -1, 1, " Gamma Q-Q Probability Plots ", "before testing Gamma Lack-of-Fit..."},
+        {'q', 2, 3, 1, " Gamma Q-Q Probability Plots ", "is not available in this version"},
+    };
+    for (const PendingCase& c : cases) {
+        SCOPED_TRACE(std::string(1, c.key) + " " + c.shown);
+        FitRig rig(std::string(1, c.key) + "{Space}r");
+        rig.specified({c.type, 1.0, 1.0, 1.0}, c.status);
+        rig.session.regret.index_fit_done = c.index_fit_done;
+        regret_analysis_menu(rig.session);
+        EXPECT_TRUE(rig.all_keys_used());
+        ASSERT_EQ(rig.screens.size(), 3u);
+        EXPECT_NE(rig.screens[1].find(c.title), std::string::npos);
+        EXPECT_NE(rig.screens[1].find(c.shown), std::string::npos) << rig.screens[1];
+        EXPECT_EQ(rig.session.regret.regret_status, c.status);
+    }
+}
+
+}  // namespace
+}  // namespace tvx
