@@ -43,7 +43,7 @@ void composite_poisson_fit(Session& session) {
 void gamma_qq_fit(Session& session) {
     TextWindow* window = open_fit_window(session, " Gamma Q-Q Probability Plots ");
     if (session.regret.regret_status < 2 ||
-        session.regret.spec.type == regret_code(RegretType::NONE)) {
+        session.regret.function.type == regret_code(RegretType::NONE)) {
         refuse_in_window(session.console.windows, window,
                          {"\n\tYou must Specify a non-Zero Regret Function",
                           "\n\tand perform Regret INDEX Calculations",

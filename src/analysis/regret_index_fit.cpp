@@ -25,7 +25,7 @@ void keyboard_after_replay(Console& console) {
 }
 
 bool regret_function_specified(const RegretState& regret) {
-    return regret.regret_status != 0 && regret.spec.type != regret_code(RegretType::NONE);
+    return regret.regret_status != 0 && regret.function.type != regret_code(RegretType::NONE);
 }
 
 void show_ks_test(Session& session, TextWindow* window, LackOfFitVerdict verdict) {
@@ -153,7 +153,7 @@ void regret_index_fit(Session& session) {
                           "\n\tbefore making Regret Calculations..."});
         return;
     }
-    int n = fill_regrets(session.regret.spec, session.history, fit.regret);
+    int n = fill_regrets(session.regret.function, session.history, fit.regret);
     // Every statistic below divides by the number of observations.
     if (n == 0) {
         refuse_in_window(windows, window,
@@ -164,7 +164,7 @@ void regret_index_fit(Session& session) {
 
     windows.win_printf(window, 1, "\n\n\tRegret Calculations...");
     windows.win_printf(window, 1, "\n\n\tNumber of Observations = %d", n);
-    windows.win_printf(window, 1, "\n\tRegret Type   = %d\n", session.regret.spec.type);
+    windows.win_printf(window, 1, "\n\tRegret Type   = %d\n", session.regret.function.type);
 
     ObservedRegret observed =
         observe_regrets(std::span<const double>(fit.regret.data(), static_cast<std::size_t>(n)));
@@ -179,7 +179,7 @@ void regret_index_fit(Session& session) {
         return;
     }
 
-    if (session.regret.spec.type == regret_code(RegretType::NONCEXPT)) {
+    if (session.regret.function.type == regret_code(RegretType::NONCEXPT)) {
         if (!fit_direct_counts(session, window, n)) return;
     } else {
         for (int number = 1;; ++number) {

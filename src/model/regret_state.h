@@ -11,7 +11,7 @@ struct RegretSpec {
 };
 
 struct RegretState {
-    RegretSpec spec;
+    RegretSpec function;
     // 0 no regret function yet, 1 specified, 2 regret index fit done
     int regret_status = 0;
     int regrets_per_composite = 4;

@@ -8,7 +8,7 @@ namespace tvx {
 void show_regret_diagram(Session& session, int type_code, int record) {
     Console& console = session.console;
     WindowLayer& windows = console.windows;
-    const RegretSpec& spec = session.regret.spec;
+    const RegretSpec& function = session.regret.function;
     const FileStream& output = console.files.output_stream;
     bool recording = record == 1 && output;
 
@@ -20,11 +20,11 @@ void show_regret_diagram(Session& session, int type_code, int record) {
         for (const char* line : text->picture)
             windows.win_printf(window, 1, "%s", line);
         for (const RegretValueLine& line : text->screen_values)
-            windows.win_printf(window, 1, line.format, spec.*line.value);
+            windows.win_printf(window, 1, line.format, function.*line.value);
         if (recording) {
             file_printf(output, "%s", text->record_type_line);
             for (const RegretValueLine& line : text->record_values)
-                file_printf(output, line.format, spec.*line.value);
+                file_printf(output, line.format, function.*line.value);
         }
     }
     windows.win_printf(window, 1, "\n\n\tPress a Key to Continue...");

@@ -31,10 +31,10 @@ void ask_parameter(Session& session, const char* prompt, double& value) {
 
 bool ask_bounds(Session& session) {
     Console& console = session.console;
-    RegretSpec& spec = session.regret.spec;
-    ask_parameter(session, "\n\tEnter LOWER Bound   [%8.3lf] : ", spec.parm1);
-    ask_parameter(session, "\n\tEnter UPPER Bound   [%8.3lf] : ", spec.parm2);
-    if (spec.parm2 < spec.parm1) {
+    RegretSpec& function = session.regret.function;
+    ask_parameter(session, "\n\tEnter LOWER Bound   [%8.3lf] : ", function.parm1);
+    ask_parameter(session, "\n\tEnter UPPER Bound   [%8.3lf] : ", function.parm2);
+    if (function.parm2 < function.parm1) {
         console.windows.win_printf(work(session), 1,
                                    "\n\tLower Bound must not exceed Upper Bound...re-try");
         console.windows.read_key();
@@ -44,39 +44,39 @@ bool ask_bounds(Session& session) {
 }
 
 bool ask_target(Session& session) {
-    ask_parameter(session, "\n\tEnter TARGET Value  [%8.3lf] : ", session.regret.spec.target);
+    ask_parameter(session, "\n\tEnter TARGET Value  [%8.3lf] : ", session.regret.function.target);
     return true;
 }
 
 // The direction is offered as -1 whatever it was before.
 bool ask_target_and_direction(Session& session) {
     Console& console = session.console;
-    RegretSpec& spec = session.regret.spec;
-    spec.parm1 = -1.0;
-    ask_parameter(session, "\n\tEnter TARGET Value  [%8.3lf] : ", spec.target);
+    RegretSpec& function = session.regret.function;
+    function.parm1 = -1.0;
+    ask_parameter(session, "\n\tEnter TARGET Value  [%8.3lf] : ", function.target);
     console.windows.win_printf(work(session), 1, "\n\tSpecify -/+ direction of ZERO regret...");
-    ask_parameter(session, "\n\tLEFT=-1; RIGHT=+1   [%8.3lf] : ", spec.parm1);
+    ask_parameter(session, "\n\tLEFT=-1; RIGHT=+1   [%8.3lf] : ", function.parm1);
     return true;
 }
 
 bool ask_slopes(Session& session) {
-    RegretSpec& spec = session.regret.spec;
-    ask_parameter(session, "\n\tEXCESS Inventory Regret/Unit [%8.3lf] : ", spec.parm1);
-    ask_parameter(session, "\n\tInventory SHORTAGE Regret/Unit [%8.3lf] : ", spec.parm2);
+    RegretSpec& function = session.regret.function;
+    ask_parameter(session, "\n\tEXCESS Inventory Regret/Unit [%8.3lf] : ", function.parm1);
+    ask_parameter(session, "\n\tInventory SHORTAGE Regret/Unit [%8.3lf] : ", function.parm2);
     return true;
 }
 
 // A half-width of 0 is taken: the evaluation then gives the limits of the
 // curve (0 on the target, 1 elsewhere).
 bool ask_target_and_half_width(Session& session) {
-    RegretSpec& spec = session.regret.spec;
-    ask_parameter(session, "\n\tEnter TARGET Value   [%8.3lf] : ", spec.target);
-    ask_parameter(session, "\n\tEnter HALF-WIDTH     [%8.3lf] : ", spec.parm1);
+    RegretSpec& function = session.regret.function;
+    ask_parameter(session, "\n\tEnter TARGET Value   [%8.3lf] : ", function.target);
+    ask_parameter(session, "\n\tEnter HALF-WIDTH     [%8.3lf] : ", function.parm1);
     return true;
 }
 
 bool set_zero_target(Session& session) {
-    session.regret.spec.target = 0.0;
+    session.regret.function.target = 0.0;
     return true;
 }
 
@@ -85,7 +85,7 @@ bool ask_nothing(Session&) {
 }
 
 bool abandon(Session& session) {
-    session.regret.spec.type = -1;
+    session.regret.function.type = -1;
     return true;
 }
 

@@ -31,30 +31,30 @@ double inverted_normal_regret(double x1, double target, double half_width) {
 
 }  // namespace
 
-double evaluate_regret(const RegretSpec& spec, double x1, double x2) {
-    const RegretKind* kind = find_regret_kind(spec.type);
+double evaluate_regret(const RegretSpec& function, double x1, double x2) {
+    const RegretKind* kind = find_regret_kind(function.type);
     if (kind == nullptr) return 0.0;
     switch (kind->type) {
         case RegretType::ATTRIBUT:
-            return (x1 < spec.parm1 || x1 > spec.parm2) ? 1.0 : 0.0;
+            return (x1 < function.parm1 || x1 > function.parm2) ? 1.0 : 0.0;
         case RegretType::QUADRATC:
-            return square(x1 - spec.target);
+            return square(x1 - function.target);
         case RegretType::ABSVALUE:
-            return std::fabs(x1 - spec.target);
+            return std::fabs(x1 - function.target);
         case RegretType::ONESIDED:
-            if ((x1 < spec.target && spec.parm1 > 0.0) || (x1 > spec.target && spec.parm1 < 0.0))
-                return square(x1 - spec.target);
+            if ((x1 < function.target && function.parm1 > 0.0) || (x1 > function.target && function.parm1 < 0.0))
+                return square(x1 - function.target);
             return 0.0;
         case RegretType::BILINEAR:
-            if (x1 < x2) return (x2 - x1) * spec.parm1;
-            if (x1 > x2) return (x1 - x2) * spec.parm2;
+            if (x1 < x2) return (x2 - x1) * function.parm1;
+            if (x1 > x2) return (x1 - x2) * function.parm2;
             return 0.0;
         case RegretType::ENDPOINT:
-            return square(x1 - spec.target) + square(x2 - spec.target);
+            return square(x1 - function.target) + square(x2 - function.target);
         case RegretType::LOGISTIC:
-            return logistic_regret(x1, spec.target, spec.parm1);
+            return logistic_regret(x1, function.target, function.parm1);
         case RegretType::INVTNORM:
-            return inverted_normal_regret(x1, spec.target, spec.parm1);
+            return inverted_normal_regret(x1, function.target, function.parm1);
         case RegretType::RANGEMAX:
             return std::fabs(x1 - x2);
         case RegretType::NONCEXPT:
@@ -65,13 +65,13 @@ double evaluate_regret(const RegretSpec& spec, double x1, double x2) {
     return 0.0;
 }
 
-int fill_regrets(const RegretSpec& spec, const ProcessHistory& history,
+int fill_regrets(const RegretSpec& function, const ProcessHistory& history,
                  std::array<double, MAX_OBSERVATIONS>& regret) {
     int count = std::clamp(history.obs_count, 0, MAX_OBSERVATIONS);
     for (int i = 0; i < count; ++i) {
         double x1 = history.var1[static_cast<std::size_t>(i)];
         double x2 = history.var2[static_cast<std::size_t>(i)];
-        regret[static_cast<std::size_t>(i)] = evaluate_regret(spec, x1, x2);
+        regret[static_cast<std::size_t>(i)] = evaluate_regret(function, x1, x2);
     }
     return count;
 }

@@ -8,14 +8,14 @@
 
 namespace tvx {
 
-// Regret of one observation (x1, x2) under `spec`; 0 for a type code outside
+// Regret of one observation (x1, x2) under `function`; 0 for a type code outside
 // 0-9. LOGISTIC and INVTNORM take the half-width by its size, and a half-width
 // of 0 gives their limits: 0 on the target, 1 elsewhere.
-double evaluate_regret(const RegretSpec& spec, double x1, double x2);
+double evaluate_regret(const RegretSpec& function, double x1, double x2);
 
 // Fills regret[0..N-1] from the history's stored values, widened to double;
 // returns N (the history's count, kept within 0..MAX_OBSERVATIONS).
-int fill_regrets(const RegretSpec& spec, const ProcessHistory& history,
+int fill_regrets(const RegretSpec& function, const ProcessHistory& history,
                  std::array<double, MAX_OBSERVATIONS>& regret);
 
 }  // namespace tvx

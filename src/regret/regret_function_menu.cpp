@@ -69,13 +69,13 @@ int regret_menu_code(const char* answer, bool from_keyboard, int code_in_force) 
 void regret_function_menu(Session& session) {
     Console& console = session.console;
     WindowLayer& windows = console.windows;
-    RegretSpec& spec = session.regret.spec;
+    RegretSpec& function = session.regret.function;
 
     TextWindow* menu = windows.win_open(4, 50, 16, 25, 7, 1, 1, 7, 1, "", 7, 1, "", 7, 1);
     for (;;) {
         show_menu(windows, menu);
-        int code = read_menu_code(console, menu, spec.type);
-        spec.type = code;
+        int code = read_menu_code(console, menu, function.type);
+        function.type = code;
         windows.win_activate(console.work_window);
         windows.win_clear(console.work_window);
         if (code >= 0) file_printf(console.files.regret_out, "%d\n", code);

@@ -98,7 +98,7 @@ TEST(RegretAnalysisMenu, AutomaticCalcsNeedASavedFile) {
           "in a .REG with the same FileName as your Output..."})
         EXPECT_TRUE(rig.some_screen_shows(line)) << line;
     EXPECT_TRUE(rig.some_screen_shows(" Automatic Regret Calcs "));
-    EXPECT_EQ(rig.session.regret.spec.type, 2);
+    EXPECT_EQ(rig.session.regret.function.type, 2);
     EXPECT_EQ(rig.session.regret.regret_status, 1);
     EXPECT_EQ(rig.calcs_written(), "");
     EXPECT_EQ(rig.output_written(), "");

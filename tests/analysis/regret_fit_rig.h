@@ -43,8 +43,8 @@ struct FitRig {
     }
 
     // A regret function as the dialogue leaves it.
-    void specified(const RegretSpec& spec, int status = 1) {
-        session.regret.spec = spec;
+    void specified(const RegretSpec& function, int status = 1) {
+        session.regret.function = function;
         session.regret.regret_status = status;
     }
 

@@ -20,11 +20,11 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
 // The regrets the fit computes, for the reference reckoning.
-std::vector<double> regrets_of(const RegretSpec& spec, const std::vector<float>& var1,
+std::vector<double> regrets_of(const RegretSpec& function, const std::vector<float>& var1,
                                const std::vector<float>& var2 = {}) {
     std::vector<double> regrets;
     for (std::size_t i = 0; i < var1.size(); ++i)
-        regrets.push_back(evaluate_regret(spec, var1[i], var2.empty() ? 0.0f : var2[i]));
+        regrets.push_back(evaluate_regret(function, var1[i], var2.empty() ? 0.0f : var2[i]));
     return regrets;
 }
 
@@ -89,7 +89,7 @@ TEST(RegretRescaling, EquivalentExpectancyAndTheIndex) {
 
 struct FitCase {
     const char* name;
-    RegretSpec spec;
+    RegretSpec function;
     std::vector<float> var1;
     const char* answers;  // ER and VR
     double er, vr;        // in force after them
@@ -113,7 +113,7 @@ TEST(RegretIndexFit, RecordsMatchAnIndependentReckoning) {
         SCOPED_TRACE(c.name);
         FitRig rig(std::string(c.answers) + "n{Space}");
         rig.history(c.var1);
-        rig.specified(c.spec);
+        rig.specified(c.function);
         int calls = 0;
         rig.session.plots.poisson_pp = [&calls](Session& session) {
             ++calls;
@@ -124,7 +124,7 @@ TEST(RegretIndexFit, RecordsMatchAnIndependentReckoning) {
         EXPECT_TRUE(rig.all_keys_used());
         EXPECT_EQ(calls, 1);
 
-        std::vector<double> regrets = regrets_of(c.spec, c.var1);
+        std::vector<double> regrets = regrets_of(c.function, c.var1);
         ReferenceFit observed = testing::reference_fit(regrets, 1.0, 1.0);
         // an Enter at VR keeps the VR offered for the typed ER
         double vr = std::isnan(c.vr)
@@ -178,10 +178,10 @@ TEST(RegretIndexFit, ShowsWhatTheRegretsGiveBeforeAsking) {
 // VR prompt offers the VR entered last, not a recomputed one.
 TEST(RegretIndexFit, LaterIterationsOfferTheLastVariance) {
     const std::vector<float> values = {7, 12, 10.5f, 9, 14, 8, 11, 10, 6.5f, 13, 12.5f, 9.5f};
-    const RegretSpec spec{3, 10.0, 1.0, 1.0};
+    const RegretSpec function{3, 10.0, 1.0, 1.0};
     FitRig rig("2.5{Enter}4{Enter}y3{Enter}{Enter}n{Space}");
     rig.history(values);
-    rig.specified(spec);
+    rig.specified(function);
     regret_index_fit(rig.session);
     EXPECT_TRUE(rig.all_keys_used());
     EXPECT_TRUE(rig.some_screen_shows("Rescaling Iteration Number 2"));
@@ -189,7 +189,7 @@ TEST(RegretIndexFit, LaterIterationsOfferTheLastVariance) {
     EXPECT_TRUE(rig.some_screen_shows("Enter Objective Variance, VR [  4.0000] : "));
     EXPECT_EQ(rig.calcs_written(), "  2.5000\n  4.0000\n  3.0000\n  4.0000\n");
 
-    std::vector<double> regrets = regrets_of(spec, values);
+    std::vector<double> regrets = regrets_of(function, values);
     std::vector<std::string> lines = testing::split_lines(rig.output_written());
     std::size_t at =
         testing::expect_iteration_records(lines, 1, testing::reference_fit(regrets, 2.5, 4));
@@ -200,7 +200,7 @@ TEST(RegretIndexFit, LaterIterationsOfferTheLastVariance) {
 
 struct RefusalCase {
     const char* name;
-    RegretSpec spec;
+    RegretSpec function;
     int status;
     std::vector<float> var1, var2;
     const char* keys;      // typed answers, then the key that ends the message
@@ -307,7 +307,7 @@ TEST(RegretIndexFit, RefusesWithItsMessageAndChangesNothing) {
         SCOPED_TRACE(c.name);
         FitRig rig(c.keys);
         rig.history(c.var1, c.var2);
-        rig.specified(c.spec, c.status);
+        rig.specified(c.function, c.status);
         if (c.replayed != nullptr) {
             rig.saved_calcs(c.replayed);
             rig.session.console.input.file = rig.session.console.files.regret_in.get();

@@ -13,9 +13,9 @@ const std::string kTab(8, ' ');
 
 // The 23 interior rows of the full-screen diagram window while it waits for
 // its key, blanks at the right removed.
-std::vector<std::string> diagram_rows(RegretSpec spec, int type_code) {
+std::vector<std::string> diagram_rows(RegretSpec function, int type_code) {
     DialogueRig rig(" ");
-    rig.session.regret.spec = spec;
+    rig.session.regret.function = function;
     std::vector<std::string> rows;
     rig.scripted.front_end.on_key_wait([&](const Machine& machine) {
         for (int row = 1; row <= 23; ++row) {
@@ -156,7 +156,7 @@ TEST(RegretDiagram, OutputFileRecordOfEveryKind) {
     };
     for (const RecordCase& c : cases) {
         DialogueRig rig(" ");
-        rig.session.regret.spec = {c.code, 1.5, -2.25, 3.125};
+        rig.session.regret.function = {c.code, 1.5, -2.25, 3.125};
         show_regret_diagram(rig.session, c.code, 1);
         EXPECT_EQ(rig.output_written(), c.record) << "code " << c.code;
     }
@@ -165,13 +165,13 @@ TEST(RegretDiagram, OutputFileRecordOfEveryKind) {
 TEST(RegretDiagram, NoRecordWithoutTheFlagOrTheFile) {
     {
         DialogueRig rig(" ");
-        rig.session.regret.spec = {3, 10.0, 1.0, 1.0};
+        rig.session.regret.function = {3, 10.0, 1.0, 1.0};
         show_regret_diagram(rig.session, 3, 0);
         EXPECT_EQ(rig.output_written(), "");
     }
     {
         DialogueRig rig(" ");
-        rig.session.regret.spec = {3, 10.0, 1.0, 1.0};
+        rig.session.regret.function = {3, 10.0, 1.0, 1.0};
         rig.session.console.files.output_stream.close();
         show_regret_diagram(rig.session, 3, 1);
         EXPECT_TRUE(rig.some_screen_shows("ZERO REGRET =   10.0000"));

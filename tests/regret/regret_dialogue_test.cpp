@@ -30,7 +30,7 @@ TEST(RegretDialogue, AbsvalueExampleWritesTheCalcsFileAndReplaysIt) {
         regret_function_menu(rig.session);
         EXPECT_EQ(rig.scripted.front_end.remaining(), 0u);
         EXPECT_EQ(rig.session.regret.regret_status, 1);
-        expect_spec(rig.session.regret.spec, {3, 10.0, 1.0, 1.0}, "typed");
+        expect_spec(rig.session.regret.function, {3, 10.0, 1.0, 1.0}, "typed");
         written = rig.calcs_written();
         EXPECT_EQ(written, "3\n 10.0000\n");
     }
@@ -40,7 +40,7 @@ TEST(RegretDialogue, AbsvalueExampleWritesTheCalcsFileAndReplaysIt) {
     rig.replay(written);
     regret_function_menu(rig.session);
     EXPECT_EQ(rig.session.regret.regret_status, 1);
-    expect_spec(rig.session.regret.spec, {3, 10.0, 1.0, 1.0}, "replayed");
+    expect_spec(rig.session.regret.function, {3, 10.0, 1.0, 1.0}, "replayed");
     EXPECT_EQ(rig.calcs_written(), written);
 }
 
@@ -48,7 +48,7 @@ struct KindCase {
     const char* keys;
     int values_per_obs;
     const char* calcs;  // the lines the dialogue adds to the .xxx file
-    RegretSpec spec;    // after the dialogue, starting from kEarlier
+    RegretSpec function;    // after the dialogue, starting from kEarlier
 };
 
 // Every kind: its choice line, its number lines in order, the values it
@@ -79,19 +79,19 @@ TEST(RegretDialogue, EveryKindRecordsItsAnswersAndReplaysThem) {
         std::string written;
         {
             DialogueRig rig(kind.keys, kind.values_per_obs);
-            rig.session.regret.spec = kEarlier;
+            rig.session.regret.function = kEarlier;
             regret_function_menu(rig.session);
             EXPECT_EQ(rig.scripted.front_end.remaining(), 0u) << kind.keys;
             EXPECT_EQ(rig.session.regret.regret_status, 1) << kind.keys;
-            expect_spec(rig.session.regret.spec, kind.spec, kind.keys);
+            expect_spec(rig.session.regret.function, kind.function, kind.keys);
             written = rig.calcs_written();
             EXPECT_EQ(written, kind.calcs) << kind.keys;
         }
         DialogueRig rig("", kind.values_per_obs);
-        rig.session.regret.spec = kEarlier;
+        rig.session.regret.function = kEarlier;
         rig.replay(written);
         regret_function_menu(rig.session);
-        expect_spec(rig.session.regret.spec, kind.spec, std::string("replay of ") + kind.keys);
+        expect_spec(rig.session.regret.function, kind.function, std::string("replay of ") + kind.keys);
         EXPECT_EQ(rig.calcs_written(), written) << kind.keys;
     }
 }
@@ -139,14 +139,14 @@ TEST(RegretDialogue, DeclinedChoiceStaysRecordedAndReplaysDifferently) {
     {
         DialogueRig rig("3n2y4{Enter}");
         regret_function_menu(rig.session);
-        expect_spec(rig.session.regret.spec, {2, 4.0, 1.0, 1.0}, "typed");
+        expect_spec(rig.session.regret.function, {2, 4.0, 1.0, 1.0}, "typed");
         written = rig.calcs_written();
         EXPECT_EQ(written, "3\n2\n  4.0000\n");
     }
     DialogueRig rig("");
     rig.replay(written);
     regret_function_menu(rig.session);
-    expect_spec(rig.session.regret.spec, {3, 2.0, 1.0, 1.0}, "replayed");
+    expect_spec(rig.session.regret.function, {3, 2.0, 1.0, 1.0}, "replayed");
 }
 
 // While the menu is shown again the declined code is already the type, but
@@ -159,7 +159,7 @@ TEST(RegretDialogue, DeclinedCodeIsStoredAtOnce) {
         FAIL() << "the menu should wait for another choice";
     } catch (const ScriptExhausted&) {
     }
-    EXPECT_EQ(rig.session.regret.spec.type, 3);
+    EXPECT_EQ(rig.session.regret.function.type, 3);
     EXPECT_EQ(rig.session.regret.regret_status, 2);
 }
 
@@ -167,9 +167,9 @@ TEST(RegretDialogue, DeclinedCodeIsStoredAtOnce) {
 TEST(RegretDialogue, EnterAtTheMenuRepeatsTheCurrentCode) {
     {
         DialogueRig rig("{Enter}y{Enter}");
-        rig.session.regret.spec = {3, 10.0, 1.0, 1.0};
+        rig.session.regret.function = {3, 10.0, 1.0, 1.0};
         regret_function_menu(rig.session);
-        EXPECT_EQ(rig.session.regret.spec.type, 3);
+        EXPECT_EQ(rig.session.regret.function.type, 3);
         EXPECT_EQ(rig.calcs_written(), "3\n 10.0000\n");
     }
     {
@@ -177,16 +177,16 @@ TEST(RegretDialogue, EnterAtTheMenuRepeatsTheCurrentCode) {
         DialogueRig rig("{Enter} Ay");
         regret_function_menu(rig.session);
         EXPECT_TRUE(rig.some_screen_shows("Unfortunately, only one variable is available..."));
-        EXPECT_EQ(rig.session.regret.spec.type, -1);
+        EXPECT_EQ(rig.session.regret.function.type, -1);
         EXPECT_EQ(rig.calcs_written(), "0\n");
     }
     {
         // after an abandon Enter abandons again
         DialogueRig rig("{Enter}y");
-        rig.session.regret.spec.type = -1;
+        rig.session.regret.function.type = -1;
         regret_function_menu(rig.session);
         EXPECT_TRUE(rig.some_screen_shows("This choice terminates regret specification!"));
-        EXPECT_EQ(rig.session.regret.spec.type, -1);
+        EXPECT_EQ(rig.session.regret.function.type, -1);
         EXPECT_EQ(rig.calcs_written(), "");
     }
 }
@@ -196,7 +196,7 @@ TEST(RegretDialogue, EnterAtTheMenuRepeatsTheCurrentCode) {
 TEST(RegretDialogue, PairKindsRefuseSingleValues) {
     for (const char* code : {"5", "6", "9", "0"}) {
         DialogueRig rig(std::string(code) + " Ay");
-        rig.session.regret.spec = kEarlier;
+        rig.session.regret.function = kEarlier;
         regret_function_menu(rig.session);
         EXPECT_EQ(rig.scripted.front_end.remaining(), 0u) << code;
         EXPECT_TRUE(rig.some_screen_shows("Unfortunately, only one variable is available..."))
@@ -204,7 +204,7 @@ TEST(RegretDialogue, PairKindsRefuseSingleValues) {
         // the confirmation of the abandon comes later, at the last key wait only
         for (std::size_t i = 0; i + 1 < rig.screens.size(); ++i)
             EXPECT_EQ(rig.screens[i].find("Do you wish"), std::string::npos) << code;
-        expect_spec(rig.session.regret.spec, {-1, 5.0, 3.0, 4.0}, code);
+        expect_spec(rig.session.regret.function, {-1, 5.0, 3.0, 4.0}, code);
         EXPECT_EQ(rig.calcs_written(), std::string(code) + "\n");
     }
 }
@@ -214,21 +214,21 @@ TEST(RegretDialogue, LowerBoundAboveUpperBoundIsRefused) {
     regret_function_menu(rig.session);
     EXPECT_TRUE(rig.some_screen_shows("Lower Bound must not exceed Upper Bound...re-try"));
     // the bounds stay as entered and are recorded
-    expect_spec(rig.session.regret.spec, {-1, 0.0, 5.0, 2.0}, "refused bounds");
+    expect_spec(rig.session.regret.function, {-1, 0.0, 5.0, 2.0}, "refused bounds");
     EXPECT_EQ(rig.calcs_written(), "1\n  5.0000\n  2.0000\n");
 }
 
 TEST(RegretDialogue, EqualBoundsAreTaken) {
     DialogueRig rig("1y3{Enter}3{Enter}");
     regret_function_menu(rig.session);
-    expect_spec(rig.session.regret.spec, {1, 0.0, 3.0, 3.0}, "equal bounds");
+    expect_spec(rig.session.regret.function, {1, 0.0, 3.0, 3.0}, "equal bounds");
 }
 
 struct ReplayCase {
     const char* file;
     const char* keys;  // the keys the replay still waits for
     int values_per_obs;
-    RegretSpec spec;
+    RegretSpec function;
     const char* calcs;
 };
 
@@ -260,12 +260,12 @@ TEST(RegretDialogue, ReplayedFiles) {
     };
     for (const ReplayCase& replay : cases) {
         DialogueRig rig(replay.keys, replay.values_per_obs);
-        rig.session.regret.spec = kEarlier;
+        rig.session.regret.function = kEarlier;
         rig.replay(replay.file);
         regret_function_menu(rig.session);
         EXPECT_EQ(rig.scripted.front_end.remaining(), 0u) << replay.file;
         EXPECT_EQ(rig.session.regret.regret_status, 1) << replay.file;
-        expect_spec(rig.session.regret.spec, replay.spec, replay.file);
+        expect_spec(rig.session.regret.function, replay.function, replay.file);
         EXPECT_EQ(rig.calcs_written(), replay.calcs) << replay.file;
     }
 }
@@ -293,7 +293,7 @@ TEST(RegretDialogue, MenuCodeOfAnAnswer) {
 TEST(RegretDialogue, AbandonThenDiagramShowsAnEmptyWindow) {
     DialogueRig rig("Ay ");
     regret_function_menu(rig.session);
-    show_regret_diagram(rig.session, rig.session.regret.spec.type, 1);
+    show_regret_diagram(rig.session, rig.session.regret.function.type, 1);
     const std::string& last = rig.screens.back();
     EXPECT_NE(last.find("TolVanex Regret Function"), std::string::npos);
     EXPECT_NE(last.find("Press a Key to Continue..."), std::string::npos);

@@ -13,7 +13,7 @@ namespace {
 
 struct RegretCase {
     const char* what;
-    RegretSpec spec;
+    RegretSpec function;
     double x1;
     double x2;
     double expected;  // by hand from the kind's formula
@@ -82,7 +82,7 @@ TEST(EvaluateRegret, EveryKindMatchesItsFormula) {
         {"code -5", RegretSpec{-5, 3, 1, 1}, 100.0, 5.0, 0.0},
     };
     for (const RegretCase& c : cases) {
-        EXPECT_DOUBLE_EQ(evaluate_regret(c.spec, c.x1, c.x2), c.expected) << c.what;
+        EXPECT_DOUBLE_EQ(evaluate_regret(c.function, c.x1, c.x2), c.expected) << c.what;
     }
 }
 
@@ -90,10 +90,10 @@ TEST(EvaluateRegret, EveryKindMatchesItsFormula) {
 TEST(EvaluateRegret, ZeroHalfWidthGivesTheLimits) {
     for (RegretType type : {RegretType::LOGISTIC, RegretType::INVTNORM}) {
         for (double width : {0.0, -0.0}) {
-            RegretSpec spec = spec_of(type, 5.0, width, 1.0);
-            EXPECT_EQ(evaluate_regret(spec, 5.0, 0.0), 0.0) << regret_code(type);
-            EXPECT_EQ(evaluate_regret(spec, 5.5, 0.0), 1.0) << regret_code(type);
-            EXPECT_EQ(evaluate_regret(spec, -100.0, 0.0), 1.0) << regret_code(type);
+            RegretSpec function = spec_of(type, 5.0, width, 1.0);
+            EXPECT_EQ(evaluate_regret(function, 5.0, 0.0), 0.0) << regret_code(type);
+            EXPECT_EQ(evaluate_regret(function, 5.5, 0.0), 1.0) << regret_code(type);
+            EXPECT_EQ(evaluate_regret(function, -100.0, 0.0), 1.0) << regret_code(type);
         }
     }
 }
@@ -101,9 +101,9 @@ TEST(EvaluateRegret, ZeroHalfWidthGivesTheLimits) {
 // A negative LOGISTIC half-width acts by its size: -2 as 2, with no pole where
 // the deviation equals 2.
 TEST(EvaluateRegret, NegativeLogisticHalfWidthActsByItsSize) {
-    RegretSpec spec = spec_of(RegretType::LOGISTIC, 0.0, -2.0, 1.0);
-    EXPECT_DOUBLE_EQ(evaluate_regret(spec, 2.0, 0.0), 0.5);
-    EXPECT_DOUBLE_EQ(evaluate_regret(spec, -6.0, 0.0), 0.75);
+    RegretSpec function = spec_of(RegretType::LOGISTIC, 0.0, -2.0, 1.0);
+    EXPECT_DOUBLE_EQ(evaluate_regret(function, 2.0, 0.0), 0.5);
+    EXPECT_DOUBLE_EQ(evaluate_regret(function, -6.0, 0.0), 0.75);
 }
 
 // The bounded kinds stay within 0..1 and finite for extreme widths and values.
