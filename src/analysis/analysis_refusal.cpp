@@ -2,10 +2,24 @@
 
 namespace tvx {
 
+TextWindow* open_analysis_window(Session& session, TextWindow*& slot, const char* title) {
+    WindowLayer& windows = session.console.windows;
+    windows.hide_cursor();
+    slot = windows.win_open(0, 0, 23, 78, 0, 2, 1, 0, 2, title, 0, 2, "", 0, 2);
+    return slot;
+}
+
 void refuse_in_window(WindowLayer& windows, TextWindow* window,
                       std::initializer_list<const char*> lines) {
-    for (const char* line : lines)
-        windows.win_printf(window, 1, "%s", line);
+    for (const char* line : lines) windows.win_printf(window, 1, "%s", line);
+    windows.read_key();
+    windows.win_clear(window);
+}
+
+void say_not_in_this_version(WindowLayer& windows, TextWindow* window, const char* analysis) {
+    windows.win_printf(window, 1, "\n\t%s", analysis);
+    windows.win_printf(window, 1, "\n\tis not available in this version of TolVanex...");
+    windows.win_printf(window, 1, "\n\n\tPress a Key to Continue...");
     windows.read_key();
     windows.win_clear(window);
 }

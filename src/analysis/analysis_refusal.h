@@ -1,15 +1,24 @@
-// How an analysis turns a request down: its lines in the analysis window, a
-// key, and a cleared window before it returns to its menu.
+// The full-screen window of an analysis, and how an analysis turns a request
+// down: its lines in that window, a key, and a cleared window before it
+// returns to its menu.
 #pragma once
 
 #include <initializer_list>
 
 #include "console/window_layer.h"
+#include "model/session.h"
 
 namespace tvx {
+
+// Hides the cursor and opens the analysis window (black on green, single
+// border, the whole screen) into slot.
+TextWindow* open_analysis_window(Session& session, TextWindow*& slot, const char* title);
 
 // Shows the lines (plain text, not formats), waits for a key and clears the window.
 void refuse_in_window(WindowLayer& windows, TextWindow* window,
                       std::initializer_list<const char*> lines);
+
+// For analyses still to come: says so, waits for a key and clears the window.
+void say_not_in_this_version(WindowLayer& windows, TextWindow* window, const char* analysis);
 
 }  // namespace tvx

@@ -14,8 +14,7 @@ void automatic_regret_calcs(Session& session) {
     WindowLayer& windows = console.windows;
     FileStream& replayed = console.files.regret_in;
 
-    console.work_window =
-        windows.win_open(0, 0, 23, 78, 0, 2, 1, 0, 2, " Automatic Regret Calcs ", 0, 2, "", 0, 2);
+    open_analysis_window(session, console.work_window, " Automatic Regret Calcs ");
     if (!replayed) {
         refuse_in_window(windows, console.work_window,
                          {"\n\tYou cannot perform Automatic Regret Calcs",

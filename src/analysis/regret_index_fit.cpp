@@ -144,8 +144,7 @@ void regret_index_fit(Session& session) {
     WindowLayer& windows = console.windows;
     RegretFit& fit = session.fit;
 
-    console.work_window =
-        windows.win_open(0, 0, 23, 78, 0, 2, 1, 0, 2, " Regret Calculations ", 0, 2, "", 0, 2);
+    open_analysis_window(session, console.work_window, " Regret Calculations ");
     TextWindow* window = console.work_window;
     if (!regret_function_specified(session.regret)) {
         refuse_in_window(windows, window,
