@@ -25,6 +25,16 @@ std::string upper_case(const std::string& text) {
     return result;
 }
 
+// Alphabetical by the name before its first "." or blank (what the list
+// shows), so that RUN comes before RUN-2; the whole name breaks a tie.
+bool alphabetical(const std::string& a, const std::string& b) {
+    std::string a_upper = upper_case(a), b_upper = upper_case(b);
+    std::string a_stem = a_upper.substr(0, a_upper.find_first_of(". ")),
+                b_stem = b_upper.substr(0, b_upper.find_first_of(". "));
+    if (a_stem != b_stem) return a_stem < b_stem;
+    return a_upper < b_upper;
+}
+
 }  // namespace
 
 bool wildcard_match(const std::string& wildcard, const std::string& name) {
@@ -56,9 +66,7 @@ std::vector<std::string> list_files(const Machine& machine, const std::string& w
     std::vector<std::string> names;
     for (const std::string& name : machine.list_directory())
         if (showable(name) && wildcard_match(wildcard, name)) names.push_back(name);
-    std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        return upper_case(a) < upper_case(b);
-    });
+    std::stable_sort(names.begin(), names.end(), alphabetical);
     if (names.size() > max) names.resize(max);
     return names;
 }

@@ -1,7 +1,8 @@
 #include "session/answer_scan.h"
 
+#include <strings.h>
+
 #include <cerrno>
-#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -54,6 +55,13 @@ const char* decimal_end(const char* text) {
     return p;
 }
 
+// Whether text starts with what the formatted scan would take for a NaN or
+// an infinity ("nan", "inf", "infinity", any case, signed or not).
+bool names_a_non_finite(const char* text) {
+    if (*text == '+' || *text == '-') ++text;
+    return strncasecmp(text, "nan", 3) == 0 || strncasecmp(text, "inf", 3) == 0;
+}
+
 }  // namespace
 
 bool scan_int(const char* text, int& value) {
@@ -86,11 +94,18 @@ bool scan_double(const char* text, double& value, const char** end) {
 
 RealScan scan_float(const char* text, float& value, const char** end) {
     const char* start = skip_blanks(text);
-    if (decimal_end(start) == start) return RealScan::kNone;
-    double scanned = 0.0;
-    if (!scan_double(start, scanned, end) || !(std::fabs(scanned) <= FLT_MAX))
-        return RealScan::kOutOfRange;
-    value = static_cast<float>(scanned);
+    const char* number_end = decimal_end(start);
+    if (number_end == start)
+        return names_a_non_finite(start) ? RealScan::kOutOfRange : RealScan::kNone;
+    // Straight to single precision, as "%f" rounds: going through a double
+    // first would round twice and can miss the nearest float.
+    std::string number(start, number_end);
+    errno = 0;
+    float scanned = std::strtof(number.c_str(), nullptr);
+    if (errno == ERANGE && std::fabs(scanned) > 1.0f) return RealScan::kOutOfRange;
+    if (!std::isfinite(scanned)) return RealScan::kOutOfRange;
+    value = scanned;
+    if (end != nullptr) *end = number_end;
     return RealScan::kValue;
 }
 

@@ -1,7 +1,8 @@
 // Reading the answers of the set-up, description and data-entry prompts the
 // way the standard formatted scan reads them ("%d", "%f", "%lf", "%s"), but
-// safely: numbers are plain decimals (no nan, inf or hex), a value that a
-// double or a float cannot hold is no number, and a word is cut to a length.
+// safely: numbers are plain decimals (no hex), a value that a double or a
+// float cannot hold (nan and inf among them) is unreadable, and a word is cut
+// to a length.
 #pragma once
 
 #include <cstddef>
@@ -21,7 +22,7 @@ bool scan_double(const char* text, double& value, const char** end = nullptr);
 // What a "%f" scan of one number found.
 enum class RealScan {
     kNone,        // no number: the caller tests for Q
-    kOutOfRange,  // a number that no float can hold: unreadable, never stored
+    kOutOfRange,  // a number that no float can hold (nan and inf too): unreadable, never stored
     kValue,
 };
 

@@ -221,15 +221,16 @@ TEST_F(FilePickerTest, ListsOnlyOrdinaryFilesOfTheExtensionInAlphabeticalOrder) 
     dir.touch("Zeta.hst");
     dir.touch("beta.HST");
     dir.touch("alpha.hst");
+    dir.touch("ALPHA-2.hst");  // after ALPHA, though "-" sorts before "."
     dir.touch("NOTES.BAK");
     dir.touch("OLD.HST.BAK");
     dir.touch(".HIDDEN.HST");
     fs::create_directory(dir.path() / "X.HST");
-    watch_list(3, 9);
-    pick("{Down}{Down}{Down}{Enter}");
+    watch_list(4, 9);
+    pick("{Down}{Down}{Down}{Down}{Enter}");
     ASSERT_FALSE(views.empty());
-    EXPECT_EQ(views[0].rows, (std::vector<std::string>{"ALPHA", "BETA", "ZETA"}));
-    EXPECT_EQ(first_screen.cell(11, 8).ch, 0xC8);
+    EXPECT_EQ(views[0].rows, (std::vector<std::string>{"ALPHA", "ALPHA-2", "BETA", "ZETA"}));
+    EXPECT_EQ(first_screen.cell(12, 8).ch, 0xC8);
     EXPECT_EQ(name, "ALPHA");  // the Down on the last row wrapped to the top
     EXPECT_EQ(file_name, "alpha.hst");
 }

@@ -26,18 +26,27 @@ TEST(AnswerScan, FloatAnswers) {
         {"1e40", RealScan::kOutOfRange, 0.0f},
         {"-1e39", RealScan::kOutOfRange, 0.0f},
         {"1e400", RealScan::kOutOfRange, 0.0f},
-        {"nan", RealScan::kNone, 0.0f},
-        {"inf", RealScan::kNone, 0.0f},
+        {"nan", RealScan::kOutOfRange, 0.0f},  // what "%f" reads as numbers, no float holds
+        {"inf", RealScan::kOutOfRange, 0.0f},
+        {"-Infinity", RealScan::kOutOfRange, 0.0f},
+        {"n", RealScan::kNone, 0.0f},
         {"-", RealScan::kNone, 0.0f},
         {".", RealScan::kNone, 0.0f},
         {"", RealScan::kNone, 0.0f},
         {"quit", RealScan::kNone, 0.0f},
+        // rounded once, to the nearest float, as "%f" does (through a double
+        // first these three would come out one step lower)
+        {"0.5000000298023224", RealScan::kValue, 0.50000006f},
+        {"1.0000000596046448", RealScan::kValue, 1.00000012f},
+        {"2.0000001192092896", RealScan::kValue, 2.00000024f},
+        {"3.4028235e38", RealScan::kValue, 3.4028235e38f},  // rounds to the largest float
+        {"3.4028236e38", RealScan::kOutOfRange, 0.0f},
     };
     for (const Case& c : cases) {
         float value = 0.0f;
         EXPECT_EQ(scan_float(c.text, value), c.scan) << c.text;
         if (c.scan == RealScan::kValue) {
-            EXPECT_FLOAT_EQ(value, c.value) << c.text;
+            EXPECT_EQ(value, c.value) << c.text;
         }
     }
 }
