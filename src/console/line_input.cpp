@@ -162,6 +162,10 @@ bool answer_is_empty(const char* answer) {
 void ask_number(Console& console, TextWindow* window, const char* prompt, double& value) {
     WindowLayer& windows = console.windows;
     windows.win_printf(window, 1, prompt, value);
+    // A file at its end delivers nothing; the offered value then stays,
+    // rather than the last line read (a menu choice, another parameter)
+    // being taken again for this number.
+    console.answer_buffer[0] = '\0';
     read_answer(console, window, console.answer_buffer, kEditReal, nullptr, 8);
     windows.hide_cursor();
     if (!answer_is_empty(console.answer_buffer)) scan_real(console.answer_buffer, value);

@@ -35,7 +35,8 @@ char* read_answer(Console& console, TextWindow* window, char* buffer, int kind,
 bool answer_is_empty(const char* answer);
 
 // Shows prompt (one real placeholder, the current value), reads a number and
-// echoes the value taken; records it in the regret calcs file when open.
+// echoes the value taken; records it in the regret calcs file when open. A
+// file of answers at its end leaves the value as offered.
 void ask_number(Console& console, TextWindow* window, const char* prompt, double& value)
     TVX_PRINTF(3, 0);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <csignal>
 #include <ctime>
+#include <strings.h>
 
 #include "console/font8x8.h"
 #include "console/front_end.h"
@@ -308,9 +309,26 @@ std::vector<std::string> Machine::list_directory() const {
 
 std::filesystem::path Machine::path_of(const std::string& name) const { return directory_ / name; }
 
+std::filesystem::path Machine::find_file(const std::string& name) const {
+    std::filesystem::path exact = path_of(name);
+    std::error_code error;
+    if (std::filesystem::exists(exact, error) || name.find('/') != std::string::npos) return exact;
+    std::filesystem::path found;
+    for (const std::string& candidate : list_directory()) {
+        if (strcasecmp(candidate.c_str(), name.c_str()) != 0) continue;
+        if (!found.empty()) return exact;  // two names differ only in case: take neither
+        found = path_of(candidate);
+    }
+    return found.empty() ? exact : found;
+}
+
 std::FILE* Machine::open_file(const std::string& name, const char* mode) const {
     if (name.empty()) return nullptr;
-    return std::fopen(path_of(name).c_str(), mode);
+    if (mode[0] != 'r') return std::fopen(path_of(name).c_str(), mode);
+    std::filesystem::path path = find_file(name);
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) return nullptr;
+    return std::fopen(path.c_str(), mode);
 }
 
 }  // namespace tvx

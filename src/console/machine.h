@@ -137,8 +137,13 @@ public:
     // Names of the ordinary files of the current directory (no dot files).
     std::vector<std::string> list_directory() const;
     // Opens a file of the current directory through the standard library.
+    // As on DOS, a file opened for reading is found whatever the case of its
+    // name (TOLVANEX.REG for tolvanex.reg); a directory never opens.
     std::FILE* open_file(const std::string& name, const char* mode) const;
     std::filesystem::path path_of(const std::string& name) const;
+    // The file of the current directory that name stands for when case is
+    // ignored: the exact name when it exists, else the one name that matches.
+    std::filesystem::path find_file(const std::string& name) const;
 
     // --- Front end -----------------------------------------------------------
     void attach(FrontEnd* front_end) { front_end_ = front_end; }

@@ -21,11 +21,8 @@ TextWindow* work(Session& session) {
     return session.console.work_window;
 }
 
-// A number prompt of the dialogue. A regret calcs file at its end delivers
-// nothing and would leave the previous answer in the buffer to be taken for
-// this one; emptying it first keeps the offered value instead.
+// A number prompt of the dialogue, in its window.
 void ask_parameter(Session& session, const char* prompt, double& value) {
-    session.console.answer_buffer[0] = '\0';
     ask_number(session.console, work(session), prompt, value);
 }
 

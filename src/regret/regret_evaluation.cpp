@@ -14,12 +14,13 @@ double square(double value) {
 
 double logistic_regret(double x1, double target, double half_width) {
     double deviation = std::fabs(x1 - target);
-    // A negative half-width would put a pole at deviation -parm1; its size is
-    // what the user meant, as for INVTNORM, where the sign cancels anyway.
-    double width = std::fabs(half_width);
-    if (width == 0.0) return deviation == 0.0 ? 0.0 : 1.0;
+    double denominator = half_width + deviation;
+    // The curve's limits stand in where the quotient has no value: 0 on the
+    // target and 1 elsewhere, for a half-width of 0, for a negative half-width
+    // at a deviation of its own size, and for an infinite deviation.
+    if (denominator == 0.0) return deviation == 0.0 ? 0.0 : 1.0;
     if (std::isinf(deviation)) return 1.0;
-    return deviation / (width + deviation);
+    return deviation / denominator;
 }
 
 double inverted_normal_regret(double x1, double target, double half_width) {
@@ -42,7 +43,8 @@ double evaluate_regret(const RegretSpec& function, double x1, double x2) {
         case RegretType::ABSVALUE:
             return std::fabs(x1 - function.target);
         case RegretType::ONESIDED:
-            if ((x1 < function.target && function.parm1 > 0.0) || (x1 > function.target && function.parm1 < 0.0))
+            if ((x1 < function.target && function.parm1 > 0.0) ||
+                (x1 > function.target && function.parm1 < 0.0))
                 return square(x1 - function.target);
             return 0.0;
         case RegretType::BILINEAR:

@@ -9,8 +9,9 @@
 namespace tvx {
 
 // Regret of one observation (x1, x2) under `function`; 0 for a type code outside
-// 0-9. LOGISTIC and INVTNORM take the half-width by its size, and a half-width
-// of 0 gives their limits: 0 on the target, 1 elsewhere.
+// 0-9. Where LOGISTIC or INVTNORM would divide by zero (a half-width of 0, or
+// for LOGISTIC a negative one at a deviation of its size) they give their
+// limits: 0 on the target, 1 elsewhere.
 double evaluate_regret(const RegretSpec& function, double x1, double x2);
 
 // Fills regret[0..N-1] from the history's stored values, widened to double;

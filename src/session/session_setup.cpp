@@ -36,13 +36,6 @@ char ask_input_mode(Session& session) {
     }
 }
 
-// Opens a file of the current directory for reading; a directory is no file.
-std::FILE* open_for_reading(Machine& machine, const std::string& name) {
-    std::error_code error;
-    if (std::filesystem::is_directory(machine.path_of(name), error)) return nullptr;
-    return machine.open_file(name, "r");
-}
-
 // Batch: the user picks the history file. Returns the file to open, or empty
 // when the user abandoned batch input with Esc.
 std::string pick_batch_file(Session& session) {
@@ -91,7 +84,7 @@ bool open_batch_file(Session& session, const std::string& picked) {
     if (!picked.empty()) files.history_name = picked;
     windows.win_printf(console.main_window, 1, "\n\tThe Batch History Input file is to be: %s\n",
                        files.history_name.c_str());
-    files.history_in = FileStream(open_for_reading(session.machine, files.history_name));
+    files.history_in = FileStream(session.machine.open_file(files.history_name, "r"));
     if (files.history_in) {
         console.input.file = files.history_in.get();
         return true;
@@ -175,7 +168,7 @@ void open_regret_calcs_files(Session& session) {
     SessionFiles& files = console.files;
     WindowLayer& windows = console.windows;
     files.regret_read_name += ".reg";
-    files.regret_in = FileStream(open_for_reading(session.machine, files.regret_read_name));
+    files.regret_in = FileStream(session.machine.open_file(files.regret_read_name, "r"));
     if (!files.regret_in)
         windows.win_printf(console.main_window, 1, "\tCannot read Regret Calcs file: %s\n",
                            files.regret_read_name.c_str());

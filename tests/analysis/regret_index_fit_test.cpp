@@ -371,5 +371,19 @@ TEST(RegretIndexFit, ReplaysTheFirstIterationOnly) {
     EXPECT_EQ(rig.calcs_written(), "  2.5000\n  4.0000\n  2.5000\n  4.0000\n");
 }
 
+// A regret calcs file that ends before VR leaves the offered VR in force; the
+// ER line read last is not taken again for it.
+TEST(RegretIndexFit, AFileThatEndsEarlyLeavesTheOfferedVariance) {
+    FitRig rig("n{Space}");
+    rig.history({7, 12, 10.5f, 9, 14});
+    rig.specified({3, 10, 1, 1});
+    rig.saved_calcs("2.5\n");
+    Console& console = rig.session.console;
+    console.input.file = console.files.regret_in.get();
+    regret_index_fit(rig.session);
+    EXPECT_TRUE(rig.all_keys_used());
+    EXPECT_EQ(rig.calcs_written(), "  2.5000\n  2.9053\n");
+}
+
 }  // namespace
 }  // namespace tvx

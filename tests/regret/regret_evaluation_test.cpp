@@ -98,15 +98,18 @@ TEST(EvaluateRegret, ZeroHalfWidthGivesTheLimits) {
     }
 }
 
-// A negative LOGISTIC half-width acts by its size: -2 as 2, with no pole where
-// the deviation equals 2.
-TEST(EvaluateRegret, NegativeLogisticHalfWidthActsByItsSize) {
+// A negative LOGISTIC half-width goes into d / (parm1 + d) as it is; only the
+// zero denominator at a deviation of its size takes the limit 1.
+TEST(EvaluateRegret, NegativeLogisticHalfWidthFollowsTheFormula) {
     RegretSpec function = spec_of(RegretType::LOGISTIC, 0.0, -2.0, 1.0);
-    EXPECT_DOUBLE_EQ(evaluate_regret(function, 2.0, 0.0), 0.5);
-    EXPECT_DOUBLE_EQ(evaluate_regret(function, -6.0, 0.0), 0.75);
+    EXPECT_DOUBLE_EQ(evaluate_regret(function, 6.0, 0.0), 1.5);
+    EXPECT_DOUBLE_EQ(evaluate_regret(function, -1.0, 0.0), -1.0);
+    EXPECT_EQ(evaluate_regret(function, 2.0, 0.0), 1.0);
+    EXPECT_EQ(evaluate_regret(function, -2.0, 0.0), 1.0);
 }
 
-// The bounded kinds stay within 0..1 and finite for extreme widths and values.
+// The bounded kinds stay finite for extreme widths and values, and within
+// 0..1 wherever the width is not negative.
 TEST(EvaluateRegret, BoundedKindsStayFiniteForExtremeInputs) {
     const double huge_float = std::numeric_limits<float>::max();
     const double infinity = std::numeric_limits<double>::infinity();
@@ -114,9 +117,11 @@ TEST(EvaluateRegret, BoundedKindsStayFiniteForExtremeInputs) {
         for (double width : {0.0, 1e-300, -1e-300, 2.0, -2.0, 1e300}) {
             for (double x : {0.0, 1e-310, 2.0, -2.0, huge_float, -huge_float, infinity}) {
                 double regret = evaluate_regret(spec_of(type, 0.0, width, 1.0), x, 0.0);
-                EXPECT_TRUE(std::isfinite(regret) && regret >= 0.0 && regret <= 1.0)
-                    << "type " << regret_code(type) << " width " << width << " x " << x << " gives "
-                    << regret;
+                bool bounded = width < 0.0 && type == RegretType::LOGISTIC
+                                   ? std::isfinite(regret)
+                                   : std::isfinite(regret) && regret >= 0.0 && regret <= 1.0;
+                EXPECT_TRUE(bounded) << "type " << regret_code(type) << " width " << width << " x "
+                                     << x << " gives " << regret;
             }
         }
     }
