@@ -1,14 +1,25 @@
 #!/usr/bin/env python3
-"""Measures what tolvanex sends to a terminal, through a pseudo-terminal of
-80x25: the time from start to the first screen shown, the bytes of that
-screen, of a full-screen window redrawn (the set-up screen after K), of one
-character typed at a prompt (and one Backspace), and of the whole screen
-drawn again after the terminal has been resized.
+"""Measures what tolvanex sends to a terminal, through a pseudo-terminal.
+
+Text screens, at 80x25: the time from start to the first screen shown, the
+bytes of that screen, of a full-screen window redrawn (the set-up screen
+after K), of one character typed at a prompt (and one Backspace), and of the
+whole screen drawn again after the terminal has been resized.
+
+The graphics page, at 80x25 and at 160x50: the bytes of the P-P plot that
+closes the regret index fit, drawn over the fit's text screen (a keyboard
+session of 30 observations, a quadratic regret, the default ER and VR), and
+of its print prompt, and the time an Epson dump from it takes until the
+text screen is back; and, on the CC-type test plot (the program
+bench/tolvanex-bench-cc-plot, built beside tolvanex), the plot drawn on a
+blank terminal, the value cursor shown (V), one step of it (Right arrow) and
+a step of 0.25 (Tab).
 
     bench/terminal_output.py PATH_TO_TOLVANEX [--runs N] [--term TERM] [--locale LOCALE]
+                             [--cc-plot PATH_TO_TOLVANEX_BENCH_CC_PLOT]
 
 The program runs in a fresh temporary directory and is ended with Q at the
-set-up's quit prompt."""
+set-up's quit prompt, or with X after the plot."""
 
 import argparse
 import fcntl
@@ -16,6 +27,7 @@ import os
 import pty
 import select
 import shutil
+import signal
 import statistics
 import struct
 import tempfile
@@ -49,19 +61,44 @@ def read_until(fd, needle=None, quiet=QUIET, limit=10.0):
     return data, seen_at
 
 
-def one_run(program, term, locale):
+def start(program, term, locale, rows=25, columns=80):
+    """Runs program on a new pseudo-terminal of rows x columns in a fresh
+    directory; returns its pid, the terminal and the directory."""
     directory = tempfile.mkdtemp(prefix="tvx-bench-")
     env = dict(os.environ, TERM=term, LC_ALL=locale)
     env.pop("ESCDELAY", None)
-    start = time.monotonic()
     pid, fd = pty.fork()
     if pid == 0:
-        fcntl.ioctl(0, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
+        fcntl.ioctl(0, termios.TIOCSWINSZ, struct.pack("HHHH", rows, columns, 0, 0))
         os.chdir(directory)
         os.execve(program, [program], env)
+    return pid, fd, directory
+
+
+def finish(pid, fd, directory):
+    """Waits for the program to end (killing it after 5 s, as when a step
+    went wrong) and returns its exit status."""
+    deadline = time.monotonic() + 5
+    while True:
+        done, status = os.waitpid(pid, os.WNOHANG)
+        if done:
+            break
+        if time.monotonic() > deadline:
+            os.kill(pid, signal.SIGKILL)
+            _, status = os.waitpid(pid, 0)
+            break
+        read_until(fd, quiet=0.1, limit=0.2)
+    os.close(fd)
+    shutil.rmtree(directory, ignore_errors=True)
+    return os.waitstatus_to_exitcode(status)
+
+
+def one_run(program, term, locale):
+    start_time = time.monotonic()
+    pid, fd, directory = start(program, term, locale)
     try:
         first, shown_at = read_until(fd, b"key now -->")
-        results = {"first screen bytes": len(first), "time to first screen ms": (shown_at - start) * 1000}
+        results = {"first screen bytes": len(first), "time to first screen ms": (shown_at - start_time) * 1000}
         os.write(fd, b"K")
         window, _ = read_until(fd, b"Keyboard Input [tolvanex] : ")
         results["full-screen window bytes"] = len(window)
@@ -81,11 +118,83 @@ def one_run(program, term, locale):
         os.write(fd, b"q")
         read_until(fd, quiet=0.5)
     finally:
-        _, status = os.waitpid(pid, 0)
-        os.close(fd)
-        shutil.rmtree(directory, ignore_errors=True)
-    results["exit status"] = os.waitstatus_to_exitcode(status)
+        results["exit status"] = finish(pid, fd, directory)
     return results
+
+
+OBSERVATIONS = ("10.2 9.8 10.5 10.1 9.6 10.3 10.0 9.9 10.7 10.4 9.5 10.2 10.1 9.7 10.6 "
+                "10.0 9.8 10.3 10.2 9.9 10.4 10.1 9.6 10.5 10.0 9.7 10.2 10.3 9.9 10.1").split()
+
+
+def keys(fd, text, needle=None):
+    """Types text and reads the answer until it is quiet (and shows needle)."""
+    os.write(fd, text.encode())
+    data, seen_at = read_until(fd, needle.encode() if needle else None)
+    if needle and seen_at is None:
+        raise RuntimeError(f"no {needle!r} after {text!r}")
+    return data
+
+
+def pp_plot_run(program, term, locale, rows, columns):
+    pid, fd, directory = start(program, term, locale, rows, columns)
+    results = {}
+    try:
+        read_until(fd, b"key now -->")
+        # set-up with the default names, the data description's defaults
+        for text in ("k", "\r", "\r", " ", "\r", "\r", "\r", " ", "\r"):
+            keys(fd, text)
+        for value in OBSERVATIONS:
+            keys(fd, value + "\r")
+        keys(fd, "q\r")
+        # through the summary and the histogram to the menu
+        for _ in range(4):
+            keys(fd, " ")
+        # a quadratic regret with target 10, the index fit with the defaults
+        for text in ("r", "s", "2", "y", "10\r", " ", "i", "\r", "\r"):
+            keys(fd, text)
+        plot = keys(fd, "n", "Frequencies")
+        results["P-P plot bytes"] = len(plot)
+        results["P-P print prompt bytes"] = len(keys(fd, " ", "Screen"))
+        # an Epson dump into the printer file, which polls the keyboard at
+        # every pixel, until the fit's text screen is back
+        sent = time.monotonic()
+        os.write(fd, b"e")
+        _, back_at = read_until(fd, b"End of Regret")
+        results["Epson dump until text ms"] = (back_at - sent) * 1000
+        for text in (" ", "r"):
+            keys(fd, text)
+        os.write(fd, b"x")
+        read_until(fd, quiet=0.5)
+    finally:
+        results["exit status"] = finish(pid, fd, directory)
+    return results
+
+
+def cc_plot_run(program, term, locale, rows, columns):
+    pid, fd, directory = start(program, term, locale, rows, columns)
+    results = {}
+    try:
+        plot, _ = read_until(fd, b"Capability Curves")
+        results["CC plot bytes"] = len(plot)
+        results["value cursor shown bytes"] = len(keys(fd, "v", "Index"))
+        results["cursor step bytes"] = len(keys(fd, "\x1b[C"))
+        results["cursor Tab step bytes"] = len(keys(fd, "\t"))
+        keys(fd, "\x1b")
+        os.write(fd, b"\x1b")
+        read_until(fd, quiet=0.5)
+    finally:
+        results["exit status"] = finish(pid, fd, directory)
+    return results
+
+
+def report(title, runs):
+    print(title)
+    for key in runs[0]:
+        values = [run[key] for run in runs]
+        if key.endswith("ms"):
+            print(f"  {key:28} median {statistics.median(values):7.1f}  max {max(values):7.1f}")
+        else:
+            print(f"  {key:28} {sorted(set(values))}")
 
 
 def main():
@@ -94,16 +203,19 @@ def main():
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--term", default="xterm-256color")
     parser.add_argument("--locale", default="C.UTF-8")
+    parser.add_argument("--cc-plot", help="the CC test plot program (default: beside tolvanex)")
     args = parser.parse_args()
     program = os.path.abspath(args.program)
-    runs = [one_run(program, args.term, args.locale) for _ in range(args.runs)]
-    print(f"TERM={args.term} LC_ALL={args.locale}, {args.runs} runs, 80x25")
-    for key in runs[0]:
-        values = [run[key] for run in runs]
-        if key.endswith("ms"):
-            print(f"  {key:28} median {statistics.median(values):7.1f}  max {max(values):7.1f}")
-        else:
-            print(f"  {key:28} {sorted(set(values))}")
+    cc_plot = args.cc_plot or os.path.join(os.path.dirname(program), "bench", "tolvanex-bench-cc-plot")
+    setting = f"TERM={args.term} LC_ALL={args.locale}, {args.runs} runs"
+    report(f"{setting}, 80x25", [one_run(program, args.term, args.locale) for _ in range(args.runs)])
+    for rows, columns in ((25, 80), (50, 160)):
+        size = f"{columns}x{rows}"
+        report(f"P-P plot, {setting}, {size}",
+               [pp_plot_run(program, args.term, args.locale, rows, columns) for _ in range(args.runs)])
+        if os.path.exists(cc_plot):
+            report(f"CC test plot, {setting}, {size}",
+                   [cc_plot_run(cc_plot, args.term, args.locale, rows, columns) for _ in range(args.runs)])
 
 
 if __name__ == "__main__":

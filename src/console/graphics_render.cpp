@@ -20,8 +20,6 @@ namespace {
 constexpr int kCellPixels = 8;
 constexpr int kTextColumns = kGraphicsWidth / kCellPixels;  // 40
 constexpr int kTextRows = kGraphicsHeight / kCellPixels;    // 25
-constexpr int kMaxColumns = 160;                            // one dot a pixel
-constexpr int kMaxRows = 50;
 constexpr int kWordGap = 3;  // blank character cells that still join two words
 constexpr char32_t kBrailleBlank = 0x2800;
 
@@ -182,15 +180,16 @@ RenderedCell dot_cell_text(const DotCell& dots, RenderCharset charset) {
     return RenderedCell{std::string(1, nearest_stroke(dots.ascii)), colour};
 }
 
-// The terminal row that covers most pixel rows of character row r (the
-// lower one on a tie), then the others of its span.
+// The terminal row that covers most pixel rows of character row r, then
+// the others of its span. A tie goes to the upper one, which holds most of
+// the ink of capitals and digits (rows 0 to 6 of their cell).
 std::vector<int> candidate_rows(const Scale& scale, int r) {
     std::map<int, int> covered;
     for (int y = r * kCellPixels; y < (r + 1) * kCellPixels; ++y)
         ++covered[scale.row_of(y)];
     int best = 0, best_count = 0;
     for (auto [row, count] : covered) {
-        if (count >= best_count) {
+        if (count > best_count) {
             best = row;
             best_count = count;
         }
@@ -270,7 +269,7 @@ RenderedGrid render_graphics_page(const std::array<std::uint8_t, kGraphicsPageBy
                                   int rows, int cols, RenderCharset charset) {
     if (rows <= 0 || cols <= 0) return {};
     RenderedGrid grid(rows, std::vector<RenderedCell>(cols));
-    Scale scale{std::min(cols, kMaxColumns), std::min(rows, kMaxRows)};
+    Scale scale{std::min(cols, kRenderMaxColumns), std::min(rows, kRenderMaxRows)};
 
     std::vector<std::vector<TextCell>> text(kTextRows, std::vector<TextCell>(kTextColumns));
     for (int r = 0; r < kTextRows; ++r) {

@@ -19,6 +19,11 @@ struct RenderedCell {
 // rows x cols cells, row by row.
 using RenderedGrid = std::vector<std::vector<RenderedCell>>;
 
+// From this size up a dot stands for one pixel and the picture keeps to
+// the top-left cells.
+inline constexpr int kRenderMaxRows = 50;
+inline constexpr int kRenderMaxColumns = 160;
+
 enum class RenderCharset {
     kBraille,  // UTF-8 terminals: Unicode braille dots
     kAscii,    // other terminals: ASCII strokes that follow the curves

@@ -43,4 +43,9 @@ std::vector<ColourPair> colour_pairs(ColourDepth depth, int pairs);
 // colours, the dark colour that bold brightens).
 short terminal_colour(int pc_colour, ColourDepth depth);
 
+// The text attribute that shows a colour 0..3 of the graphics page, on
+// black, as the adapter shows it: the colour-select value picks the palette
+// (bit 5) and its intensity (bit 4); mode 5 has a set of its own.
+std::uint8_t graphics_colour_attr(int colour, std::uint8_t colour_select, int video_mode);
+
 }  // namespace tvx

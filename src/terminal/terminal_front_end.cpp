@@ -3,6 +3,7 @@
 #include <curses.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdlib>
 #include <cwchar>
@@ -27,11 +28,22 @@ constexpr int kIdleMs = 5;
 // Bounds one poll's reading, should input arrive faster than it is read.
 constexpr int kMaxKeysPerPoll = 256;
 
-// Graphics pages are shown by their own renderer; until then a blank screen.
-constexpr Cell kBlankBlack{' ', 0x00};
+// The braille cell with every dot, which stands for all of them.
+constexpr wchar_t kFullBraille = 0x28FF;
 
 bool fits_one_column(wchar_t ch) {
     return wcwidth(ch) == 1;
+}
+
+// The code point of a rendered cell's one character.
+wchar_t decode_utf8(const std::string& text) {
+    if (text.empty()) return L' ';
+    auto lead = static_cast<unsigned char>(text[0]);
+    int extra = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
+    char32_t code = extra == 0 ? lead : lead & (0x3F >> extra);
+    for (int i = 1; i <= extra && i < static_cast<int>(text.size()); ++i)
+        code = (code << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
+    return static_cast<wchar_t>(code);
 }
 
 }  // namespace
@@ -87,6 +99,8 @@ bool TerminalFrontEnd::start(std::string& error) {
             init_pair(pair.pair, pair.foreground, pair.background);
     }
     glyphs_ = make_glyph_table(unicode_, fits_one_column);
+    charset_ =
+        unicode_ && fits_one_column(kFullBraille) ? RenderCharset::kBraille : RenderCharset::kAscii;
     set_terminal_reset_sequence(terminfo_reset_sequence());
     shown_valid_ = false;
     too_small_ = false;
@@ -105,6 +119,19 @@ void TerminalFrontEnd::stop() {
 
 // --- Showing the screen ------------------------------------------------------
 
+TerminalFrontEnd::View TerminalFrontEnd::view_of(const Machine& machine, int lines,
+                                                 int columns) const {
+    View view;
+    view.lines = lines;
+    view.columns = columns;
+    view.graphics = machine.graphics_mode();
+    if (view.graphics) {
+        view.video_mode = machine.video_mode();
+        view.colour_select = machine.colour_select_register();
+    }
+    return view;
+}
+
 void TerminalFrontEnd::render(const Machine& machine) {
     if (screen_ == nullptr) return;
     int lines = 0, columns = 0;
@@ -115,25 +142,30 @@ void TerminalFrontEnd::render(const Machine& machine) {
         too_small_ = true;
         return;
     }
-    if (too_small_ || !shown_valid_) {
+    View view = view_of(machine, lines, columns);
+    if (too_small_ || !shown_valid_ || view != shown_view_) {
         too_small_ = false;
         shown_valid_ = false;
+        shown_view_ = view;
         erase();
     }
-    draw_changed_cells(machine, rows);
+    if (view.graphics) {
+        draw_changed_graphics(machine, lines, columns);
+    } else {
+        draw_changed_cells(machine, rows);
+    }
     place_cursor(machine, rows);
     refresh();
 }
 
 void TerminalFrontEnd::draw_changed_cells(const Machine& machine, int rows) {
-    bool blank = machine.graphics_mode();
     cchar_t run[kScreenCols];
     for (int row = 0; row < rows; ++row) {
         int start = -1;
         for (int col = 0; col <= kScreenCols; ++col) {
             bool changed = false;
             if (col < kScreenCols) {
-                const Cell& wanted = blank ? kBlankBlack : machine.cell(row, col);
+                const Cell& wanted = machine.cell(row, col);
                 Cell& shown = shown_[row * kScreenCols + col];
                 changed = !shown_valid_ || wanted != shown;
                 if (changed) {
@@ -154,6 +186,52 @@ void TerminalFrontEnd::draw_changed_cells(const Machine& machine, int rows) {
             }
         }
     }
+    shown_valid_ = true;
+}
+
+void TerminalFrontEnd::draw_changed_graphics(const Machine& machine, int lines, int columns) {
+    const auto& page = machine.graphics_page();
+    // Most polls find the page as it was: nothing to render.
+    if (shown_valid_ && page == shown_page_) return;
+    int rows = std::min(lines, kRenderMaxRows);
+    int cols = std::min(columns, kRenderMaxColumns);
+    RenderedGrid grid = render_graphics_page(page, rows, cols, charset_);
+
+    CellColour colours[4];
+    for (int colour = 0; colour < 4; ++colour) {
+        std::uint8_t attr =
+            graphics_colour_attr(colour, machine.colour_select_register(), machine.video_mode());
+        colours[colour] = cell_colour(attr, depth_, pairs_);
+    }
+    std::vector<cchar_t> run(static_cast<std::size_t>(cols));
+    for (int row = 0; row < rows; ++row) {
+        int start = -1;
+        // A blank looks the same in any foreground: it takes the one of the
+        // dots before it, so that the terminal is not told colours for it.
+        int blank_colour = 1;
+        for (int col = 0; col <= cols; ++col) {
+            bool changed = false;
+            if (col < cols) {
+                const RenderedCell& wanted = grid[row][col];
+                if (wanted.colour != 0) blank_colour = wanted.colour & 3;
+                changed = !shown_valid_ || wanted != shown_grid_[row][col];
+                if (changed) {
+                    if (start < 0) start = col;
+                    const CellColour& colour =
+                        colours[wanted.colour != 0 ? wanted.colour & 3 : blank_colour];
+                    attr_t attrs = colour.bold ? A_BOLD : A_NORMAL;
+                    wchar_t text[2] = {decode_utf8(wanted.utf8_text), 0};
+                    setcchar(&run[col - start], text, attrs, colour.pair, nullptr);
+                }
+            }
+            if (!changed && start >= 0) {
+                mvadd_wchnstr(row, start, run.data(), col - start);
+                start = -1;
+            }
+        }
+    }
+    shown_grid_ = std::move(grid);
+    shown_page_ = page;
     shown_valid_ = true;
 }
 

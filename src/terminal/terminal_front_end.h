@@ -1,14 +1,17 @@
 // The program in a real terminal, through curses: shows the machine's
-// 80x25 cells in PC colours and turns what the terminal sends into PC keys.
-// Only the cells that changed since the last showing are drawn, and only
-// when the program waits for a key or polls the keyboard (or asks for it).
+// 80x25 cells in PC colours, or its graphics page scaled to the terminal,
+// and turns what the terminal sends into PC keys. Only the cells that
+// changed since the last showing are drawn, and only when the program waits
+// for a key or polls the keyboard (or asks for it).
 #pragma once
 
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <string>
 
 #include "console/front_end.h"
+#include "console/graphics_render.h"
 #include "console/machine.h"
 #include "terminal/colour_map.h"
 #include "terminal/glyph_table.h"
@@ -38,8 +41,21 @@ class TerminalFrontEnd : public FrontEnd {
     void idle(Machine& machine) override;
 
   private:
+    // What the terminal is showing: the text screen or the graphics page,
+    // for a terminal of this size, in these colours. Any change of it
+    // repaints everything.
+    struct View {
+        bool graphics = false;
+        int lines = 0, columns = 0;
+        int video_mode = 0;
+        std::uint8_t colour_select = 0;
+        friend bool operator==(const View&, const View&) = default;
+    };
+    View view_of(const Machine& machine, int lines, int columns) const;
+
     void render(const Machine& machine);
     void draw_changed_cells(const Machine& machine, int rows);
+    void draw_changed_graphics(const Machine& machine, int lines, int columns);
     void place_cursor(const Machine& machine, int rows);
     void show_enlarge_request(int columns);
     // What one read brought: nothing, something of no concern to the
@@ -53,10 +69,16 @@ class TerminalFrontEnd : public FrontEnd {
     ColourDepth depth_ = ColourDepth::kMonochrome;
     int pairs_ = 0;
     GlyphTable glyphs_{};
+    RenderCharset charset_ = RenderCharset::kAscii;
 
-    // What the terminal shows now, so that only changes are drawn.
-    std::array<Cell, kScreenRows * kScreenCols> shown_{};
+    // What the terminal shows now, so that only changes are drawn: the text
+    // cells, or the graphics page and the cells rendered from it. Valid for
+    // shown_view_ only.
+    View shown_view_{};
     bool shown_valid_ = false;
+    std::array<Cell, kScreenRows * kScreenCols> shown_{};
+    std::array<std::uint8_t, kGraphicsPageBytes> shown_page_{};
+    RenderedGrid shown_grid_;
     bool too_small_ = false;
     int cursor_state_ = -1;  // as last given to curs_set; -1 unknown
     std::chrono::steady_clock::time_point last_poll_{};

@@ -144,7 +144,7 @@ TEST_F(Render, CellTakesTheColourOfMostOfItsPixels) {
 TEST_F(Render, GlyphCellsShowAsText) {
     plot_text(machine, "A", 2, 3, 2);
     expect_only(render(25, 80), 25, 80, {{2, 6, "A", 2}});
-    expect_only(render(50, 160), 50, 160, {{5, 12, "A", 2}});
+    expect_only(render(50, 160), 50, 160, {{4, 12, "A", 2}});
     expect_only(render(24, 80), 24, 80, {{2, 6, "A", 2}});
 
     // a line through the glyph makes it graphics again

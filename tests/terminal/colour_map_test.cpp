@@ -84,5 +84,36 @@ TEST(ColourMap, BlinkBitBlinksAndMonochromeUsesInverseVideo) {
     EXPECT_TRUE(colour_pairs(ColourDepth::kMonochrome, 0).empty());
 }
 
+TEST(ColourMap, GraphicsColoursFollowThePaletteOnBlack) {
+    struct Case {
+        std::uint8_t colour_select;
+        int mode;
+        int pc_colours[3];  // of graphics colours 1, 2, 3
+    };
+    const Case cases[] = {
+        {0x20, 4, {3, 5, 7}},     // the plots: cyan, magenta, white (light grey)
+        {0x30, 4, {11, 13, 15}},  // the same, intense
+        {0x00, 4, {2, 4, 6}},     // green, red, brown
+        {0x10, 4, {10, 12, 14}}, {0x00, 5, {3, 4, 7}},  // mode 5: cyan, red, white
+        {0x10, 5, {11, 12, 15}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "select " << int{c.colour_select} << " mode " << c.mode);
+        EXPECT_EQ(graphics_colour_attr(0, c.colour_select, c.mode), make_attr(0, 0));
+        for (int colour = 1; colour <= 3; ++colour) {
+            EXPECT_EQ(graphics_colour_attr(colour, c.colour_select, c.mode),
+                      make_attr(c.pc_colours[colour - 1], 0));
+        }
+    }
+    // the plots' cyan on black is the text screen's: a fixed index on black
+    CellColour cyan = cell_colour(graphics_colour_attr(1, 0x20, 4), ColourDepth::k256, 65536);
+    for (const ColourPair& pair : colour_pairs(ColourDepth::k256, 65536)) {
+        if (pair.pair != cyan.pair) continue;
+        EXPECT_EQ(pair.foreground, 37);
+        EXPECT_EQ(pair.background, 16);
+    }
+}
+
 }  // namespace
 }  // namespace tvx
