@@ -11,7 +11,8 @@ TextWindow* open_analysis_window(Session& session, TextWindow*& slot, const char
 
 void refuse_in_window(WindowLayer& windows, TextWindow* window,
                       std::initializer_list<const char*> lines) {
-    for (const char* line : lines) windows.win_printf(window, 1, "%s", line);
+    for (const char* line : lines)
+        windows.win_printf(window, 1, "%s", line);
     windows.read_key();
     windows.win_clear(window);
 }

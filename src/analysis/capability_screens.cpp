@@ -22,28 +22,27 @@ void run_capability_screen(Session& session, TextWindow*& slot, const char* titl
 }  // namespace
 
 void process_capability_plots(Session& session) {
-    run_capability_screen(session, session.console.main_window, " Process Capability Plots ",
-                          {"\n\tYou must Specify a Regret Function",
-                           "\n\tand perform Regret INDEX Calculations",
-                           "\n\tbefore invoking the Process Capability", "\n\tPlotting option...."},
-                          "Process Capability Plots");
+    run_capability_screen(
+        session, session.console.main_window, " Process Capability Plots ",
+        {"\n\tYou must Specify a Regret Function", "\n\tand perform Regret INDEX Calculations",
+         "\n\tbefore invoking the Process Capability", "\n\tPlotting option...."},
+        "Process Capability Plots");
 }
 
 void cc_confidence_limits(Session& session) {
-    run_capability_screen(session, session.console.main_window, " CC Confidence Limits ",
-                          {"\n\tYou must Specify a Regret Function",
-                           "\n\tand perform Regret INDEX Calculations",
-                           "\n\tbefore invoking the Cumulative Capability",
-                           "\n\tConfidence option...."},
-                          "CC Confidence Limits");
+    run_capability_screen(
+        session, session.console.main_window, " CC Confidence Limits ",
+        {"\n\tYou must Specify a Regret Function", "\n\tand perform Regret INDEX Calculations",
+         "\n\tbefore invoking the Cumulative Capability", "\n\tConfidence option...."},
+        "CC Confidence Limits");
 }
 
 void capability_monitoring(Session& session) {
-    run_capability_screen(session, session.console.work_window, " Capability Monitoring ",
-                          {"\n\tYou must Specify a Regret Function",
-                           "\n\tand perform Regret INDEX Calculations",
-                           "\n\tbefore invoking the Capability Monitoring", "\n\toption...."},
-                          "Capability Monitoring");
+    run_capability_screen(
+        session, session.console.work_window, " Capability Monitoring ",
+        {"\n\tYou must Specify a Regret Function", "\n\tand perform Regret INDEX Calculations",
+         "\n\tbefore invoking the Capability Monitoring", "\n\toption...."},
+        "Capability Monitoring");
 }
 
 }  // namespace tvx

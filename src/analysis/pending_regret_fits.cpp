@@ -11,7 +11,7 @@ namespace tvx {
 
 void composite_poisson_fit(Session& session) {
     TextWindow* window = open_analysis_window(session, session.console.work_window,
-                                               " Composite Poisson Lack-of-Fit ");
+                                              " Composite Poisson Lack-of-Fit ");
     if (session.regret.index_fit_done == 0) {
         refuse_in_window(session.console.windows, window,
                          {"\n\tYou must test Poisson Lack-of-Fit to individual",
@@ -22,8 +22,8 @@ void composite_poisson_fit(Session& session) {
 }
 
 void gamma_qq_fit(Session& session) {
-    TextWindow* window = open_analysis_window(session, session.console.work_window,
-                                               " Gamma Q-Q Probability Plots ");
+    TextWindow* window =
+        open_analysis_window(session, session.console.work_window, " Gamma Q-Q Probability Plots ");
     if (session.regret.regret_status < 2 ||
         session.regret.function.type == regret_code(RegretType::NONE)) {
         refuse_in_window(session.console.windows, window,

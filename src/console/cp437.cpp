@@ -10,18 +10,18 @@ constexpr std::array<char32_t, 256> kUnicode = {
     U'\x25D8', U'\x25CB', U'\x25D9', U'\x2642', U'\x2640', U'\x266A', U'\x266B', U'\x263C',  // 08
     U'\x25BA', U'\x25C4', U'\x2195', U'\x203C', U'\x00B6', U'\x00A7', U'\x25AC', U'\x21A8',  // 10
     U'\x2191', U'\x2193', U'\x2192', U'\x2190', U'\x221F', U'\x2194', U'\x25B2', U'\x25BC',  // 18
-    U' ', U'!', U'"', U'#', U'$', U'%', U'&', U'\x0027',  // 20
-    U'(', U')', U'*', U'+', U',', U'-', U'.', U'/',  // 28
-    U'0', U'1', U'2', U'3', U'4', U'5', U'6', U'7',  // 30
-    U'8', U'9', U':', U';', U'<', U'=', U'>', U'?',  // 38
-    U'@', U'A', U'B', U'C', U'D', U'E', U'F', U'G',  // 40
-    U'H', U'I', U'J', U'K', U'L', U'M', U'N', U'O',  // 48
-    U'P', U'Q', U'R', U'S', U'T', U'U', U'V', U'W',  // 50
-    U'X', U'Y', U'Z', U'[', U'\x005C', U']', U'^', U'_',  // 58
-    U'`', U'a', U'b', U'c', U'd', U'e', U'f', U'g',  // 60
-    U'h', U'i', U'j', U'k', U'l', U'm', U'n', U'o',  // 68
-    U'p', U'q', U'r', U's', U't', U'u', U'v', U'w',  // 70
-    U'x', U'y', U'z', U'{', U'|', U'}', U'~', U'\x2302',  // 78
+    U' ',      U'!',      U'"',      U'#',      U'$',      U'%',      U'&',      U'\x0027',  // 20
+    U'(',      U')',      U'*',      U'+',      U',',      U'-',      U'.',      U'/',       // 28
+    U'0',      U'1',      U'2',      U'3',      U'4',      U'5',      U'6',      U'7',       // 30
+    U'8',      U'9',      U':',      U';',      U'<',      U'=',      U'>',      U'?',       // 38
+    U'@',      U'A',      U'B',      U'C',      U'D',      U'E',      U'F',      U'G',       // 40
+    U'H',      U'I',      U'J',      U'K',      U'L',      U'M',      U'N',      U'O',       // 48
+    U'P',      U'Q',      U'R',      U'S',      U'T',      U'U',      U'V',      U'W',       // 50
+    U'X',      U'Y',      U'Z',      U'[',      U'\x005C', U']',      U'^',      U'_',       // 58
+    U'`',      U'a',      U'b',      U'c',      U'd',      U'e',      U'f',      U'g',       // 60
+    U'h',      U'i',      U'j',      U'k',      U'l',      U'm',      U'n',      U'o',       // 68
+    U'p',      U'q',      U'r',      U's',      U't',      U'u',      U'v',      U'w',       // 70
+    U'x',      U'y',      U'z',      U'{',      U'|',      U'}',      U'~',      U'\x2302',  // 78
     U'\x00C7', U'\x00FC', U'\x00E9', U'\x00E2', U'\x00E4', U'\x00E0', U'\x00E5', U'\x00E7',  // 80
     U'\x00EA', U'\x00EB', U'\x00E8', U'\x00EF', U'\x00EE', U'\x00EC', U'\x00C4', U'\x00C5',  // 88
     U'\x00C9', U'\x00E6', U'\x00C6', U'\x00F4', U'\x00F6', U'\x00F2', U'\x00FB', U'\x00F9',  // 90
@@ -42,28 +42,32 @@ constexpr std::array<char32_t, 256> kUnicode = {
 
 // The same characters in ASCII, sixteen a row.
 constexpr char kAscii[] =
-    " ???????????????"  // 00
-    "????????????????"  // 10
+    " ???????????????"   // 00
+    "????????????????"   // 10
     " !\"#$%&'()*+,-./"  // 20
-    "0123456789:;<=>?"  // 30
-    "@ABCDEFGHIJKLMNO"  // 40
+    "0123456789:;<=>?"   // 30
+    "@ABCDEFGHIJKLMNO"   // 40
     "PQRSTUVWXYZ[\\]^_"  // 50
-    "`abcdefghijklmno"  // 60
-    "pqrstuvwxyz{|}~?"  // 70
-    "????????????????"  // 80
-    "????????????????"  // 90
-    "????????????????"  // A0
-    "###|++++++|+++++"  // B0
-    "++++-++++++++=++"  // C0
-    "+++++++++++#####"  // D0
-    "????????????????"  // E0
+    "`abcdefghijklmno"   // 60
+    "pqrstuvwxyz{|}~?"   // 70
+    "????????????????"   // 80
+    "????????????????"   // 90
+    "????????????????"   // A0
+    "###|++++++|+++++"   // B0
+    "++++-++++++++=++"   // C0
+    "+++++++++++#####"   // D0
+    "????????????????"   // E0
     "??????????????# ";  // F0
 
 }  // namespace
 
-char32_t cp437_to_unicode(std::uint8_t ch) { return ch == 0 ? U' ' : kUnicode[ch]; }
+char32_t cp437_to_unicode(std::uint8_t ch) {
+    return ch == 0 ? U' ' : kUnicode[ch];
+}
 
-char cp437_to_ascii(std::uint8_t ch) { return kAscii[ch]; }
+char cp437_to_ascii(std::uint8_t ch) {
+    return kAscii[ch];
+}
 
 std::string utf8_encode(char32_t cp) {
     std::string out;

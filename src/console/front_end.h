@@ -7,7 +7,7 @@ namespace tvx {
 class Machine;
 
 class FrontEnd {
-public:
+  public:
     virtual ~FrontEnd() = default;
     // Show the machine and block until a key has been pushed or the keyboard
     // interrupt has been requested.

@@ -9,12 +9,12 @@ namespace tvx {
 
 // The character filters of edit_line.
 enum EditKind : int {
-    kEditPrintable = 1,   // codes 32..127
-    kEditInteger = 2,     // digits, - and +
-    kEditReal = 3,        // digits, -, + and .
-    kEditLetters = 4,     // A-Z, a-z
-    kEditCapitals = 5,    // letters, stored as capitals
-    kEditFromSet = 6,     // only the characters of the given set
+    kEditPrintable = 1,  // codes 32..127
+    kEditInteger = 2,    // digits, - and +
+    kEditReal = 3,       // digits, -, + and .
+    kEditLetters = 4,    // A-Z, a-z
+    kEditCapitals = 5,   // letters, stored as capitals
+    kEditFromSet = 6,    // only the characters of the given set
 };
 
 inline constexpr int kPlainScreenLimit = 41;
@@ -28,8 +28,8 @@ char* edit_line(Console& console, TextWindow* window, char* buffer, int kind, co
 // The next answer from the input source: edit_line from the keyboard, or the
 // next line of the file (at most 255 characters, kept as it is). At the end
 // of the file the buffer keeps its previous contents.
-char* read_answer(Console& console, TextWindow* window, char* buffer, int kind,
-                  const char* allowed, int max);
+char* read_answer(Console& console, TextWindow* window, char* buffer, int kind, const char* allowed,
+                  int max);
 
 // Whether an answer is empty: its first character is NUL, CR or LF.
 bool answer_is_empty(const char* answer);

@@ -1,9 +1,10 @@
 #include "console/machine.h"
 
+#include <strings.h>
+
 #include <algorithm>
 #include <csignal>
 #include <ctime>
-#include <strings.h>
 
 #include "console/font8x8.h"
 #include "console/front_end.h"
@@ -135,7 +136,9 @@ void Machine::set_cursor_shape(std::uint8_t start, std::uint8_t end) {
     cursor_end_ = end;
 }
 
-void Machine::clear_text(std::uint8_t attr) { cells_.fill(Cell{' ', attr}); }
+void Machine::clear_text(std::uint8_t attr) {
+    cells_.fill(Cell{' ', attr});
+}
 
 void Machine::set_mode(int mode) {
     video_mode_ = mode;
@@ -151,8 +154,12 @@ void Machine::set_mode(int mode) {
 
 namespace {
 // odd rows live in the second bank, 8 KiB up; four pixels a byte, leftmost in bits 7-6
-int pixel_offset(int x, int y) { return (y & 1) * 0x2000 + 80 * (y >> 1) + (x >> 2); }
-int pixel_shift(int x) { return 6 - 2 * (x & 3); }
+int pixel_offset(int x, int y) {
+    return (y & 1) * 0x2000 + 80 * (y >> 1) + (x >> 2);
+}
+int pixel_shift(int x) {
+    return 6 - 2 * (x & 3);
+}
 }  // namespace
 
 int Machine::pixel(int x, int y) const {
@@ -212,8 +219,12 @@ void Machine::out_port(std::uint16_t port, std::uint8_t value) {
 
 // --- Keyboard ----------------------------------------------------------------
 
-void Machine::request_interrupt() { g_interrupt_requested = 1; }
-bool Machine::interrupt_requested() { return g_interrupt_requested != 0; }
+void Machine::request_interrupt() {
+    g_interrupt_requested = 1;
+}
+bool Machine::interrupt_requested() {
+    return g_interrupt_requested != 0;
+}
 
 void Machine::run_pending_interrupt() {
     if (!g_interrupt_requested || in_interrupt_dialogue_ || !interrupt_dialogue_) return;
@@ -252,7 +263,9 @@ bool Machine::key_available() {
     return !keys_.empty();
 }
 
-void Machine::discard_keys() { keys_.clear(); }
+void Machine::discard_keys() {
+    keys_.clear();
+}
 
 // --- Devices -----------------------------------------------------------------
 
@@ -288,7 +301,8 @@ std::string Machine::current_directory() const {
     std::error_code error;
     std::filesystem::path absolute = std::filesystem::absolute(directory_, error);
     std::string text = error ? std::string() : absolute.lexically_normal().relative_path().string();
-    while (!text.empty() && text.back() == '/') text.pop_back();
+    while (!text.empty() && text.back() == '/')
+        text.pop_back();
     std::replace(text.begin(), text.end(), '/', '\\');
     return text;
 }
@@ -307,7 +321,9 @@ std::vector<std::string> Machine::list_directory() const {
     return names;
 }
 
-std::filesystem::path Machine::path_of(const std::string& name) const { return directory_ / name; }
+std::filesystem::path Machine::path_of(const std::string& name) const {
+    return directory_ / name;
+}
 
 std::filesystem::path Machine::find_file(const std::string& name) const {
     std::filesystem::path exact = path_of(name);

@@ -45,7 +45,7 @@ struct TimeOfDay {
 class FrontEnd;
 
 class Machine {
-public:
+  public:
     Machine();
 
     // --- Text display (video BIOS and text memory) -------------------------
@@ -104,7 +104,7 @@ public:
     void set_background(int colour) { background_ = colour; }        // INT 10h 0Bh BH=0
 
     // --- Keyboard (INT 16h) ------------------------------------------------
-    PcKey wait_key();     // 00h: waits; the interrupt dialogue may run first
+    PcKey wait_key();      // 00h: waits; the interrupt dialogue may run first
     bool key_available();  // 01h and kbhit: polls the front end, never waits
     void discard_keys();
     void push_key(PcKey key) { keys_.push_back(key); }
@@ -122,9 +122,9 @@ public:
     void printer_write(std::uint8_t byte);  // INT 17h 00h, printer 0
     void set_printer_sink(std::function<void(std::uint8_t)> sink) { printer_ = std::move(sink); }
     bool has_printer_sink() const { return static_cast<bool>(printer_); }
-    TimeOfDay time_of_day();                 // INT 21h 2Ch
+    TimeOfDay time_of_day();  // INT 21h 2Ch
     void set_clock(std::function<TimeOfDay()> clock) { clock_ = std::move(clock); }
-    void tone(int hertz, int ticks);         // the speaker, ticks of 1/18.2 s
+    void tone(int hertz, int ticks);  // the speaker, ticks of 1/18.2 s
     // Lets the front end show the screen and rest briefly while the program
     // waits on the clock.
     void idle();
@@ -151,7 +151,7 @@ public:
     // Shows the machine now (the front end redraws what changed).
     void present();
 
-private:
+  private:
     void run_pending_interrupt();
     void draw_glyph(std::uint8_t ch, int colour, int row, int col);
     void scroll_graphics_up(int lines);

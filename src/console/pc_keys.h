@@ -11,8 +11,12 @@ using PcKey = std::uint16_t;
 constexpr PcKey make_key(std::uint8_t scan, std::uint8_t character) {
     return static_cast<PcKey>((scan << 8) | character);
 }
-constexpr std::uint8_t scan_code(PcKey key) { return static_cast<std::uint8_t>(key >> 8); }
-constexpr std::uint8_t char_code(PcKey key) { return static_cast<std::uint8_t>(key & 0xFF); }
+constexpr std::uint8_t scan_code(PcKey key) {
+    return static_cast<std::uint8_t>(key >> 8);
+}
+constexpr std::uint8_t char_code(PcKey key) {
+    return static_cast<std::uint8_t>(key & 0xFF);
+}
 
 // Scan codes of the US keyboard that the program's menus test.
 namespace scan {

@@ -8,8 +8,10 @@ namespace tvx {
 std::string screen_row(const Machine& machine, int row) {
     std::string text;
     int last = kScreenCols - 1;
-    while (last >= 0 && machine.cell(row, last).ch == ' ') --last;
-    for (int col = 0; col <= last; ++col) text += utf8_encode(cp437_to_unicode(machine.cell(row, col).ch));
+    while (last >= 0 && machine.cell(row, last).ch == ' ')
+        --last;
+    for (int col = 0; col <= last; ++col)
+        text += utf8_encode(cp437_to_unicode(machine.cell(row, col).ch));
     return text;
 }
 

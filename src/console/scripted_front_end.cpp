@@ -24,7 +24,9 @@ void ScriptedFrontEnd::wait_for_input(Machine& machine) {
     }
 }
 
-void ScriptedFrontEnd::tone(int hertz, int) { tones_.push_back(hertz); }
+void ScriptedFrontEnd::tone(int hertz, int) {
+    tones_.push_back(hertz);
+}
 
 void ScriptedFrontEnd::idle(Machine&) {}
 

@@ -21,7 +21,7 @@ struct ScriptExhausted : std::runtime_error {
 };
 
 class ScriptedFrontEnd : public FrontEnd {
-public:
+  public:
     ScriptedFrontEnd() = default;
     // Throws std::invalid_argument for a script that does not parse.
     explicit ScriptedFrontEnd(const std::string& script) { add(script); }
@@ -41,7 +41,7 @@ public:
     int key_waits() const { return key_waits_; }
     const std::vector<int>& tones() const { return tones_; }  // hertz of each tone
 
-private:
+  private:
     std::vector<ScriptEvent> events_;
     std::size_t next_ = 0;
     int key_waits_ = 0;

@@ -13,7 +13,7 @@ namespace tvx {
 
 // Owns one standard-library stream.
 class FileStream {
-public:
+  public:
     FileStream() = default;
     explicit FileStream(std::FILE* file) : file_(file) {}
     ~FileStream() { close(); }
@@ -26,7 +26,7 @@ public:
     explicit operator bool() const { return file_ != nullptr; }
     void close();
 
-private:
+  private:
     std::FILE* file_ = nullptr;
 };
 

@@ -51,7 +51,7 @@ struct TextWindow {
 };
 
 class WindowLayer {
-public:
+  public:
     explicit WindowLayer(Machine& machine);
     ~WindowLayer();
     WindowLayer(const WindowLayer&) = delete;
@@ -91,7 +91,7 @@ public:
     bool is_open(const TextWindow* window) const;
     Machine& machine() { return machine_; }
 
-private:
+  private:
     struct ShadowStyle {
         int kind = 0, fg = 0, bg = 0, character = 0;
     };

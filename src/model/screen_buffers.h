@@ -11,7 +11,7 @@ namespace tvx {
 inline constexpr int kScreenBufferBytes = 16400;
 
 class ScreenBuffer {
-public:
+  public:
     ScreenBuffer() : storage_(new std::uint8_t[kScreenBufferBytes]()) {
         auto address = reinterpret_cast<std::uintptr_t>(storage_.get());
         start_ = storage_.get() + ((16 - address % 16) % 16);
@@ -19,7 +19,7 @@ public:
     std::uint8_t* start() { return start_; }
     const std::uint8_t* start() const { return start_; }
 
-private:
+  private:
     std::unique_ptr<std::uint8_t[]> storage_;
     std::uint8_t* start_ = nullptr;
 };

@@ -52,7 +52,8 @@ void close_session(Session& session) {
         remind(session, "\nTOLVANEX created a New Data Input file... %s\n",
                files.new_data_base.c_str());
         files.new_data_base = cut_to_base(files.new_data_base);
-        remind(session, "\n\tYou can edit & UPDATE the %s [.new] Input", files.new_data_base.c_str());
+        remind(session, "\n\tYou can edit & UPDATE the %s [.new] Input",
+               files.new_data_base.c_str());
         remind(session, "\n\tfile to CONTINUE... Capability Monitoring.\n\n");
     }
     if (files.output_opened) {

@@ -11,7 +11,9 @@ struct MenuChoice {
     void (*run)(Session&);
 };
 
-void run_regret_analyses(Session& session) { regret_analysis_menu(session); }
+void run_regret_analyses(Session& session) {
+    regret_analysis_menu(session);
+}
 
 // Keys by scan code, so that upper and lower case act alike.
 constexpr MenuChoice kChoices[] = {

@@ -12,8 +12,10 @@ void start_up(Session& session) {
     windows.set_cursor_shape(1, 0, 0);
     console.main_window = windows.win_open(0, 0, 23, 78, 7, 1, 1, 7, 1,
                                            " Capability Quantification ", 7, 1, "", 7, 1);
-    windows.win_printf(console.main_window, 1, "\n\n\t                 TOLVANEX.EXE...Version 9311");
-    windows.win_printf(console.main_window, 1, "\n\n\t              A Quality Assurance Training Tool:");
+    windows.win_printf(console.main_window, 1,
+                       "\n\n\t                 TOLVANEX.EXE...Version 9311");
+    windows.win_printf(console.main_window, 1,
+                       "\n\n\t              A Quality Assurance Training Tool:");
     windows.win_printf(console.main_window, 1,
                        "\n\n\t          written by the TolVanex developers for quality");
     windows.win_printf(console.main_window, 1,

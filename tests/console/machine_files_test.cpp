@@ -13,7 +13,8 @@ namespace {
 std::string read_all(std::FILE* file) {
     std::string text;
     if (file == nullptr) return "<not opened>";
-    for (int c; (c = std::fgetc(file)) != EOF;) text += static_cast<char>(c);
+    for (int c; (c = std::fgetc(file)) != EOF;)
+        text += static_cast<char>(c);
     std::fclose(file);
     return text;
 }

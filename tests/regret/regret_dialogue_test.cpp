@@ -47,8 +47,8 @@ TEST(RegretDialogue, AbsvalueExampleWritesTheCalcsFileAndReplaysIt) {
 struct KindCase {
     const char* keys;
     int values_per_obs;
-    const char* calcs;  // the lines the dialogue adds to the .xxx file
-    RegretSpec function;    // after the dialogue, starting from kEarlier
+    const char* calcs;    // the lines the dialogue adds to the .xxx file
+    RegretSpec function;  // after the dialogue, starting from kEarlier
 };
 
 // Every kind: its choice line, its number lines in order, the values it
@@ -91,7 +91,8 @@ TEST(RegretDialogue, EveryKindRecordsItsAnswersAndReplaysThem) {
         rig.session.regret.function = kEarlier;
         rig.replay(written);
         regret_function_menu(rig.session);
-        expect_spec(rig.session.regret.function, kind.function, std::string("replay of ") + kind.keys);
+        expect_spec(rig.session.regret.function, kind.function,
+                    std::string("replay of ") + kind.keys);
         EXPECT_EQ(rig.calcs_written(), written) << kind.keys;
     }
 }

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "console/screen_dump.h"
-#include "support/session_runner.h"
 #include "session/program.h"
+#include "support/session_runner.h"
 #include "support/session_scripts.h"
 
 namespace tvx::testing {
@@ -15,12 +15,13 @@ constexpr int kMenuRow = 3;
 
 std::string row_of(const std::string& screen, int row) {
     std::size_t start = 0;
-    for (int r = 0; r < row; ++r) start = screen.find('\n', start) + 1;
+    for (int r = 0; r < row; ++r)
+        start = screen.find('\n', start) + 1;
     return screen.substr(start, screen.find('\n', start) - start);
 }
 
 class MainMenuTest : public ::testing::Test {
-protected:
+  protected:
     TempDir dir;
 };
 
@@ -53,7 +54,8 @@ TEST_F(MainMenuTest, MenuTextAndWrongKeyRetryOnRowTwelve) {
     }
     ASSERT_FALSE(at_first_wait.empty());
     // Rows hold box characters, so look for each text on its row.
-    EXPECT_NE(row_of(at_first_wait, kMenuRow).find("│  Process Capability MENU"), std::string::npos);
+    EXPECT_NE(row_of(at_first_wait, kMenuRow).find("│  Process Capability MENU"),
+              std::string::npos);
     EXPECT_NE(row_of(at_first_wait, kMenuRow + 2).find("│      R = Regret analyses"),
               std::string::npos);
     EXPECT_NE(row_of(at_first_wait, kMenuRow + 12).find("│  Choice --> "), std::string::npos);

@@ -1,9 +1,10 @@
 #include "support/session_runner.h"
 
+#include <unistd.h>
+
 #include <atomic>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 #include "console/screen_dump.h"
 #include "session/program.h"
@@ -35,7 +36,9 @@ void TempDir::write(const std::string& name, const std::string& bytes) const {
     out << bytes;
 }
 
-bool TempDir::exists(const std::string& name) const { return std::filesystem::exists(path_ / name); }
+bool TempDir::exists(const std::string& name) const {
+    return std::filesystem::exists(path_ / name);
+}
 
 ScriptedMachine::ScriptedMachine(const std::filesystem::path& dir, const std::string& script)
     : front_end(script) {

@@ -12,7 +12,7 @@ namespace tvx::testing {
 
 // A temporary directory, removed with everything in it at the end of the test.
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     const std::filesystem::path& path() const { return path_; }
@@ -20,7 +20,7 @@ public:
     void write(const std::string& name, const std::string& bytes) const;
     bool exists(const std::string& name) const;
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
