@@ -7,6 +7,7 @@
 #include <clocale>
 #include <cstdlib>
 #include <cwchar>
+#include <string>
 
 #include "terminal/key_translation.h"
 #include "terminal/screen_fit.h"
@@ -251,7 +252,21 @@ void TerminalFrontEnd::place_cursor(const Machine& machine, int rows) {
 void TerminalFrontEnd::show_enlarge_request(int columns) {
     erase();
     attrset(A_NORMAL);
-    mvaddnstr(0, 0, kEnlargeRequest, columns);
+    // Broken at blanks to the window's width, so that even a narrow one shows it whole.
+    std::string request = kEnlargeRequest;
+    int row = 0;
+    while (!request.empty() && row < LINES) {
+        std::size_t take = request.size();
+        if (take > static_cast<std::size_t>(columns)) {
+            std::size_t blank = request.rfind(' ', static_cast<std::size_t>(columns));
+            take = blank == std::string::npos || blank == 0 ? static_cast<std::size_t>(columns)
+                                                            : blank;
+        }
+        mvaddnstr(row++, 0, request.c_str(), static_cast<int>(take));
+        request.erase(0, take);
+        while (!request.empty() && request.front() == ' ')
+            request.erase(0, 1);
+    }
     leaveok(stdscr, TRUE);
     if (cursor_state_ != 0) {
         curs_set(0);
