@@ -31,9 +31,10 @@ void write_colour_select(Machine& machine, std::uint16_t port_base, std::uint8_t
     machine.set_bios_word(kBiosColourSelectByte, value);
 }
 
-void set_four_colour_mode(Machine& machine, int palette, int background) {
+void set_four_colour_mode(Machine& machine, int mode, int palette, int background) {
     std::uint16_t port_base = machine.bios_word(kBiosCrtPortWord);
-    machine.set_mode(palette > 3 ? 5 : 4);
+    // the choices above 3 need mode 5; mode 5 asked for stays mode 5
+    machine.set_mode(palette > 3 ? 5 : mode);
     // bits 0 to 3 of the colour-select value hold the background
     auto back = static_cast<std::uint8_t>(background & 0x0F);
     machine.set_background(back);
@@ -68,7 +69,7 @@ int set_video_mode(Machine& machine, int mode, int palette, int background) {
             return 0;
         case 4:
         case 5:
-            set_four_colour_mode(machine, palette, background);
+            set_four_colour_mode(machine, mode, palette, background);
             return 0;
         case 6:
             set_two_colour_mode(machine, palette);

@@ -56,6 +56,10 @@ TEST(SetVideoMode, EveryPaletteChoice) {
         EXPECT_EQ(registers[0], 5);
         EXPECT_EQ((std::array<int, 3>{registers[1], registers[2], registers[3]}), c.registers);
     }
+    Machine machine;  // mode 5 asked for with a mode-4 choice stays mode 5
+    EXPECT_EQ(set_video_mode(machine, 5, 2, 0), 0);
+    EXPECT_EQ(machine.video_mode(), 5);
+    EXPECT_EQ(machine.colour_select_register(), 0x20);
 }
 
 TEST(SetVideoMode, TwoColourModeDefaultsToWhite) {
