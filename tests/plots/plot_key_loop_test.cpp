@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "cc_test_plot.h"
 #include "console/screen_dump.h"
 #include "plot_rig.h"
@@ -34,6 +36,16 @@ TEST(PlotKeyLoop, TitleOverTheCleanPlotAndEscOrEnterOrNoScanCodeLeave) {
     testing::run_test_cc_plot(rig.session);
     EXPECT_EQ(waits, 2);
     EXPECT_EQ(rig.machine().video_mode(), 3);
+}
+
+TEST(PlotKeyLoop, KeysTypedBeforeThePlotIsUpAreDropped) {
+    // an Esc typed ahead would otherwise close the plot before it is seen
+    PlotRig rig("z{Esc}");
+    rig.machine().push_key(key::kEsc);
+    rig.machine().push_key(key_for_char('v'));
+    testing::run_test_cc_plot(rig.session);
+    ASSERT_EQ(rig.shots.size(), 2u);
+    EXPECT_EQ(cells_text(rig.shots[1].page, 1, 1, 40, kPlotCyan), testing::kTestTitle);
 }
 
 TEST(PlotKeyLoop, HelpScreenAfterItsPauseAndBackToTheCleanPlot) {
@@ -79,6 +91,23 @@ TEST(PlotKeyLoop, KeyPressedDuringTheHelpPauseAnswersItAfterThePause) {
     EXPECT_EQ(rig.shots[1].mode, 4);
     EXPECT_GE(rig.shots[1].clock - help_started, 100);
     EXPECT_EQ(rig.machine().video_mode(), 3);
+}
+
+TEST(HelpPause, OneSecondAlsoAcrossAMinuteAnHourAndMidnight) {
+    constexpr long kDay = 24L * 360000L;
+    for (long start : {12L * 360000L + 5999L, 12L * 360000L + 359995L, kDay - 50L}) {
+        Machine machine;
+        long readings = 0;
+        machine.set_clock([&] {
+            // a pause that misses the wrap would wait for a day: stop it here
+            if (readings > 1000) throw std::runtime_error("the pause does not end");
+            long t = (start + readings++) % kDay;
+            return TimeOfDay{static_cast<int>(t / 360000), static_cast<int>(t / 6000 % 60),
+                             static_cast<int>(t / 100 % 60), static_cast<int>(t % 100)};
+        });
+        pause_one_second(machine);
+        EXPECT_EQ(readings, 101) << start;  // the start and 100 hundredths after it
+    }
 }
 
 TEST(HelpText, ClampsColourRowAndColumn) {
