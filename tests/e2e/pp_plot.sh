@@ -14,34 +14,8 @@ screen_with_attributes() { tmux_ capture-pane -p -e -t tvx; }
 # reach_pp_plot: a keyboard session of 30 observations, a quadratic regret
 # with target 10, and the regret index fit with the default ER and VR.
 reach_pp_plot() {
-    wait_for "Press the   K   or   B   key now -->"
-    keys k
-    wait_for "Specify filename to save Keyboard Input [tolvanex] : "
-    keys Enter
-    wait_for "Specify filename for Detailed Output [tolvanex.out] : "
-    keys Enter
-    wait_for "Press Q to QUIT now...Other Key to Continue..."
-    keys Space
-    wait_for "Does data consist of Single Values or Pairs (1 or 2) :"
-    keys Enter
-    wait_for "What is your choice ? [0] :"
-    keys Enter
-    wait_for "What is the NAME of Variable ONE ? [variable1] :"
-    keys Enter
-    wait_for "Press Other Key to Continue..."
-    keys Space
-    wait_for "List Historical Data in Output File? [N|y] :"
-    keys Enter
-    local n=0 value
-    for value in 10.2 9.8 10.5 10.1 9.6 10.3 10.0 9.9 10.7 10.4 9.5 10.2 10.1 9.7 10.6 \
-        10.0 9.8 10.3 10.2 9.9 10.4 10.1 9.6 10.5 10.0 9.7 10.2 10.3 9.9 10.1; do
-        n=$((n + 1))
-        wait_for "Observation $(printf '%2d' "$n") - Enter variable1 Value or Q:"
-        keys "$value" Enter
-    done
-    wait_for "Observation 31 - Enter variable1 Value or Q:"
-    keys q Enter
-    wait_for "Press a Key to Display Summary Statistics..."
+    enter_history 10.2 9.8 10.5 10.1 9.6 10.3 10.0 9.9 10.7 10.4 9.5 10.2 10.1 9.7 10.6 \
+        10.0 9.8 10.3 10.2 9.9 10.4 10.1 9.6 10.5 10.0 9.7 10.2 10.3 9.9 10.1
     local _
     for _ in 1 2 3 4 5 6 7 8; do
         screen_has "Press R D C M or X -->" && break

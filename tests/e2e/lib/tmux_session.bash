@@ -117,3 +117,36 @@ check_terminal_sane() {
 
 # A line of the screen (0-based).
 screen_line() { screen | sed -n "$(($1 + 1))p"; }
+
+# enter_history VALUE...: a keyboard session with the default names and
+# description, the values typed as observations of variable1, then Q; returns
+# once the summary asks for its first key.
+enter_history() {
+    wait_for "Press the   K   or   B   key now -->"
+    keys k
+    wait_for "Specify filename to save Keyboard Input [tolvanex] : "
+    keys Enter
+    wait_for "Specify filename for Detailed Output [tolvanex.out] : "
+    keys Enter
+    wait_for "Press Q to QUIT now...Other Key to Continue..."
+    keys Space
+    wait_for "Does data consist of Single Values or Pairs (1 or 2) :"
+    keys Enter
+    wait_for "What is your choice ? [0] :"
+    keys Enter
+    wait_for "What is the NAME of Variable ONE ? [variable1] :"
+    keys Enter
+    wait_for "Press Other Key to Continue..."
+    keys Space
+    wait_for "List Historical Data in Output File? [N|y] :"
+    keys Enter
+    local n=0 value
+    for value in "$@"; do
+        n=$((n + 1))
+        wait_for "Observation $(printf '%2d' "$n") - Enter variable1 Value or Q:"
+        keys "$value" Enter
+    done
+    wait_for "Observation $(printf '%2d' $((n + 1))) - Enter variable1 Value or Q:"
+    keys q Enter
+    wait_for "Press a Key to Display Summary Statistics..."
+}
