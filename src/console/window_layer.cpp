@@ -192,19 +192,24 @@ TextWindow* WindowLayer::win_open(int top, int left, int interior_rows, int inte
     return &window;
 }
 
+// Hides the windows above from the top down, hides and unlinks this one,
+// then shows the others again from the bottom up: the screen is then as if
+// the window had never been opened.
+void WindowLayer::take_out_of_stack(TextWindow& window) {
+    std::vector<TextWindow*> above;  // bottom-up
+    for (TextWindow* w = window.above; w != nullptr; w = w->above)
+        above.push_back(w);
+    for (auto it = above.rbegin(); it != above.rend(); ++it)
+        hide(**it);
+    hide(window);
+    unlink(window);
+    for (TextWindow* w : above)
+        show(*w);
+}
+
 int WindowLayer::win_close(TextWindow* window) {
     if (!is_open(window)) return -1;
-    if (window->on_stack) {
-        std::vector<TextWindow*> above;  // bottom-up
-        for (TextWindow* w = window->above; w != nullptr; w = w->above)
-            above.push_back(w);
-        for (auto it = above.rbegin(); it != above.rend(); ++it)
-            hide(**it);
-        hide(*window);
-        unlink(*window);
-        for (TextWindow* w : above)
-            show(*w);
-    }
+    if (window->on_stack) take_out_of_stack(*window);
     windows_.erase(
         std::find_if(windows_.begin(), windows_.end(),
                      [window](const std::unique_ptr<TextWindow>& w) { return w.get() == window; }));
@@ -219,15 +224,7 @@ int WindowLayer::win_activate(TextWindow* window) {
         return 0;
     }
     if (window == top_) return 0;
-    std::vector<TextWindow*> above;  // bottom-up
-    for (TextWindow* w = window->above; w != nullptr; w = w->above)
-        above.push_back(w);
-    for (auto it = above.rbegin(); it != above.rend(); ++it)
-        hide(**it);
-    hide(*window);
-    unlink(*window);
-    for (TextWindow* w : above)
-        show(*w);
+    take_out_of_stack(*window);
     link_on_top(*window);
     show(*window);
     return 0;

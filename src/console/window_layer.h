@@ -103,6 +103,7 @@ class WindowLayer {
     void remove_shadow(TextWindow& window);
     void link_on_top(TextWindow& window);
     void unlink(TextWindow& window);
+    void take_out_of_stack(TextWindow& window);
 
     Machine& machine_;
     ShadowStyle shadow_style_;
