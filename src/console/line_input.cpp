@@ -6,17 +6,19 @@
 #include <cstring>
 #include <string>
 
+#include "console/pc_keys.h"
 #include "console/standard_output.h"
 
 namespace tvx {
 namespace {
 
-constexpr int kEnter = 13;
-constexpr int kEsc = 27;
-constexpr int kBackspace = 8;
-constexpr int kCtrlX = 24;
-constexpr int kCtrlU = 21;
-constexpr int kCtrlC = 3;
+// The editor works on character codes: those of the PC's own keys.
+constexpr int kEnter = char_code(key::kEnter);
+constexpr int kEsc = char_code(key::kEsc);
+constexpr int kBackspace = char_code(key::kBackspace);
+constexpr int kCtrlX = char_code(key::kCtrlX);
+constexpr int kCtrlU = char_code(key::kCtrlU);
+constexpr int kCtrlC = char_code(key::kCtrlC);
 // The grey keys of an enhanced keyboard report E0h as their character.
 constexpr std::uint8_t kGreyKeyCharacter = 0xE0;
 // Room in the answer buffer for an answer, its NUL aside.

@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "console/standard_output.h"
+
 namespace tvx {
 namespace {
 
@@ -61,14 +63,9 @@ void popup_goto(PopupBox& box, int row, int col) {
 int popup_printf(PopupBox& box, int fg, int bg, const char* format, ...) {
     va_list args;
     va_start(args, format);
-    int length = std::vsnprintf(nullptr, 0, format, args);
+    std::string text = string_vprintf(format, args);
     va_end(args);
-    if (length <= 0) return 0;
-    std::string text(static_cast<std::size_t>(length) + 1, '\0');
-    va_start(args, format);
-    std::vsnprintf(text.data(), text.size(), format, args);
-    va_end(args);
-    text.resize(static_cast<std::size_t>(length));
+    if (text.empty()) return 0;
 
     int first_row = box.frame.top + 1, last_row = box.frame.bottom - 1;
     int first_col = box.frame.left + 1, last_col = box.frame.right - 1;

@@ -6,9 +6,8 @@
 #include "console/machine.h"
 
 namespace tvx {
-namespace {
 
-std::string vformat(const char* format, std::va_list args) {
+std::string string_vprintf(const char* format, std::va_list args) {
     std::va_list copy;
     va_copy(copy, args);
     int length = std::vsnprintf(nullptr, 0, format, copy);
@@ -20,8 +19,6 @@ std::string vformat(const char* format, std::va_list args) {
     return text;
 }
 
-}  // namespace
-
 void stdout_write(Machine& machine, const std::string& text) {
     for (char c : text) {
         if (c == '\n') machine.teletype('\r');
@@ -32,7 +29,7 @@ void stdout_write(Machine& machine, const std::string& text) {
 void stdout_printf(Machine& machine, const char* format, ...) {
     std::va_list args;
     va_start(args, format);
-    std::string text = vformat(format, args);
+    std::string text = string_vprintf(format, args);
     va_end(args);
     stdout_write(machine, text);
 }
@@ -40,7 +37,7 @@ void stdout_printf(Machine& machine, const char* format, ...) {
 std::string string_printf(const char* format, ...) {
     std::va_list args;
     va_start(args, format);
-    std::string text = vformat(format, args);
+    std::string text = string_vprintf(format, args);
     va_end(args);
     return text;
 }

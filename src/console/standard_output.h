@@ -4,6 +4,7 @@
 // closing reminders write here.
 #pragma once
 
+#include <cstdarg>
 #include <string>
 
 #include "console/printf_format.h"
@@ -17,5 +18,6 @@ void stdout_printf(Machine& machine, const char* format, ...) TVX_PRINTF(2, 3);
 
 // printf into a std::string.
 std::string string_printf(const char* format, ...) TVX_PRINTF(1, 2);
+std::string string_vprintf(const char* format, std::va_list args) TVX_PRINTF(1, 0);
 
 }  // namespace tvx

@@ -14,8 +14,7 @@ void remind(Session& session, const char* format, ...) TVX_PRINTF(2, 3);
 void remind(Session& session, const char* format, ...) {
     std::va_list args;
     va_start(args, format);
-    char text[512];
-    std::vsnprintf(text, sizeof text, format, args);
+    std::string text = string_vprintf(format, args);
     va_end(args);
     stdout_write(session.machine, text);
     session.farewell += text;

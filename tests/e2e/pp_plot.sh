@@ -35,14 +35,7 @@ reach_pp_plot() {
     wait_for "Press a Key to Continue..."
     keys Space
     wait_for "REGRET Analysis MENU"
-    keys i
-    wait_for "Enter Objective Expected Regret, ER ["
-    keys Enter
-    wait_for "Enter Objective Variance, VR ["
-    keys Enter
-    wait_for "Want to change ER and VR to reduce Lack-of-Fit? [Y|n] :"
-    keys n
-    wait_for "Frequencies"
+    plot_again
 }
 
 # check_pp_plot MIN_EDGE: frame, curves and labels on the screen, the top
@@ -104,7 +97,8 @@ leave_plot() {
     return 0
 }
 
-# plot_again: I again, with the same answers, back to the plot.
+# plot_again: I from the REGRET Analysis MENU, the offered ER and VR, one
+# iteration, to the plot.
 plot_again() {
     keys i
     wait_for "Enter Objective Expected Regret, ER ["
