@@ -7,5 +7,5 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 bash "$root/scripts/ensure-packages.sh" \
     build-essential cmake pkg-config libncurses-dev libboost-dev libgtest-dev libpng-dev
-bash "$root/scripts/build.sh" build -- tolvanex
+bash "$root/scripts/build.sh" build -DTOLVANEX_WERROR=OFF -- tolvanex tolvanex-play
 exec "$root/build/tolvanex"

@@ -31,7 +31,7 @@ run_suite() {
     (cd "$root/$dir" && ctest --output-on-failure -j"$(nproc)")
 }
 
-run_suite build
+run_suite build -DTOLVANEX_WERROR=ON
 if ((sanitize)); then
-    run_suite build-sanitize -DTOLVANEX_SANITIZE=ON
+    run_suite build-sanitize -DTOLVANEX_WERROR=ON -DTOLVANEX_SANITIZE=ON
 fi

@@ -2,6 +2,7 @@
 
 #include "analysis/lack_of_fit.h"
 #include "console/window_layer.h"
+#include "plots/fit_plots.h"
 
 namespace tvx {
 namespace {
@@ -14,7 +15,7 @@ std::size_t at(int j) {
 void show_plot(Session& session, TextWindow* window) {
     WindowLayer& windows = session.console.windows;
     windows.win_toggle(window);
-    if (session.plots.poisson_pp) session.plots.poisson_pp(session);
+    regret_index_pp_plot(session);
     windows.win_toggle(window);
 }
 

@@ -183,7 +183,7 @@ void ask_number(Console& console, TextWindow* window, const char* prompt, double
 }
 
 int ask_yes_no(Console& console, const char* message) {
-    console.windows.win_printf(console.work_window, 1, message);
+    console.windows.win_printf(console.work_window, 1, "%s", message);
     if (console.input.is(console.files.regret_in)) return 1;
     edit_line(console, console.work_window, console.answer_buffer, kEditFromSet, "yYnN", 1);
     char answer = console.answer_buffer[0];

@@ -40,7 +40,9 @@ bool answer_is_empty(const char* answer);
 void ask_number(Console& console, TextWindow* window, const char* prompt, double& value)
     TVX_PRINTF(3, 0);
 
-// 1 for yes (also Enter, and always while answers come from the regret calcs file), 0 for no.
-int ask_yes_no(Console& console, const char* message) TVX_PRINTF(2, 0);
+// Shows message (plain text) in the work window and reads the answer: 1 for
+// yes (also Enter, and always while answers come from the regret calcs
+// file), 0 for no.
+int ask_yes_no(Console& console, const char* message);
 
 }  // namespace tvx

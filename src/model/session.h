@@ -2,7 +2,6 @@
 // screen. Nothing lives in globals, so a test can run many sessions.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -15,14 +14,6 @@
 
 namespace tvx {
 
-struct Session;
-
-// The plots the analyses end in. The plots sit above the analyses, so the
-// session layer plugs them in; an empty one shows nothing.
-struct AnalysisPlots {
-    std::function<void(Session&)> poisson_pp;  // after the regret index fit
-};
-
 struct Session {
     explicit Session(Machine& machine) : machine(machine), console(machine) {}
 
@@ -34,7 +25,6 @@ struct Session {
     RegretFit fit;
     std::unique_ptr<ScreenBuffers> screen_buffers;
     PlotState plot_state;
-    AnalysisPlots plots;
 
     // The closing reminders as written, for the real terminal to show again
     // once it has been restored.

@@ -2,11 +2,11 @@
 // its weight and start-up value, and the variable names. The number of values
 // and the names are replayed from a batch history file; the moving statistics
 // answers are always typed.
+#include "console/answer_scan.h"
 #include "console/line_input.h"
 #include "console/session_exit.h"
 #include "console/window_layer.h"
-#include "session/answer_scan.h"
-#include "session/moving_statistics.h"
+#include "model/moving_statistics.h"
 #include "session/session_flow.h"
 
 namespace tvx {

@@ -5,10 +5,10 @@
 #include <cfloat>
 #include <cmath>
 
+#include "console/answer_scan.h"
 #include "console/line_input.h"
 #include "console/window_layer.h"
-#include "session/answer_scan.h"
-#include "session/moving_statistics.h"
+#include "model/moving_statistics.h"
 #include "session/session_flow.h"
 
 namespace tvx {

@@ -5,10 +5,10 @@
 
 #include <filesystem>
 
+#include "console/file_name_answer.h"
 #include "console/line_input.h"
 #include "console/session_exit.h"
 #include "console/window_layer.h"
-#include "session/file_name_answer.h"
 #include "session/history_choice.h"
 #include "session/session_flow.h"
 

@@ -1,5 +1,4 @@
 #include "console/window_layer.h"
-#include "plots/poisson_pp_plot.h"
 #include "session/session_flow.h"
 
 namespace tvx {
@@ -22,7 +21,6 @@ void start_up(Session& session) {
                        "\n\t          engineers and students of process capability.");
 
     session.screen_buffers = std::make_unique<ScreenBuffers>();
-    session.plots.poisson_pp = show_poisson_pp_plot;
 
     console.files.history_name = "tolvanex";
     console.files.output_base = "tolvanex";

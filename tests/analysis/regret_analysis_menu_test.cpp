@@ -41,7 +41,7 @@ TEST(RegretAnalysisMenu, TheAbsvalueExampleReplaysThroughAutomaticCalcs) {
     const char* expected_calcs = "3\n 10.0000\n  2.5000\n  4.0000\n";
     std::string output;
     {
-        FitRig rig("s3y10{Enter}{Space}i2.5{Enter}4{Enter}n{Space}r");
+        FitRig rig("s3y10{Enter}{Space}i2.5{Enter}4{Enter}n{Esc}{Esc}{Space}r");
         rig.history(kTwelve);
         // batch input leaves the history file as the source: the menu takes the keyboard
         rig.dir.write("batch.hst", "1\n");
@@ -68,7 +68,7 @@ TEST(RegretAnalysisMenu, TheAbsvalueExampleReplaysThroughAutomaticCalcs) {
         SCOPED_TRACE(std::to_string(runs) + " automatic runs");
         std::string keys;
         for (int run = 0; run < runs; ++run)
-            keys += "a{Space}n{Space}";
+            keys += "a{Space}n{Esc}{Esc}{Space}";
         FitRig rig(keys + "r");
         rig.history(kTwelve);
         rig.saved_calcs(expected_calcs);
@@ -108,6 +108,7 @@ struct ReplayCase {
     const char* name;
     const char* saved;  // the .reg file
     bool pairs;
+    bool plotted;       // the automatic fit got as far as its P-P plot (two keys)
     const char* shown;  // at the key that ends the automatic fit
     const char* typed;  // the keys of the I that follows
     int status;         // after that I
@@ -118,17 +119,21 @@ struct ReplayCase {
 TEST(RegretAnalysisMenu, TheKeyboardComesBackAfterEveryAutomaticRun) {
     const ReplayCase cases[] = {
         // the fit reads nothing from the file
-        {"NONCEXPT", "0\n", true, "End of Regret and Equivalent", "{Space}", 2},
-        {"ER error", "3\n10\n-1\n", false, "ERROR: Expected Regret must be Strictly Positive...",
-         "2.5{Enter}4{Enter}n{Space}", 2},
-        {"VR error", "3\n10\n2\n0\n", false,
-         "ERROR: Variance of Regret must be Strictly Positive...", "2.5{Enter}4{Enter}n{Space}", 2},
-        {"abandon", "A\n", false, "You must Specify a non-Zero Regret Function", "{Space}", 1},
+        {"NONCEXPT", "0\n", true, true, "End of Regret and Equivalent", "{Esc}{Esc}{Space}", 2},
+        {"ER error", "3\n10\n-1\n", false, false,
+         "ERROR: Expected Regret must be Strictly Positive...",
+         "2.5{Enter}4{Enter}n{Esc}{Esc}{Space}", 2},
+        {"VR error", "3\n10\n2\n0\n", false, false,
+         "ERROR: Variance of Regret must be Strictly Positive...",
+         "2.5{Enter}4{Enter}n{Esc}{Esc}{Space}", 2},
+        {"abandon", "A\n", false, false, "You must Specify a non-Zero Regret Function", "{Space}",
+         1},
     };
     for (const ReplayCase& c : cases) {
         SCOPED_TRACE(c.name);
-        // A, the diagram's key, the automatic fit's last key, then I
-        FitRig rig(std::string("a{Space}{Space}i") + c.typed + "r");
+        // A, the diagram's key, the automatic fit's plot and last key, then I
+        std::string plot_keys = c.plotted ? "{Esc}{Esc}" : "";
+        FitRig rig("a{Space}" + plot_keys + "{Space}i" + c.typed + "r");
         if (c.pairs) {
             rig.history({0, 1, 3, 0, 2}, {1, 1, 1, 1, 1});
         } else {
@@ -137,9 +142,10 @@ TEST(RegretAnalysisMenu, TheKeyboardComesBackAfterEveryAutomaticRun) {
         rig.saved_calcs(c.saved);
         regret_analysis_menu(rig.session);
         EXPECT_TRUE(rig.all_keys_used());
-        ASSERT_GE(rig.screens.size(), 4u);
-        EXPECT_NE(rig.screens[2].find(c.shown), std::string::npos) << rig.screens[2];
-        EXPECT_NE(rig.screens[3].find("REGRET Analysis MENU"), std::string::npos);
+        std::size_t closing = c.plotted ? 4 : 2;
+        ASSERT_GE(rig.screens.size(), closing + 2);
+        EXPECT_NE(rig.screens[closing].find(c.shown), std::string::npos) << rig.screens[closing];
+        EXPECT_NE(rig.screens[closing + 1].find("REGRET Analysis MENU"), std::string::npos);
         EXPECT_EQ(rig.session.regret.regret_status, c.status);
         EXPECT_TRUE(rig.session.console.input.is_keyboard());
     }

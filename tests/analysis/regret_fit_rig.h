@@ -27,8 +27,10 @@ struct FitRig {
         console.files.regret_out = FileStream(scripted.machine.open_file("tolvanex.xxx", "w"));
         console.files.output_stream = FileStream(scripted.machine.open_file("tolvanex.out", "w"));
         // the screen at every key wait, for the texts that are cleared later
-        scripted.front_end.on_key_wait(
-            [this](const Machine& machine) { screens.push_back(screen_text(machine)); });
+        scripted.front_end.on_key_wait([this](const Machine& machine) {
+            screens.push_back(screen_text(machine));
+            if (machine.video_mode() == 4) ++plot_key_waits;
+        });
     }
 
     // Single values (var2 empty) or pairs.
@@ -75,6 +77,7 @@ struct FitRig {
     ScriptedMachine scripted;
     Session session;
     std::vector<std::string> screens;
+    int plot_key_waits = 0;  // key waits on a plot screen
 };
 
 }  // namespace tvx::testing

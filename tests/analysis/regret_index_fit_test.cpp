@@ -111,18 +111,13 @@ TEST(RegretIndexFit, RecordsMatchAnIndependentReckoning) {
     };
     for (const FitCase& c : cases) {
         SCOPED_TRACE(c.name);
-        FitRig rig(std::string(c.answers) + "n{Space}");
+        // n ends the iterations; two keys end the P-P plot
+        FitRig rig(std::string(c.answers) + "n{Esc}{Esc}{Space}");
         rig.history(c.var1);
         rig.specified(c.function);
-        int calls = 0;
-        rig.session.plots.poisson_pp = [&calls](Session& session) {
-            ++calls;
-            // the fit's window steps aside for the plot
-            EXPECT_FALSE(session.console.work_window->on_stack);
-        };
         regret_index_fit(rig.session);
         EXPECT_TRUE(rig.all_keys_used());
-        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(rig.plot_key_waits, 2);  // the fit ends in its P-P plot
 
         std::vector<double> regrets = regrets_of(c.function, c.var1);
         ReferenceFit observed = testing::reference_fit(regrets, 1.0, 1.0);
@@ -160,7 +155,7 @@ TEST(RegretIndexFit, RecordsMatchAnIndependentReckoning) {
 }
 
 TEST(RegretIndexFit, ShowsWhatTheRegretsGiveBeforeAsking) {
-    FitRig rig("{Enter}2{Enter}n{Space}");
+    FitRig rig("{Enter}2{Enter}n{Esc}{Esc}{Space}");
     rig.history(std::vector<float>(12, 2.0f));
     rig.specified({3, 0.0, 1.0, 1.0});
     regret_index_fit(rig.session);
@@ -179,7 +174,7 @@ TEST(RegretIndexFit, ShowsWhatTheRegretsGiveBeforeAsking) {
 TEST(RegretIndexFit, LaterIterationsOfferTheLastVariance) {
     const std::vector<float> values = {7, 12, 10.5f, 9, 14, 8, 11, 10, 6.5f, 13, 12.5f, 9.5f};
     const RegretSpec function{3, 10.0, 1.0, 1.0};
-    FitRig rig("2.5{Enter}4{Enter}y3{Enter}{Enter}n{Space}");
+    FitRig rig("2.5{Enter}4{Enter}y3{Enter}{Enter}n{Esc}{Esc}{Space}");
     rig.history(values);
     rig.specified(function);
     regret_index_fit(rig.session);
@@ -329,7 +324,7 @@ TEST(RegretIndexFit, RefusesWithItsMessageAndChangesNothing) {
 TEST(RegretIndexFit, DirectCountsNeedNoRescaling) {
     const std::vector<float> counts = {0, 1, 3, 0, 2, 1, 0, 1, 2, 0, 1, 1};
     const std::vector<float> expectancies = {1, 1.5f, 2, 1, 1, 0.5f, 1, 1, 2, 1, 1, 1};
-    FitRig rig("{Space}");
+    FitRig rig("{Esc}{Esc}{Space}");
     rig.history(counts, expectancies);
     rig.specified({0, 0, 1, 1});
     rig.session.fit.objective_er = 2.5;
@@ -359,7 +354,7 @@ TEST(RegretIndexFit, DirectCountsNeedNoRescaling) {
 // Only the first iteration's ER and VR come from the regret calcs file; the
 // question and the closing key are the keyboard's.
 TEST(RegretIndexFit, ReplaysTheFirstIterationOnly) {
-    FitRig rig("y{Enter}{Enter}n{Space}");
+    FitRig rig("y{Enter}{Enter}n{Esc}{Esc}{Space}");
     rig.history({7, 12, 10.5f, 9, 14});
     rig.specified({3, 10, 1, 1});
     rig.saved_calcs("2.5\n4\n9\n9\n");
@@ -374,7 +369,7 @@ TEST(RegretIndexFit, ReplaysTheFirstIterationOnly) {
 // A regret calcs file that ends before VR leaves the offered VR in force; the
 // ER line read last is not taken again for it.
 TEST(RegretIndexFit, AFileThatEndsEarlyLeavesTheOfferedVariance) {
-    FitRig rig("n{Space}");
+    FitRig rig("n{Esc}{Esc}{Space}");
     rig.history({7, 12, 10.5f, 9, 14});
     rig.specified({3, 10, 1, 1});
     rig.saved_calcs("2.5\n");

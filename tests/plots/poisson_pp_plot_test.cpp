@@ -1,5 +1,3 @@
-#include "plots/poisson_pp_plot.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -37,7 +35,7 @@ Graphics pp_graphics(Machine& machine) {
 TEST(PoissonPpPlot, LabelsTicksAndCurveOnThePlotUntilAKey) {
     PlotRig rig("xq");
     fill_fixture(rig.session);
-    show_poisson_pp_plot(rig.session);
+    regret_index_pp_plot(rig.session);
     ASSERT_EQ(rig.shots.size(), 2u);
     const testing::Page& page = rig.shots[0].page;
     EXPECT_EQ(rig.shots[0].mode, 4);
@@ -92,7 +90,7 @@ TEST(PoissonPpPlot, LabelsTicksAndCurveOnThePlotUntilAKey) {
 TEST(PoissonPpPlot, SaveWritesThePlotWithoutItsPrompts) {
     PlotRig rig("xSpp{Enter}");
     fill_fixture(rig.session);
-    show_poisson_pp_plot(rig.session);
+    regret_index_pp_plot(rig.session);
     ASSERT_EQ(rig.shots.size(), 5u);
     // the name is asked at the foot of the label column and echoes behind " :"
     EXPECT_EQ(cells_text(rig.shots[2].page, 26, 21, 12, kPlotMagenta), "  Filename  ");

@@ -15,7 +15,8 @@ std::string printable(std::string_view bytes) {
         if (c == 0x1b) {
             out += "ESC";
         } else if (c < 0x20 || c == 0x7f) {
-            out += "^" + std::to_string(c);
+            out += '^';
+            out += std::to_string(c);
         } else {
             out += static_cast<char>(c);
         }

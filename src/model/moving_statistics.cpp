@@ -1,4 +1,4 @@
-#include "session/moving_statistics.h"
+#include "model/moving_statistics.h"
 
 namespace tvx {
 

@@ -1,5 +1,5 @@
 // The three moving statistics over short series with known results.
-#include "session/moving_statistics.h"
+#include "model/moving_statistics.h"
 
 #include <gtest/gtest.h>
 

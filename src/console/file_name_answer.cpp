@@ -1,7 +1,7 @@
-#include "session/file_name_answer.h"
+#include "console/file_name_answer.h"
 
+#include "console/answer_scan.h"
 #include "console/file_names.h"
-#include "session/answer_scan.h"
 
 namespace tvx {
 

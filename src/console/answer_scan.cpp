@@ -1,4 +1,4 @@
-#include "session/answer_scan.h"
+#include "console/answer_scan.h"
 
 #include <strings.h>
 
