@@ -27,7 +27,7 @@ void automatic_regret_calcs(Session& session) {
     console.input.file = replayed.get();
 
     regret_function_menu(session);
-    show_regret_diagram(session, session.regret.function.type, 1);
+    show_regret_diagram(session, session.regret.function.type, true);
     regret_index_fit(session);
     // The fit hands the keyboard back after the first iteration's answers;
     // a run that stopped before them, or of a kind that reads none, must

@@ -12,7 +12,7 @@ void run_capability_screen(Session& session, TextWindow*& slot, const char* titl
                            std::initializer_list<const char*> refusal, const char* analysis) {
     WindowLayer& windows = session.console.windows;
     TextWindow* window = open_analysis_window(session, slot, title);
-    if (session.regret.regret_status < 2) {
+    if (!session.regret.index_fit_exists()) {
         refuse_in_window(windows, window, refusal);
         return;
     }

@@ -12,7 +12,7 @@ namespace tvx {
 void composite_poisson_fit(Session& session) {
     TextWindow* window = open_analysis_window(session, session.console.work_window,
                                               " Composite Poisson Lack-of-Fit ");
-    if (session.regret.index_fit_done == 0) {
+    if (!session.regret.index_fit_done) {
         refuse_in_window(session.console.windows, window,
                          {"\n\tYou must test Poisson Lack-of-Fit to individual",
                           "\n\tRegrets before testing Composite Lack-of-Fit..."});
@@ -24,8 +24,7 @@ void composite_poisson_fit(Session& session) {
 void gamma_qq_fit(Session& session) {
     TextWindow* window =
         open_analysis_window(session, session.console.work_window, " Gamma Q-Q Probability Plots ");
-    if (session.regret.regret_status < 2 ||
-        session.regret.function.type == regret_code(RegretType::NONE)) {
+    if (!session.regret.fitted_function()) {
         refuse_in_window(session.console.windows, window,
                          {"\n\tYou must Specify a non-Zero Regret Function",
                           "\n\tand perform Regret INDEX Calculations",

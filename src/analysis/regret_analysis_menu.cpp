@@ -19,7 +19,7 @@ constexpr std::uint8_t kScanA = 0x1E;
 
 void specify_regret_function(Session& session) {
     regret_function_menu(session);
-    show_regret_diagram(session, session.regret.function.type, 1);
+    show_regret_diagram(session, session.regret.function.type, true);
 }
 
 struct MenuChoice {

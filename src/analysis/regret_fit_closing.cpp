@@ -53,8 +53,8 @@ void close_regret_index_fit(Session& session, TextWindow* window) {
     list_in_file(console.files.output_stream, session.fit);
     windows.win_printf(window, 1,
                        "\n\n\tEnd of Regret and Equivalent Nonconformance Calculations...");
-    session.regret.index_fit_done = 1;
-    session.regret.regret_status = 2;
+    session.regret.index_fit_done = true;
+    session.regret.progress = RegretProgress::fitted;
     if (!console.input.is(console.files.regret_in)) windows.read_key();
 }
 

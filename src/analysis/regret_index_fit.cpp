@@ -24,10 +24,6 @@ void keyboard_after_replay(Console& console) {
     if (console.input.is(console.files.regret_in)) console.input.file = nullptr;
 }
 
-bool regret_function_specified(const RegretState& regret) {
-    return regret.regret_status != 0 && regret.function.type != regret_code(RegretType::NONE);
-}
-
 void show_ks_test(Session& session, TextWindow* window, LackOfFitVerdict verdict) {
     WindowLayer& windows = session.console.windows;
     const FileStream& output = session.console.files.output_stream;
@@ -146,7 +142,7 @@ void regret_index_fit(Session& session) {
 
     open_analysis_window(session, console.work_window, " Regret Calculations ");
     TextWindow* window = console.work_window;
-    if (!regret_function_specified(session.regret)) {
+    if (!session.regret.function_specified()) {
         refuse_in_window(windows, window,
                          {"\n\tYou must Specify a non-Zero Regret Function",
                           "\n\tbefore making Regret Calculations..."});
@@ -163,7 +159,8 @@ void regret_index_fit(Session& session) {
 
     windows.win_printf(window, 1, "\n\n\tRegret Calculations...");
     windows.win_printf(window, 1, "\n\n\tNumber of Observations = %d", n);
-    windows.win_printf(window, 1, "\n\tRegret Type   = %d\n", session.regret.function.type);
+    windows.win_printf(window, 1, "\n\tRegret Type   = %d\n",
+                       regret_code(session.regret.function.type));
 
     ObservedRegret observed =
         observe_regrets(std::span<const double>(fit.regret.data(), static_cast<std::size_t>(n)));
@@ -178,7 +175,7 @@ void regret_index_fit(Session& session) {
         return;
     }
 
-    if (session.regret.function.type == regret_code(RegretType::NONCEXPT)) {
+    if (session.regret.function.type == RegretType::NONCEXPT) {
         if (!fit_direct_counts(session, window, n)) return;
     } else {
         for (int number = 1;; ++number) {

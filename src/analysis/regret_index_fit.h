@@ -7,8 +7,8 @@
 
 namespace tvx {
 
-// Runs the screen; on completion the fit is in session.fit, regret_status is
-// 2 and index_fit_done is 1. Leaves its window on the screen.
+// Runs the screen; on completion the fit is in session.fit and an index fit
+// exists (index_fit_done too). Leaves its window on the screen.
 void regret_index_fit(Session& session);
 
 }  // namespace tvx

@@ -161,6 +161,14 @@ bool answer_is_empty(const char* answer) {
     return answer == nullptr || answer[0] == '\0' || answer[0] == '\r' || answer[0] == '\n';
 }
 
+bool answer_is_yes(const char* answer) {
+    return answer != nullptr && (answer[0] == 'y' || answer[0] == 'Y');
+}
+
+bool answer_is_no(const char* answer) {
+    return answer != nullptr && (answer[0] == 'n' || answer[0] == 'N');
+}
+
 void ask_number(Console& console, TextWindow* window, const char* prompt, double& value) {
     WindowLayer& windows = console.windows;
     windows.win_printf(window, 1, prompt, value);
@@ -182,12 +190,11 @@ void ask_number(Console& console, TextWindow* window, const char* prompt, double
     }
 }
 
-int ask_yes_no(Console& console, const char* message) {
+bool ask_yes_no(Console& console, const char* message) {
     console.windows.win_printf(console.work_window, 1, "%s", message);
-    if (console.input.is(console.files.regret_in)) return 1;
+    if (console.input.is(console.files.regret_in)) return true;
     edit_line(console, console.work_window, console.answer_buffer, kEditFromSet, "yYnN", 1);
-    char answer = console.answer_buffer[0];
-    return answer == 'n' || answer == 'N' ? 0 : 1;
+    return !answer_is_no(console.answer_buffer);
 }
 
 }  // namespace tvx

@@ -33,6 +33,10 @@ char* read_answer(Console& console, TextWindow* window, char* buffer, int kind, 
 
 // Whether an answer is empty: its first character is NUL, CR or LF.
 bool answer_is_empty(const char* answer);
+// Whether a one-letter answer says yes (y or Y) or no (n or N); an empty
+// answer says neither, and the question's default holds.
+bool answer_is_yes(const char* answer);
+bool answer_is_no(const char* answer);
 
 // Shows prompt (one real placeholder, the current value), reads a number and
 // echoes the value taken; records it in the regret calcs file when open. A
@@ -40,9 +44,9 @@ bool answer_is_empty(const char* answer);
 void ask_number(Console& console, TextWindow* window, const char* prompt, double& value)
     TVX_PRINTF(3, 0);
 
-// Shows message (plain text) in the work window and reads the answer: 1 for
-// yes (also Enter, and always while answers come from the regret calcs
-// file), 0 for no.
-int ask_yes_no(Console& console, const char* message);
+// Shows message (plain text) in the work window and reads the answer: true
+// for yes (also Enter, and always while answers come from the regret calcs
+// file), false for no.
+bool ask_yes_no(Console& console, const char* message);
 
 }  // namespace tvx

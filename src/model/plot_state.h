@@ -21,8 +21,8 @@ inline constexpr int kPlotFileBaseLength = 8;
 struct PlotState {
     // Base name of the last PCX file written; empty until the first save.
     std::string plot_file_base;
-    int cc_stair_steps = 1;  // 1: both CC curves as stair-steps, 0: through step midpoints
-    int cc_gamma_fit = 0;    // 1: the CC plot shows the gamma CDF in place of PoissonFit
+    bool cc_stair_steps = true;  // the CC curves as stair-steps, else through step midpoints
+    bool cc_gamma_fit = false;   // the CC plot shows the gamma CDF in place of PoissonFit
 };
 
 }  // namespace tvx

@@ -1,21 +1,65 @@
 // The regret function the user specified, and how far the analyses got.
 #pragma once
 
+#include <cstdint>
+
 namespace tvx {
 
+// Kind codes as the user types them; NONE is an abandoned choice.
+enum class RegretType : std::int16_t {
+    NONE = -1,
+    NONCEXPT = 0,
+    ATTRIBUT = 1,
+    QUADRATC = 2,
+    ABSVALUE = 3,
+    ONESIDED = 4,
+    BILINEAR = 5,
+    ENDPOINT = 6,
+    LOGISTIC = 7,
+    INVTNORM = 8,
+    RANGEMAX = 9,
+};
+
+// The code a kind is typed, shown and written as.
+constexpr int regret_code(RegretType type) {
+    return static_cast<int>(type);
+}
+
+// The kind of a code 0-9; NONE for any other code.
+constexpr RegretType regret_type_of_code(long code) {
+    if (code < 0 || code > 9) return RegretType::NONE;
+    return static_cast<RegretType>(code);
+}
+
 struct RegretSpec {
-    int type = 0;  // kind code 0-9 (RegretType), -1 when the choice was abandoned
+    RegretType type = RegretType::NONCEXPT;
     double target = 0.0;
     double parm1 = 1.0;
     double parm2 = 1.0;
 };
 
+// How far the regret work has come: no function yet, a function specified
+// (also an abandoned one), or the regret index fit done for it.
+enum class RegretProgress { none, specified, fitted };
+
 struct RegretState {
     RegretSpec function;
-    // 0 no regret function yet, 1 specified, 2 regret index fit done
-    int regret_status = 0;
+    RegretProgress progress = RegretProgress::none;
     int regrets_per_composite = 4;
-    int index_fit_done = 0;
+    // The regret index fit has completed since the data were entered; a new
+    // specification does not clear it.
+    bool index_fit_done = false;
+
+    // A regret function other than the abandoned choice is in force: the
+    // regret index fit may run.
+    bool function_specified() const {
+        return progress != RegretProgress::none && function.type != RegretType::NONE;
+    }
+    // The regret index fit has completed for the current specification: the
+    // capability analyses may run.
+    bool index_fit_exists() const { return progress == RegretProgress::fitted; }
+    // ...and for a real regret function: the gamma fit may run.
+    bool fitted_function() const { return index_fit_exists() && function.type != RegretType::NONE; }
 };
 
 }  // namespace tvx

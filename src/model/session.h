@@ -14,12 +14,16 @@
 
 namespace tvx {
 
+// Where the process history comes from: typed (and recorded in a history
+// file), or replayed from one.
+enum class InputMode { keyboard, batch };
+
 struct Session {
     explicit Session(Machine& machine) : machine(machine), console(machine) {}
 
     Machine& machine;
     Console console;
-    char input_mode = 'K';  // K keyboard, B batch
+    InputMode input_mode = InputMode::keyboard;
     ProcessHistory history;
     RegretState regret;
     RegretFit fit;

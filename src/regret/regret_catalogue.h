@@ -6,26 +6,12 @@
 #include <cstdint>
 #include <string_view>
 
-namespace tvx {
+#include "model/regret_state.h"
 
-// Kind codes as the user types them; NONE is an abandoned choice.
-enum class RegretType : std::int16_t {
-    NONE = -1,
-    NONCEXPT = 0,
-    ATTRIBUT = 1,
-    QUADRATC = 2,
-    ABSVALUE = 3,
-    ONESIDED = 4,
-    BILINEAR = 5,
-    ENDPOINT = 6,
-    LOGISTIC = 7,
-    INVTNORM = 8,
-    RANGEMAX = 9,
-};
+namespace tvx {
 
 struct RegretKind {
     RegretType type;
-    int code;
     std::string_view name;          // eight capitals, as in the output file
     std::string_view diagram_name;  // as the diagram screen titles it
     std::string_view menu_label;    // as the REGRET Function MENU lists it
@@ -35,32 +21,29 @@ struct RegretKind {
 // Indexed by kind code.
 inline constexpr std::array<RegretKind, 10> kRegretCatalogue = {{
     // x1 = equivalent nonconformances of a lot, x2 = its expectancy
-    {RegretType::NONCEXPT, 0, "NONCEXPT", "NONCEXPT", "NONCONFORM/EXPTANCY", 2},
+    {RegretType::NONCEXPT, "NONCEXPT", "NONCEXPT", "NONCONFORM/EXPTANCY", 2},
     // goal posts: parm1 = lower bound, parm2 = upper bound
-    {RegretType::ATTRIBUT, 1, "ATTRIBUT", "ATTRIBUT", "GOAL-POSTS", 1},
-    {RegretType::QUADRATC, 2, "QUADRATC", "QUADRATC", "QUADRATIC", 1},
-    {RegretType::ABSVALUE, 3, "ABSVALUE", "ABSVALUE", "ABSVALUE", 1},
+    {RegretType::ATTRIBUT, "ATTRIBUT", "ATTRIBUT", "GOAL-POSTS", 1},
+    {RegretType::QUADRATC, "QUADRATC", "QUADRATC", "QUADRATIC", 1},
+    {RegretType::ABSVALUE, "ABSVALUE", "ABSVALUE", "ABSVALUE", 1},
     // parm1 = side of zero regret: -1 left, +1 right
-    {RegretType::ONESIDED, 4, "ONESIDED", "ONESIDED", "1-SIDED QUADRATIC", 1},
+    {RegretType::ONESIDED, "ONESIDED", "ONESIDED", "1-SIDED QUADRATIC", 1},
     // x1 = demand, x2 = inventory; parm1 = excess cost, parm2 = shortage cost
-    {RegretType::BILINEAR, 5, "BILINEAR", "BILINEAR", "BILINEAR", 2},
+    {RegretType::BILINEAR, "BILINEAR", "BILINEAR", "BILINEAR", 2},
     // x1 = observed maximum, x2 = observed minimum
-    {RegretType::ENDPOINT, 6, "ENDPOINT", "ENDPOINT (quadratic)", "END-POINT QUADRATIC", 2},
+    {RegretType::ENDPOINT, "ENDPOINT", "ENDPOINT (quadratic)", "END-POINT QUADRATIC", 2},
     // parm1 = half-width, the deviation whose regret is 0.5
-    {RegretType::LOGISTIC, 7, "LOGISTIC", "LOGISTIC", "LOGISTIC", 1},
-    {RegretType::INVTNORM, 8, "INVTNORM", "INVTNORM", "INVERTED NORMAL", 1},
+    {RegretType::LOGISTIC, "LOGISTIC", "LOGISTIC", "LOGISTIC", 1},
+    {RegretType::INVTNORM, "INVTNORM", "INVTNORM", "INVERTED NORMAL", 1},
     // x1 = observed maximum, x2 = observed minimum; no parameters
-    {RegretType::RANGEMAX, 9, "RANGEMAX", "RANGEMAX (linear)", "RANGEMAX", 2},
+    {RegretType::RANGEMAX, "RANGEMAX", "RANGEMAX (linear)", "RANGEMAX", 2},
 }};
 
-// The catalogue row of a kind code, or nullptr for a code outside 0-9.
-constexpr const RegretKind* find_regret_kind(int code) {
+// The catalogue row of a kind, or nullptr for NONE.
+constexpr const RegretKind* find_regret_kind(RegretType type) {
+    int code = regret_code(type);
     if (code < 0 || code >= static_cast<int>(kRegretCatalogue.size())) return nullptr;
     return &kRegretCatalogue[static_cast<std::size_t>(code)];
-}
-
-constexpr int regret_code(RegretType type) {
-    return static_cast<int>(type);
 }
 
 }  // namespace tvx

@@ -5,17 +5,17 @@
 
 namespace tvx {
 
-void show_regret_diagram(Session& session, int type_code, int record) {
+void show_regret_diagram(Session& session, RegretType type, bool record) {
     Console& console = session.console;
     WindowLayer& windows = console.windows;
     const RegretSpec& function = session.regret.function;
     const FileStream& output = console.files.output_stream;
-    bool recording = record == 1 && output;
+    bool recording = record && output;
 
     console.work_window =
         windows.win_open(0, 0, 23, 78, 0, 2, 1, 0, 2, " TolVanex Regret Function ", 0, 2, "", 0, 2);
     TextWindow* window = console.work_window;
-    const RegretDiagramText* text = regret_diagram_text(type_code);
+    const RegretDiagramText* text = regret_diagram_text(type);
     if (text != nullptr) {
         for (const char* line : text->picture)
             windows.win_printf(window, 1, "%s", line);

@@ -6,9 +6,9 @@
 
 namespace tvx {
 
-// Shows the diagram of type_code with the current RegretSpec values in a new
-// work_window and waits for a key; with record 1 also writes the type's
+// Shows the diagram of a kind with the current RegretSpec values in a new
+// work_window and waits for a key; when recording, also writes the kind's
 // record to the output file when it is open.
-void show_regret_diagram(Session& session, int type_code, int record);
+void show_regret_diagram(Session& session, RegretType type, bool record);
 
 }  // namespace tvx

@@ -229,25 +229,32 @@ constexpr const char* kNoncexptPicture[] = {
 };
 
 constexpr RegretDiagramText kDiagrams[] = {
-    {1, kAttributPicture, kAttributScreen, "\nRegret Type:      ATTRIBUT", kAttributRecord},
-    {2, kQuadratcPicture, kQuadratcScreen, "\nRegret Type:      QUADRATC", kQuadratcRecord},
-    {3, kAbsvaluePicture, kAbsvalueScreen, "\nRegret Type:      ABSVALUE", kAbsvalueRecord},
-    {4, kOnesidedPicture, kOnesidedScreen, "\nRegret Type:      ONESIDED", kOnesidedRecord},
-    {5, kBilinearPicture, kBilinearScreen, "\nRegret Type:      BILINEAR", kBilinearRecord},
-    {6, kEndpointPicture, kEndpointScreen, "\nRegret Type:      ENDPOINT (quadratic)",
-     kEndpointRecord},
+    {RegretType::ATTRIBUT, kAttributPicture, kAttributScreen, "\nRegret Type:      ATTRIBUT",
+     kAttributRecord},
+    {RegretType::QUADRATC, kQuadratcPicture, kQuadratcScreen, "\nRegret Type:      QUADRATC",
+     kQuadratcRecord},
+    {RegretType::ABSVALUE, kAbsvaluePicture, kAbsvalueScreen, "\nRegret Type:      ABSVALUE",
+     kAbsvalueRecord},
+    {RegretType::ONESIDED, kOnesidedPicture, kOnesidedScreen, "\nRegret Type:      ONESIDED",
+     kOnesidedRecord},
+    {RegretType::BILINEAR, kBilinearPicture, kBilinearScreen, "\nRegret Type:      BILINEAR",
+     kBilinearRecord},
+    {RegretType::ENDPOINT, kEndpointPicture, kEndpointScreen,
+     "\nRegret Type:      ENDPOINT (quadratic)", kEndpointRecord},
     // only two blanks after the colon in the file
-    {7, kLogisticPicture, kLogisticScreen, "\nRegret Type:  LOGISTIC", kLogisticRecord},
-    {8, kInvtnormPicture, kInvtnormScreen, "\nRegret Type:      INVTNORM", kInvtnormRecord},
-    {9, kRangemaxPicture, {}, "\nRegret Type:      RANGEMAX (linear)", {}},
-    {0, kNoncexptPicture, {}, "\nRegret Type:      NONCEXPT", {}},
+    {RegretType::LOGISTIC, kLogisticPicture, kLogisticScreen, "\nRegret Type:  LOGISTIC",
+     kLogisticRecord},
+    {RegretType::INVTNORM, kInvtnormPicture, kInvtnormScreen, "\nRegret Type:      INVTNORM",
+     kInvtnormRecord},
+    {RegretType::RANGEMAX, kRangemaxPicture, {}, "\nRegret Type:      RANGEMAX (linear)", {}},
+    {RegretType::NONCEXPT, kNoncexptPicture, {}, "\nRegret Type:      NONCEXPT", {}},
 };
 
 }  // namespace
 
-const RegretDiagramText* regret_diagram_text(int code) {
+const RegretDiagramText* regret_diagram_text(RegretType type) {
     for (const RegretDiagramText& text : kDiagrams)
-        if (text.code == code) return &text;
+        if (text.type == type) return &text;
     return nullptr;
 }
 

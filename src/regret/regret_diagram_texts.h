@@ -16,14 +16,14 @@ struct RegretValueLine {
 };
 
 struct RegretDiagramText {
-    int code;
+    RegretType type;
     std::span<const char* const> picture;  // the screen lines before the values
     std::span<const RegretValueLine> screen_values;
     const char* record_type_line;
     std::span<const RegretValueLine> record_values;
 };
 
-// The texts of kind code, or null for a code outside 0-9.
-const RegretDiagramText* regret_diagram_text(int code);
+// The texts of a kind, or null for NONE.
+const RegretDiagramText* regret_diagram_text(RegretType type);
 
 }  // namespace tvx

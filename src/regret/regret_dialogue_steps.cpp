@@ -12,7 +12,7 @@ namespace {
 using AskParameters = bool (*)(Session&);
 
 struct RegretStep {
-    int code;
+    RegretType type;
     const char* description[4];  // unused lines are null
     AskParameters ask_parameters;
 };
@@ -82,43 +82,49 @@ bool ask_nothing(Session&) {
 }
 
 bool abandon(Session& session) {
-    session.regret.function.type = -1;
+    session.regret.function.type = RegretType::NONE;
     return true;
 }
 
 constexpr RegretStep kSteps[] = {
-    {1,
+    {RegretType::ATTRIBUT,
      {"\n\tAttributes Regret: 1 outside an interval...", "\n\t0 inside that interval..."},
      ask_bounds},
-    {2, {"\n\tQuadratic Regret: square of deviation from target..."}, ask_target},
-    {3, {"\n\tAbsolute Value Regret: proportional to | deviation | from target..."}, ask_target},
-    {4, {"\n\tOne-Sided Quadratic Regret: target at boundary..."}, ask_target_and_direction},
-    {5,
+    {RegretType::QUADRATC,
+     {"\n\tQuadratic Regret: square of deviation from target..."},
+     ask_target},
+    {RegretType::ABSVALUE,
+     {"\n\tAbsolute Value Regret: proportional to | deviation | from target..."},
+     ask_target},
+    {RegretType::ONESIDED,
+     {"\n\tOne-Sided Quadratic Regret: target at boundary..."},
+     ask_target_and_direction},
+    {RegretType::BILINEAR,
      {"\n\tBiLinear Regret: perishable product management...",
       "\n\tTWO inputs required: demand and inventory...",
       "\n\t1st slope for excess inventory/over-production...",
       "\n\t2nd slope for inventory shortage/under-production..."},
      ask_slopes},
-    {6,
+    {RegretType::ENDPOINT,
      {"\n\tEnd-Point Quadratic Regret: for fixed sample size...",
       "\n\tTWO inputs required: observed maximum and minimum...",
       "\n\tSquared deviation of minimum from target, plus",
       "\n\tSquared deviation of maximum from target..."},
      ask_target},
-    {7,
+    {RegretType::LOGISTIC,
      {"\n\tBounded Maximum Regret: ...as deviation from target",
       "\n\tincreases, regret approaches horizontal asymptote of ONE."},
      ask_target_and_half_width},
-    {8,
+    {RegretType::INVTNORM,
      {"\n\tInverted Normal Regret: ...as deviation from target",
       "\n\tincreases, regret approaches horizontal asymptote of ONE."},
      ask_target_and_half_width},
-    {9,
+    {RegretType::RANGEMAX,
      {"\n\tRange (Linear) Regret: for a fixed sample size...",
       "\n\tTWO inputs required: observed Maximum and Minimum...",
       "\n\tRANGE = Maximum minus Minimum.", "\n\tImplicit target at ZERO..."},
      set_zero_target},
-    {0,
+    {RegretType::NONCEXPT,
      {"\n\tUnspecified Regret: ...Direct Input of TWO values...",
       "\n\tEquivalent Nonconformances and Equivalent Expectancy..."},
      ask_nothing},
@@ -126,24 +132,24 @@ constexpr RegretStep kSteps[] = {
 
 // Every code outside 0-9, the abandon among them.
 constexpr RegretStep kTerminate = {
-    -1, {"\n\tThis choice terminates regret specification!"}, abandon};
+    RegretType::NONE, {"\n\tThis choice terminates regret specification!"}, abandon};
 
-const RegretStep& step_for(int code) {
+const RegretStep& step_for(RegretType type) {
     for (const RegretStep& step : kSteps)
-        if (step.code == code) return step;
+        if (step.type == type) return step;
     return kTerminate;
 }
 
 }  // namespace
 
-bool run_regret_step(Session& session, int code) {
+bool run_regret_step(Session& session, RegretType type) {
     Console& console = session.console;
     WindowLayer& windows = console.windows;
-    const RegretStep& step = step_for(code);
+    const RegretStep& step = step_for(type);
 
     for (const char* line : step.description)
         if (line != nullptr) windows.win_printf(work(session), 1, "%s", line);
-    const RegretKind* kind = find_regret_kind(code);
+    const RegretKind* kind = find_regret_kind(type);
     bool needs_pairs = kind != nullptr && kind->values_per_obs == 2;
     if (needs_pairs && session.history.values_per_obs != 2) {
         windows.win_printf(work(session), 1,

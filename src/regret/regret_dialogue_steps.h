@@ -7,8 +7,8 @@
 
 namespace tvx {
 
-// Runs the step of code in work_window; false when the user declined or the
-// step refused, so that the menu is shown again.
-bool run_regret_step(Session& session, int code);
+// Runs the step of a kind in work_window; false when the user declined or
+// the step refused, so that the menu is shown again.
+bool run_regret_step(Session& session, RegretType type);
 
 }  // namespace tvx

@@ -1,16 +1,12 @@
 #include "regret/regret_function_menu.h"
 
-#include <cerrno>
-#include <cstdlib>
-
+#include "console/answer_scan.h"
 #include "console/line_input.h"
 #include "console/window_layer.h"
 #include "regret/regret_dialogue_steps.h"
 
 namespace tvx {
 namespace {
-
-constexpr int kAbandon = -1;
 
 constexpr const char* kMenuLines[] = {
     " REGRET Function MENU",      "\n\n 1...GOAL-POSTS",
@@ -34,36 +30,33 @@ void show_menu(WindowLayer& windows, TextWindow* menu) {
 // would leave the previous answer (often a number line) in the buffer, to
 // be taken as a menu choice over and over; emptying the buffer first makes
 // the end of the file abandon, like an empty line.
-int read_menu_code(Console& console, TextWindow* menu, int code_in_force) {
+RegretType read_menu_choice(Console& console, TextWindow* menu, RegretType in_force) {
     bool from_keyboard = console.input.is_keyboard();
     console.answer_buffer[0] = '\0';
     read_answer(console, menu, console.answer_buffer, kEditFromSet, "1234567890AaQq", 1);
-    return regret_menu_code(console.answer_buffer, from_keyboard, code_in_force);
+    return regret_menu_choice(console.answer_buffer, from_keyboard, in_force);
 }
 
 }  // namespace
 
-int regret_menu_code(const char* answer, bool from_keyboard, int code_in_force) {
+RegretType regret_menu_choice(const char* answer, bool from_keyboard, RegretType in_force) {
     switch (answer[0]) {
         case '\0':
-            return from_keyboard ? code_in_force : kAbandon;
+            return from_keyboard ? in_force : RegretType::NONE;
         case 'A':
         case 'a':
         case 'Q':
         case 'q':
         case '\r':
         case '\n':
-            return kAbandon;
+            return RegretType::NONE;
         default:
             break;
     }
-    // strtol rather than a scan: a file line may hold any digits, and a
-    // number beyond an int must not reach a conversion.
-    char* end = nullptr;
-    errno = 0;
-    long code = std::strtol(answer, &end, 10);
-    if (end == answer || errno == ERANGE || code < 0 || code > 9) return kAbandon;
-    return static_cast<int>(code);
+    // the integer at the start; a file line may hold anything else
+    int code = -1;
+    if (!scan_int(answer, code)) return RegretType::NONE;
+    return regret_type_of_code(code);
 }
 
 void regret_function_menu(Session& session) {
@@ -74,14 +67,15 @@ void regret_function_menu(Session& session) {
     TextWindow* menu = windows.win_open(4, 50, 16, 25, 7, 1, 1, 7, 1, "", 7, 1, "", 7, 1);
     for (;;) {
         show_menu(windows, menu);
-        int code = read_menu_code(console, menu, function.type);
-        function.type = code;
+        RegretType choice = read_menu_choice(console, menu, function.type);
+        function.type = choice;
         windows.win_activate(console.work_window);
         windows.win_clear(console.work_window);
-        if (code >= 0) file_printf(console.files.regret_out, "%d\n", code);
-        if (run_regret_step(session, code)) break;
+        if (choice != RegretType::NONE)
+            file_printf(console.files.regret_out, "%d\n", regret_code(choice));
+        if (run_regret_step(session, choice)) break;
     }
-    session.regret.regret_status = 1;
+    session.regret.progress = RegretProgress::specified;
     windows.win_clear(console.work_window);
 }
 

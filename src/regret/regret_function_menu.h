@@ -8,11 +8,12 @@
 namespace tvx {
 
 // Runs the menu until one kind's step completes; leaves the choice in the
-// session's RegretSpec and sets regret_status to 1.
+// session's RegretSpec, and the regret work at "specified".
 void regret_function_menu(Session& session);
 
-// The menu code of one answer: -1 to abandon, code_in_force for an empty
-// keyboard answer, else the integer at its start (-1 when that is not 0-9).
-int regret_menu_code(const char* answer, bool from_keyboard, int code_in_force);
+// The kind one answer chooses: NONE to abandon, in_force for an empty
+// keyboard answer, else the kind of the integer at its start (NONE when
+// that is not 0-9).
+RegretType regret_menu_choice(const char* answer, bool from_keyboard, RegretType in_force);
 
 }  // namespace tvx

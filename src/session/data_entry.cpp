@@ -44,7 +44,7 @@ class DataEntry {
     Console& console_;
     WindowLayer& windows_;
     ProcessHistory& history_;
-    char list_data_ = 'N';
+    bool list_data_ = false;  // list the observations in the output file
 };
 
 void DataEntry::open_window() {
@@ -55,14 +55,14 @@ void DataEntry::open_window() {
     TextWindow* main = console_.main_window;
     windows_.win_printf(main, 1, "\n\n\tList Historical Data in Output File? [N|y] : ");
     edit_line(console_, main, console_.answer_buffer, kEditFromSet, "yYnN", 1);
-    if (!answer_is_empty(console_.answer_buffer)) list_data_ = console_.answer_buffer[0];
+    list_data_ = answer_is_yes(console_.answer_buffer);
     if (keyboard()) {
         windows_.win_printf(main, 1,
                             "\n\n\tRespond to the following prompts for Process History...\n");
         windows_.win_printf(main, 1, "\n\tTo quit data entry, enter the letter...  Q\n");
     }
     history_.obs_count = 0;
-    session_.regret.index_fit_done = 0;
+    session_.regret.index_fit_done = false;
     session_.regret.regrets_per_composite = 4;
 }
 
@@ -182,7 +182,6 @@ bool DataEntry::apply_moving_statistics(int i) {
 void DataEntry::record(int i) {
     SessionFiles& files = console_.files;
     bool two_columns = history_.values_per_obs == 2 || history_.moving_option > 0;
-    bool listed = list_data_ == 'y' || list_data_ == 'Y';
     if (files.history_out) {
         if (two_columns) {
             file_printf(files.history_out, "%6.2f %6.2f\n", history_.var1[i], history_.var2[i]);
@@ -191,7 +190,7 @@ void DataEntry::record(int i) {
         }
         windows_.hide_cursor();
     }
-    if (files.output_stream && listed) {
+    if (files.output_stream && list_data_) {
         if (two_columns) {
             file_printf(files.output_stream, "%6.2f %6.2f\n", history_.var1[i], history_.var2[i]);
         } else {

@@ -19,7 +19,7 @@ constexpr const char* kDefaultBase = "tolvanex";
 constexpr int kNameAnswerLength = 9;
 
 // The K or B key, asked again until one of them is pressed.
-char ask_input_mode(Session& session) {
+InputMode ask_input_mode(Session& session) {
     Console& console = session.console;
     WindowLayer& windows = console.windows;
     console.mode_window = windows.win_open(17, 3, 4, 72, 1, 7, 1, 1, 7, "", 1, 7, "", 1, 7);
@@ -29,8 +29,8 @@ char ask_input_mode(Session& session) {
     windows.win_printf(window, 1, "\n\n\tPress the   K   or   B   key now --> ");
     for (;;) {
         std::uint8_t scan = scan_code(windows.read_key());
-        if (scan == scan::kK) return 'K';
-        if (scan == scan::kB) return 'B';
+        if (scan == scan::kK) return InputMode::keyboard;
+        if (scan == scan::kB) return InputMode::batch;
         windows.win_goto(3, 0);
         windows.win_printf(window, 1, "\tPress either K  or  B  ...Try Again --> ");
     }
@@ -48,7 +48,7 @@ std::string pick_batch_file(Session& session) {
     HistoryChoice choice = choose_history_file(session);
     console.windows.hide_cursor();
     if (choice.escaped()) {
-        session.input_mode = 'K';
+        session.input_mode = InputMode::keyboard;
         files.history_name = kDefaultBase;
         return "";
     }
@@ -94,7 +94,7 @@ bool open_batch_file(Session& session, const std::string& picked) {
     windows.win_printf(console.main_window, 1,
                        "\t...using Keyboard Input from standard Infile, stdin.\n");
     windows.read_key();
-    session.input_mode = 'K';
+    session.input_mode = InputMode::keyboard;
     files.history_name = "tolvanex.hst";
     return false;
 }
@@ -195,19 +195,19 @@ void session_setup(Session& session) {
     windows.win_activate(main);
     windows.win_clear(main);
     windows.win_printf(main, 1,
-                       session.input_mode == 'B'
+                       session.input_mode == InputMode::batch
                            ? "\n\n\tBatch Input of Process History Selected..."
                            : "\n\n\tKeyboard Input of Process History Selected...");
     windows.win_printf(main, 1,
                        "\n\n\tAt colon Prompts : ...simply press ENTER to get the [default].");
 
     std::string picked;
-    if (session.input_mode == 'B') picked = pick_batch_file(session);
-    if (session.input_mode == 'K') ask_history_name(session);
+    if (session.input_mode == InputMode::batch) picked = pick_batch_file(session);
+    if (session.input_mode == InputMode::keyboard) ask_history_name(session);
     console.files.history_name += ".hst";
 
-    if (session.input_mode == 'B') open_batch_file(session, picked);
-    if (session.input_mode == 'K') create_history_file(session);
+    if (session.input_mode == InputMode::batch) open_batch_file(session, picked);
+    if (session.input_mode == InputMode::keyboard) create_history_file(session);
 
     ask_output_name(session);
     create_output_file(session);

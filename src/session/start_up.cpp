@@ -30,8 +30,8 @@ void start_up(Session& session) {
 }
 
 void reset_analysis_state(Session& session) {
-    session.regret.regret_status = 0;
-    session.regret.function = RegretSpec{0, 0.0, 1.0, 1.0};
+    session.regret.progress = RegretProgress::none;
+    session.regret.function = RegretSpec{RegretType::NONCEXPT, 0.0, 1.0, 1.0};
     session.fit.objective_er = 1.0;
     session.fit.objective_vr = 1.0;
 }

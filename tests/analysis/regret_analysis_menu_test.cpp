@@ -59,7 +59,7 @@ TEST(RegretAnalysisMenu, TheAbsvalueExampleReplaysThroughAutomaticCalcs) {
     EXPECT_EQ(lines[2], "TARGET = Value corresponding to ZERO REGRET =   10.0000");
     std::vector<double> regrets;
     for (float value : kTwelve)
-        regrets.push_back(evaluate_regret({3, 10.0, 1, 1}, value, 0.0));
+        regrets.push_back(evaluate_regret({RegretType::ABSVALUE, 10.0, 1, 1}, value, 0.0));
     testing::ReferenceFit ref = testing::reference_fit(regrets, 2.5, 4.0);
     std::size_t at = testing::expect_iteration_records(lines, 4, ref);
     EXPECT_EQ(testing::expect_listing_records(lines, at, ref), lines.size());
@@ -81,7 +81,7 @@ TEST(RegretAnalysisMenu, TheAbsvalueExampleReplaysThroughAutomaticCalcs) {
         }
         EXPECT_EQ(rig.calcs_written(), calcs);
         EXPECT_EQ(rig.output_written(), records);
-        EXPECT_EQ(rig.session.regret.regret_status, 2);
+        EXPECT_EQ(rig.session.regret.progress, RegretProgress::fitted);
         EXPECT_TRUE(rig.session.console.input.is_keyboard());
     }
 }
@@ -89,7 +89,7 @@ TEST(RegretAnalysisMenu, TheAbsvalueExampleReplaysThroughAutomaticCalcs) {
 TEST(RegretAnalysisMenu, AutomaticCalcsNeedASavedFile) {
     FitRig rig("A{Space}r");
     rig.history(kTwelve);
-    rig.specified({2, 1.0, 1.0, 1.0});
+    rig.specified({RegretType::QUADRATC, 1.0, 1.0, 1.0});
     regret_analysis_menu(rig.session);
     EXPECT_TRUE(rig.all_keys_used());
     for (const char* line :
@@ -98,8 +98,8 @@ TEST(RegretAnalysisMenu, AutomaticCalcsNeedASavedFile) {
           "in a .REG with the same FileName as your Output..."})
         EXPECT_TRUE(rig.some_screen_shows(line)) << line;
     EXPECT_TRUE(rig.some_screen_shows(" Automatic Regret Calcs "));
-    EXPECT_EQ(rig.session.regret.function.type, 2);
-    EXPECT_EQ(rig.session.regret.regret_status, 1);
+    EXPECT_EQ(rig.session.regret.function.type, RegretType::QUADRATC);
+    EXPECT_EQ(rig.session.regret.progress, RegretProgress::specified);
     EXPECT_EQ(rig.calcs_written(), "");
     EXPECT_EQ(rig.output_written(), "");
 }
@@ -108,10 +108,10 @@ struct ReplayCase {
     const char* name;
     const char* saved;  // the .reg file
     bool pairs;
-    bool plotted;       // the automatic fit got as far as its P-P plot (two keys)
-    const char* shown;  // at the key that ends the automatic fit
-    const char* typed;  // the keys of the I that follows
-    int status;         // after that I
+    bool plotted;             // the automatic fit got as far as its P-P plot (two keys)
+    const char* shown;        // at the key that ends the automatic fit
+    const char* typed;        // the keys of the I that follows
+    RegretProgress progress;  // after that I
 };
 
 // However an automatic run ends, it waits for its last key and the keyboard
@@ -119,15 +119,16 @@ struct ReplayCase {
 TEST(RegretAnalysisMenu, TheKeyboardComesBackAfterEveryAutomaticRun) {
     const ReplayCase cases[] = {
         // the fit reads nothing from the file
-        {"NONCEXPT", "0\n", true, true, "End of Regret and Equivalent", "{Esc}{Esc}{Space}", 2},
+        {"NONCEXPT", "0\n", true, true, "End of Regret and Equivalent", "{Esc}{Esc}{Space}",
+         RegretProgress::fitted},
         {"ER error", "3\n10\n-1\n", false, false,
          "ERROR: Expected Regret must be Strictly Positive...",
-         "2.5{Enter}4{Enter}n{Esc}{Esc}{Space}", 2},
+         "2.5{Enter}4{Enter}n{Esc}{Esc}{Space}", RegretProgress::fitted},
         {"VR error", "3\n10\n2\n0\n", false, false,
          "ERROR: Variance of Regret must be Strictly Positive...",
-         "2.5{Enter}4{Enter}n{Esc}{Esc}{Space}", 2},
+         "2.5{Enter}4{Enter}n{Esc}{Esc}{Space}", RegretProgress::fitted},
         {"abandon", "A\n", false, false, "You must Specify a non-Zero Regret Function", "{Space}",
-         1},
+         RegretProgress::specified},
     };
     for (const ReplayCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -146,14 +147,16 @@ TEST(RegretAnalysisMenu, TheKeyboardComesBackAfterEveryAutomaticRun) {
         ASSERT_GE(rig.screens.size(), closing + 2);
         EXPECT_NE(rig.screens[closing].find(c.shown), std::string::npos) << rig.screens[closing];
         EXPECT_NE(rig.screens[closing + 1].find("REGRET Analysis MENU"), std::string::npos);
-        EXPECT_EQ(rig.session.regret.regret_status, c.status);
+        EXPECT_EQ(rig.session.regret.progress, c.progress);
         EXPECT_TRUE(rig.session.console.input.is_keyboard());
     }
 }
 
 struct PendingCase {
     char key;
-    int status, type, index_fit_done;
+    RegretProgress progress;
+    RegretType type;
+    bool index_fit_done;
     const char* title;
     const char* shown;
 };
@@ -162,24 +165,28 @@ struct PendingCase {
 // are not built yet once their prerequisite holds.
 TEST(RegretAnalysisMenu, CompositeAndGammaFitsRefuseOrSayTheyAreNotBuiltYet) {
     const PendingCase cases[] = {
-        {'c', 2, 3, 0, " Composite Poisson Lack-of-Fit ",
-         "You must test Poisson Lack-of-Fit to individual"},
-        {'C', 1, 3, 1, " Composite Poisson Lack-of-Fit ", "is not available in this version"},
-        {'q', 1, 3, 1, " Gamma Q-Q Probability Plots ", "and perform Regret INDEX Calculations"},
-        {'Q', 2, -1, 1, " Gamma Q-Q Probability Plots ", "before testing Gamma Lack-of-Fit..."},
-        {'q', 2, 3, 1, " Gamma Q-Q Probability Plots ", "is not available in this version"},
+        {'c', RegretProgress::fitted, RegretType::ABSVALUE, false,
+         " Composite Poisson Lack-of-Fit ", "You must test Poisson Lack-of-Fit to individual"},
+        {'C', RegretProgress::specified, RegretType::ABSVALUE, true,
+         " Composite Poisson Lack-of-Fit ", "is not available in this version"},
+        {'q', RegretProgress::specified, RegretType::ABSVALUE, true,
+         " Gamma Q-Q Probability Plots ", "and perform Regret INDEX Calculations"},
+        {'Q', RegretProgress::fitted, RegretType::NONE, true, " Gamma Q-Q Probability Plots ",
+         "before testing Gamma Lack-of-Fit..."},
+        {'q', RegretProgress::fitted, RegretType::ABSVALUE, true, " Gamma Q-Q Probability Plots ",
+         "is not available in this version"},
     };
     for (const PendingCase& c : cases) {
         SCOPED_TRACE(std::string(1, c.key) + " " + c.shown);
         FitRig rig(std::string(1, c.key) + "{Space}r");
-        rig.specified({c.type, 1.0, 1.0, 1.0}, c.status);
+        rig.specified({c.type, 1.0, 1.0, 1.0}, c.progress);
         rig.session.regret.index_fit_done = c.index_fit_done;
         regret_analysis_menu(rig.session);
         EXPECT_TRUE(rig.all_keys_used());
         ASSERT_EQ(rig.screens.size(), 3u);
         EXPECT_NE(rig.screens[1].find(c.title), std::string::npos);
         EXPECT_NE(rig.screens[1].find(c.shown), std::string::npos) << rig.screens[1];
-        EXPECT_EQ(rig.session.regret.regret_status, c.status);
+        EXPECT_EQ(rig.session.regret.progress, c.progress);
     }
 }
 

@@ -45,9 +45,10 @@ struct FitRig {
     }
 
     // A regret function as the dialogue leaves it.
-    void specified(const RegretSpec& function, int status = 1) {
+    void specified(const RegretSpec& function,
+                   RegretProgress progress = RegretProgress::specified) {
         session.regret.function = function;
-        session.regret.regret_status = status;
+        session.regret.progress = progress;
     }
 
     // The .reg file of an earlier run, opened as start-up opens it.

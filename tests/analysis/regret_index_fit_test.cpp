@@ -100,14 +100,39 @@ struct FitCase {
 TEST(RegretIndexFit, RecordsMatchAnIndependentReckoning) {
     const std::vector<float> twelve = {7, 12, 10.5f, 9, 14, 8, 11, 10, 6.5f, 13, 12.5f, 9.5f};
     const FitCase cases[] = {
-        {"ABSVALUE example", {3, 10.0, 1.0, 1.0}, twelve, "2.5{Enter}4{Enter}", 2.5, 4.0},
-        {"LOGISTIC", {7, 10.0, 2.0, 1.0}, twelve, ".3{Enter}{Enter}", 0.3, kNaN},
-        {"ATTRIBUT", {1, 0.0, 9.0, 11.0}, {8, 10, 10.5f, 12, 10}, "{Enter}{Enter}", 1.0, kNaN},
+        {"ABSVALUE example",
+         {RegretType::ABSVALUE, 10.0, 1.0, 1.0},
+         twelve,
+         "2.5{Enter}4{Enter}",
+         2.5,
+         4.0},
+        {"LOGISTIC", {RegretType::LOGISTIC, 10.0, 2.0, 1.0}, twelve, ".3{Enter}{Enter}", 0.3, kNaN},
+        {"ATTRIBUT",
+         {RegretType::ATTRIBUT, 0.0, 9.0, 11.0},
+         {8, 10, 10.5f, 12, 10},
+         "{Enter}{Enter}",
+         1.0,
+         kNaN},
         // the table's last row, then the formula
-        {"n = 40", {2, 10.0, 1.0, 1.0}, scattered(40), "2{Enter}{Enter}", 2.0, kNaN},
-        {"n = 41", {2, 10.0, 1.0, 1.0}, scattered(41), "2{Enter}{Enter}", 2.0, kNaN},
+        {"n = 40",
+         {RegretType::QUADRATC, 10.0, 1.0, 1.0},
+         scattered(40),
+         "2{Enter}{Enter}",
+         2.0,
+         kNaN},
+        {"n = 41",
+         {RegretType::QUADRATC, 10.0, 1.0, 1.0},
+         scattered(41),
+         "2{Enter}{Enter}",
+         2.0,
+         kNaN},
         // no spread: the offered VR of 0 is replaced
-        {"constant", {3, 0.0, 1.0, 1.0}, std::vector<float>(12, 2.0f), "{Enter}2{Enter}", 1.0, 2.0},
+        {"constant",
+         {RegretType::ABSVALUE, 0.0, 1.0, 1.0},
+         std::vector<float>(12, 2.0f),
+         "{Enter}2{Enter}",
+         1.0,
+         2.0},
     };
     for (const FitCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -144,8 +169,8 @@ TEST(RegretIndexFit, RecordsMatchAnIndependentReckoning) {
         EXPECT_NEAR(fit.ks_crit1, ref.crit1, 1e-12);
         EXPECT_DOUBLE_EQ(fit.index_scale, fit.equiv_expectancy / c.er);
         EXPECT_DOUBLE_EQ(fit.exptc[c.var1.size() - 1], fit.equiv_expectancy);
-        EXPECT_EQ(rig.session.regret.regret_status, 2);
-        EXPECT_EQ(rig.session.regret.index_fit_done, 1);
+        EXPECT_EQ(rig.session.regret.progress, RegretProgress::fitted);
+        EXPECT_TRUE(rig.session.regret.index_fit_done);
         ASSERT_FALSE(rig.screens.empty());
         const std::string& last = rig.screens.back();
         EXPECT_NE(last.find("End of Regret and Equivalent Nonconformance Calculations..."),
@@ -157,7 +182,7 @@ TEST(RegretIndexFit, RecordsMatchAnIndependentReckoning) {
 TEST(RegretIndexFit, ShowsWhatTheRegretsGiveBeforeAsking) {
     FitRig rig("{Enter}2{Enter}n{Esc}{Esc}{Space}");
     rig.history(std::vector<float>(12, 2.0f));
-    rig.specified({3, 0.0, 1.0, 1.0});
+    rig.specified({RegretType::ABSVALUE, 0.0, 1.0, 1.0});
     regret_index_fit(rig.session);
     ASSERT_GE(rig.screens.size(), 2u);
     const std::string& at_vr = rig.screens[1];
@@ -173,7 +198,7 @@ TEST(RegretIndexFit, ShowsWhatTheRegretsGiveBeforeAsking) {
 // VR prompt offers the VR entered last, not a recomputed one.
 TEST(RegretIndexFit, LaterIterationsOfferTheLastVariance) {
     const std::vector<float> values = {7, 12, 10.5f, 9, 14, 8, 11, 10, 6.5f, 13, 12.5f, 9.5f};
-    const RegretSpec function{3, 10.0, 1.0, 1.0};
+    const RegretSpec function{RegretType::ABSVALUE, 10.0, 1.0, 1.0};
     FitRig rig("2.5{Enter}4{Enter}y3{Enter}{Enter}n{Esc}{Esc}{Space}");
     rig.history(values);
     rig.specified(function);
@@ -196,7 +221,7 @@ TEST(RegretIndexFit, LaterIterationsOfferTheLastVariance) {
 struct RefusalCase {
     const char* name;
     RegretSpec function;
-    int status;
+    RegretProgress progress;
     std::vector<float> var1, var2;
     const char* keys;      // typed answers, then the key that ends the message
     const char* replayed;  // answers replayed from the regret calcs file, or null
@@ -204,69 +229,69 @@ struct RefusalCase {
 };
 
 // Every way the screen declines: its message, a key, a cleared window, and
-// regret_status as it was; nothing reaches the output file.
+// the regret work as it was; nothing reaches the output file.
 TEST(RegretIndexFit, RefusesWithItsMessageAndChangesNothing) {
     const std::vector<float> four = {7, 12, 10.5f, 9};
     const RefusalCase cases[] = {
         {"no regret function",
-         {3, 10, 1, 1},
-         0,
+         {RegretType::ABSVALUE, 10, 1, 1},
+         RegretProgress::none,
          four,
          {},
          "{Space}",
          nullptr,
          "You must Specify a non-Zero Regret Function"},
         {"abandoned",
-         {-1, 10, 1, 1},
-         1,
+         {RegretType::NONE, 10, 1, 1},
+         RegretProgress::specified,
          four,
          {},
          "{Space}",
          nullptr,
          "before making Regret Calculations..."},
         {"no observations",
-         {3, 10, 1, 1},
-         1,
+         {RegretType::ABSVALUE, 10, 1, 1},
+         RegretProgress::specified,
          {},
          {},
          "{Space}",
          nullptr,
          "There are no Historical Observations"},
         {"NaN observation",
-         {3, 10, 1, 1},
-         2,
+         {RegretType::ABSVALUE, 10, 1, 1},
+         RegretProgress::fitted,
          {7, static_cast<float>(kNaN)},
          {},
          "{Space}",
          nullptr,
          "ERROR: the Regrets of these Observations are not all finite"},
         {"infinite observation",
-         {2, 10, 1, 1},
-         1,
+         {RegretType::QUADRATC, 10, 1, 1},
+         RegretProgress::specified,
          {7, static_cast<float>(kInf)},
          {},
          "{Space}",
          nullptr,
          "ERROR: the Regrets of these Observations are not all finite"},
         {"ER of 0",
-         {3, 10, 1, 1},
-         1,
+         {RegretType::ABSVALUE, 10, 1, 1},
+         RegretProgress::specified,
          four,
          {},
          "0{Enter}{Space}",
          nullptr,
          "ERROR: Expected Regret must be Strictly Positive..."},
         {"negative ER",
-         {3, 10, 1, 1},
-         2,
+         {RegretType::ABSVALUE, 10, 1, 1},
+         RegretProgress::fitted,
          four,
          {},
          "-1{Enter}{Space}",
          nullptr,
          "ERROR: Expected Regret must be Strictly Positive..."},
         {"negative VR",
-         {3, 10, 1, 1},
-         1,
+         {RegretType::ABSVALUE, 10, 1, 1},
+         RegretProgress::specified,
          four,
          {},
          "{Enter}-2{Enter}{Space}",
@@ -274,24 +299,24 @@ TEST(RegretIndexFit, RefusesWithItsMessageAndChangesNothing) {
          "ERROR: Variance of Regret must be Strictly Positive..."},
         // ER * ER beyond a double, or below its smallest value
         {"EE overflows",
-         {3, 10, 1, 1},
-         1,
+         {RegretType::ABSVALUE, 10, 1, 1},
+         RegretProgress::specified,
          four,
          {},
          "{Space}",
          "1e200\n1\n",
          "ERROR: Equivalent Expectancy ER*ER/VR is out of range:"},
         {"EE underflows",
-         {3, 10, 1, 1},
-         1,
+         {RegretType::ABSVALUE, 10, 1, 1},
+         RegretProgress::specified,
          four,
          {},
          "{Space}",
          "1e-200\n1\n",
          "ERROR: Equivalent Expectancy ER*ER/VR is out of range:"},
         {"NONCEXPT without counts",
-         {0, 0, 1, 1},
-         1,
+         {RegretType::NONCEXPT, 0, 1, 1},
+         RegretProgress::specified,
          {0, 0},
          {1, 1},
          "{Space}",
@@ -302,7 +327,7 @@ TEST(RegretIndexFit, RefusesWithItsMessageAndChangesNothing) {
         SCOPED_TRACE(c.name);
         FitRig rig(c.keys);
         rig.history(c.var1, c.var2);
-        rig.specified(c.function, c.status);
+        rig.specified(c.function, c.progress);
         if (c.replayed != nullptr) {
             rig.saved_calcs(c.replayed);
             rig.session.console.input.file = rig.session.console.files.regret_in.get();
@@ -313,8 +338,8 @@ TEST(RegretIndexFit, RefusesWithItsMessageAndChangesNothing) {
         EXPECT_NE(rig.screens.back().find(c.message), std::string::npos) << rig.screens.back();
         EXPECT_EQ(screen_text(rig.scripted.machine).find(c.message), std::string::npos)
             << "the window is cleared";
-        EXPECT_EQ(rig.session.regret.regret_status, c.status);
-        EXPECT_EQ(rig.session.regret.index_fit_done, 0);
+        EXPECT_EQ(rig.session.regret.progress, c.progress);
+        EXPECT_FALSE(rig.session.regret.index_fit_done);
         EXPECT_EQ(rig.output_written(), "");
     }
 }
@@ -326,7 +351,7 @@ TEST(RegretIndexFit, DirectCountsNeedNoRescaling) {
     const std::vector<float> expectancies = {1, 1.5f, 2, 1, 1, 0.5f, 1, 1, 2, 1, 1, 1};
     FitRig rig("{Esc}{Esc}{Space}");
     rig.history(counts, expectancies);
-    rig.specified({0, 0, 1, 1});
+    rig.specified({RegretType::NONCEXPT, 0, 1, 1});
     rig.session.fit.objective_er = 2.5;
     regret_index_fit(rig.session);
     EXPECT_TRUE(rig.all_keys_used());
@@ -341,7 +366,7 @@ TEST(RegretIndexFit, DirectCountsNeedNoRescaling) {
         EXPECT_DOUBLE_EQ(fit.noncf[i], counts[i]);
         EXPECT_DOUBLE_EQ(fit.exptc[i], expectancies[i]);
     }
-    EXPECT_EQ(rig.session.regret.regret_status, 2);
+    EXPECT_EQ(rig.session.regret.progress, RegretProgress::fitted);
     EXPECT_EQ(rig.calcs_written(), "");
 
     std::vector<double> widened(counts.begin(), counts.end());
@@ -356,7 +381,7 @@ TEST(RegretIndexFit, DirectCountsNeedNoRescaling) {
 TEST(RegretIndexFit, ReplaysTheFirstIterationOnly) {
     FitRig rig("y{Enter}{Enter}n{Esc}{Esc}{Space}");
     rig.history({7, 12, 10.5f, 9, 14});
-    rig.specified({3, 10, 1, 1});
+    rig.specified({RegretType::ABSVALUE, 10, 1, 1});
     rig.saved_calcs("2.5\n4\n9\n9\n");
     Console& console = rig.session.console;
     console.input.file = console.files.regret_in.get();
@@ -371,7 +396,7 @@ TEST(RegretIndexFit, ReplaysTheFirstIterationOnly) {
 TEST(RegretIndexFit, AFileThatEndsEarlyLeavesTheOfferedVariance) {
     FitRig rig("n{Esc}{Esc}{Space}");
     rig.history({7, 12, 10.5f, 9, 14});
-    rig.specified({3, 10, 1, 1});
+    rig.specified({RegretType::ABSVALUE, 10, 1, 1});
     rig.saved_calcs("2.5\n");
     Console& console = rig.session.console;
     console.input.file = console.files.regret_in.get();

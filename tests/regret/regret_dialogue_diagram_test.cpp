@@ -30,7 +30,7 @@ std::vector<std::string> diagram_rows(RegretSpec function, int type_code) {
         EXPECT_EQ(machine.cell(12, 40).attr, make_attr(0, 2));
         EXPECT_EQ(machine.cell(0, 0).attr, make_attr(0, 2));
     });
-    show_regret_diagram(rig.session, type_code, 1);
+    show_regret_diagram(rig.session, regret_type_of_code(type_code), true);
     EXPECT_EQ(rig.session.console.work_window, rig.session.console.windows.top());
     return rows;
 }
@@ -42,7 +42,7 @@ void expect_rows(const std::vector<std::string>& rows, const std::vector<std::st
 }
 
 TEST(RegretDiagram, AbsvalueScreen) {
-    expect_rows(diagram_rows({3, 10.0, 1.0, 1.0}, 3),
+    expect_rows(diagram_rows({RegretType::ABSVALUE, 10.0, 1.0, 1.0}, 3),
                 {
                     "",
                     kTab + "Regret Type:      ABSVALUE",
@@ -69,7 +69,7 @@ TEST(RegretDiagram, AbsvalueScreen) {
 }
 
 TEST(RegretDiagram, LogisticScreen) {
-    expect_rows(diagram_rows({7, -0.5, 2.0, 1.0}, 7),
+    expect_rows(diagram_rows({RegretType::LOGISTIC, -0.5, 2.0, 1.0}, 7),
                 {
                     "",
                     kTab + "Regret Type:      LOGISTIC",
@@ -95,7 +95,7 @@ TEST(RegretDiagram, LogisticScreen) {
 
 TEST(RegretDiagram, NoncexptScreenKeepsItsTabs) {
     const std::string kThreeTabs(24, ' ');
-    expect_rows(diagram_rows({0, 0.0, 1.0, 1.0}, 0),
+    expect_rows(diagram_rows({RegretType::NONCEXPT, 0.0, 1.0, 1.0}, 0),
                 {
                     "",
                     kTab + "Regret Type:    NONCEXPT",
@@ -156,8 +156,8 @@ TEST(RegretDiagram, OutputFileRecordOfEveryKind) {
     };
     for (const RecordCase& c : cases) {
         DialogueRig rig(" ");
-        rig.session.regret.function = {c.code, 1.5, -2.25, 3.125};
-        show_regret_diagram(rig.session, c.code, 1);
+        rig.session.regret.function = {regret_type_of_code(c.code), 1.5, -2.25, 3.125};
+        show_regret_diagram(rig.session, regret_type_of_code(c.code), true);
         EXPECT_EQ(rig.output_written(), c.record) << "code " << c.code;
     }
 }
@@ -165,15 +165,15 @@ TEST(RegretDiagram, OutputFileRecordOfEveryKind) {
 TEST(RegretDiagram, NoRecordWithoutTheFlagOrTheFile) {
     {
         DialogueRig rig(" ");
-        rig.session.regret.function = {3, 10.0, 1.0, 1.0};
-        show_regret_diagram(rig.session, 3, 0);
+        rig.session.regret.function = {RegretType::ABSVALUE, 10.0, 1.0, 1.0};
+        show_regret_diagram(rig.session, RegretType::ABSVALUE, false);
         EXPECT_EQ(rig.output_written(), "");
     }
     {
         DialogueRig rig(" ");
-        rig.session.regret.function = {3, 10.0, 1.0, 1.0};
+        rig.session.regret.function = {RegretType::ABSVALUE, 10.0, 1.0, 1.0};
         rig.session.console.files.output_stream.close();
-        show_regret_diagram(rig.session, 3, 1);
+        show_regret_diagram(rig.session, RegretType::ABSVALUE, true);
         EXPECT_TRUE(rig.some_screen_shows("ZERO REGRET =   10.0000"));
         EXPECT_EQ(rig.output_written(), "");
     }
@@ -184,7 +184,7 @@ TEST(RegretDiagram, NoRecordWithoutTheFlagOrTheFile) {
 TEST(RegretDiagram, KeyWaitReadsTheKeyboardDuringAReplay) {
     DialogueRig rig(" ");
     rig.replay("3\n");
-    show_regret_diagram(rig.session, 3, 1);
+    show_regret_diagram(rig.session, RegretType::ABSVALUE, true);
     EXPECT_EQ(rig.scripted.front_end.remaining(), 0u);
     EXPECT_EQ(rig.scripted.front_end.key_waits(), 1);
 }

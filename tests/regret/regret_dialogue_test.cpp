@@ -12,7 +12,7 @@ using testing::DialogueRig;
 
 // What the session holds before the dialogue in most cases below: values
 // that differ from every answer, so that a value asked by mistake shows.
-constexpr RegretSpec kEarlier{0, 5.0, 3.0, 4.0};
+constexpr RegretSpec kEarlier{RegretType::NONCEXPT, 5.0, 3.0, 4.0};
 
 void expect_spec(const RegretSpec& actual, const RegretSpec& expected, const std::string& what) {
     EXPECT_EQ(actual.type, expected.type) << what;
@@ -29,8 +29,8 @@ TEST(RegretDialogue, AbsvalueExampleWritesTheCalcsFileAndReplaysIt) {
         DialogueRig rig("3y10{Enter}");
         regret_function_menu(rig.session);
         EXPECT_EQ(rig.scripted.front_end.remaining(), 0u);
-        EXPECT_EQ(rig.session.regret.regret_status, 1);
-        expect_spec(rig.session.regret.function, {3, 10.0, 1.0, 1.0}, "typed");
+        EXPECT_EQ(rig.session.regret.progress, RegretProgress::specified);
+        expect_spec(rig.session.regret.function, {RegretType::ABSVALUE, 10.0, 1.0, 1.0}, "typed");
         written = rig.calcs_written();
         EXPECT_EQ(written, "3\n 10.0000\n");
     }
@@ -39,8 +39,8 @@ TEST(RegretDialogue, AbsvalueExampleWritesTheCalcsFileAndReplaysIt) {
     DialogueRig rig("");
     rig.replay(written);
     regret_function_menu(rig.session);
-    EXPECT_EQ(rig.session.regret.regret_status, 1);
-    expect_spec(rig.session.regret.function, {3, 10.0, 1.0, 1.0}, "replayed");
+    EXPECT_EQ(rig.session.regret.progress, RegretProgress::specified);
+    expect_spec(rig.session.regret.function, {RegretType::ABSVALUE, 10.0, 1.0, 1.0}, "replayed");
     EXPECT_EQ(rig.calcs_written(), written);
 }
 
@@ -55,25 +55,34 @@ struct KindCase {
 // sets, and that a replay of what it wrote sets the same.
 TEST(RegretDialogue, EveryKindRecordsItsAnswersAndReplaysThem) {
     const KindCase cases[] = {
-        {"1y2{Enter}7{Enter}", 1, "1\n  2.0000\n  7.0000\n", {1, 5.0, 2.0, 7.0}},
-        {"2y-1.5{Enter}", 1, "2\n -1.5000\n", {2, -1.5, 3.0, 4.0}},
+        {"1y2{Enter}7{Enter}", 1, "1\n  2.0000\n  7.0000\n", {RegretType::ATTRIBUT, 5.0, 2.0, 7.0}},
+        {"2y-1.5{Enter}", 1, "2\n -1.5000\n", {RegretType::QUADRATC, -1.5, 3.0, 4.0}},
         // Enter keeps the offered target
-        {"3y{Enter}", 1, "3\n  5.0000\n", {3, 5.0, 3.0, 4.0}},
+        {"3y{Enter}", 1, "3\n  5.0000\n", {RegretType::ABSVALUE, 5.0, 3.0, 4.0}},
         // the direction is offered as -1, not the earlier 3
-        {"4y10{Enter}{Enter}", 1, "4\n 10.0000\n -1.0000\n", {4, 10.0, -1.0, 4.0}},
-        {"4y10{Enter}+1{Enter}", 1, "4\n 10.0000\n  1.0000\n", {4, 10.0, 1.0, 4.0}},
-        {"5y2{Enter}.5{Enter}", 2, "5\n  2.0000\n  0.5000\n", {5, 5.0, 2.0, 0.5}},
-        {"6y1{Enter}", 2, "6\n  1.0000\n", {6, 1.0, 3.0, 4.0}},
-        {"7y0{Enter}2{Enter}", 1, "7\n  0.0000\n  2.0000\n", {7, 0.0, 2.0, 4.0}},
+        {"4y10{Enter}{Enter}",
+         1,
+         "4\n 10.0000\n -1.0000\n",
+         {RegretType::ONESIDED, 10.0, -1.0, 4.0}},
+        {"4y10{Enter}+1{Enter}",
+         1,
+         "4\n 10.0000\n  1.0000\n",
+         {RegretType::ONESIDED, 10.0, 1.0, 4.0}},
+        {"5y2{Enter}.5{Enter}",
+         2,
+         "5\n  2.0000\n  0.5000\n",
+         {RegretType::BILINEAR, 5.0, 2.0, 0.5}},
+        {"6y1{Enter}", 2, "6\n  1.0000\n", {RegretType::ENDPOINT, 1.0, 3.0, 4.0}},
+        {"7y0{Enter}2{Enter}", 1, "7\n  0.0000\n  2.0000\n", {RegretType::LOGISTIC, 0.0, 2.0, 4.0}},
         // a half-width of 0 is taken (the evaluation uses the limits)
-        {"8y1{Enter}0{Enter}", 1, "8\n  1.0000\n  0.0000\n", {8, 1.0, 0.0, 4.0}},
-        {"9y", 2, "9\n", {9, 0.0, 3.0, 4.0}},
-        {"0y", 2, "0\n", {0, 5.0, 3.0, 4.0}},
+        {"8y1{Enter}0{Enter}", 1, "8\n  1.0000\n  0.0000\n", {RegretType::INVTNORM, 1.0, 0.0, 4.0}},
+        {"9y", 2, "9\n", {RegretType::RANGEMAX, 0.0, 3.0, 4.0}},
+        {"0y", 2, "0\n", {RegretType::NONCEXPT, 5.0, 3.0, 4.0}},
         // Enter at the confirmation is yes
-        {"9{Enter}", 2, "9\n", {9, 0.0, 3.0, 4.0}},
+        {"9{Enter}", 2, "9\n", {RegretType::RANGEMAX, 0.0, 3.0, 4.0}},
         // abandons write nothing; keys outside the menu's set are ignored
-        {"Ay", 1, "", {-1, 5.0, 3.0, 4.0}},
-        {"xq{Enter}", 2, "", {-1, 5.0, 3.0, 4.0}},
+        {"Ay", 1, "", {RegretType::NONE, 5.0, 3.0, 4.0}},
+        {"xq{Enter}", 2, "", {RegretType::NONE, 5.0, 3.0, 4.0}},
     };
     for (const KindCase& kind : cases) {
         std::string written;
@@ -82,7 +91,7 @@ TEST(RegretDialogue, EveryKindRecordsItsAnswersAndReplaysThem) {
             rig.session.regret.function = kEarlier;
             regret_function_menu(rig.session);
             EXPECT_EQ(rig.scripted.front_end.remaining(), 0u) << kind.keys;
-            EXPECT_EQ(rig.session.regret.regret_status, 1) << kind.keys;
+            EXPECT_EQ(rig.session.regret.progress, RegretProgress::specified) << kind.keys;
             expect_spec(rig.session.regret.function, kind.function, kind.keys);
             written = rig.calcs_written();
             EXPECT_EQ(written, kind.calcs) << kind.keys;
@@ -140,37 +149,37 @@ TEST(RegretDialogue, DeclinedChoiceStaysRecordedAndReplaysDifferently) {
     {
         DialogueRig rig("3n2y4{Enter}");
         regret_function_menu(rig.session);
-        expect_spec(rig.session.regret.function, {2, 4.0, 1.0, 1.0}, "typed");
+        expect_spec(rig.session.regret.function, {RegretType::QUADRATC, 4.0, 1.0, 1.0}, "typed");
         written = rig.calcs_written();
         EXPECT_EQ(written, "3\n2\n  4.0000\n");
     }
     DialogueRig rig("");
     rig.replay(written);
     regret_function_menu(rig.session);
-    expect_spec(rig.session.regret.function, {3, 2.0, 1.0, 1.0}, "replayed");
+    expect_spec(rig.session.regret.function, {RegretType::ABSVALUE, 2.0, 1.0, 1.0}, "replayed");
 }
 
 // While the menu is shown again the declined code is already the type, but
-// regret_status only changes when a step completes.
+// the regret work only moves on when a step completes.
 TEST(RegretDialogue, DeclinedCodeIsStoredAtOnce) {
     DialogueRig rig("3n");
-    rig.session.regret.regret_status = 2;
+    rig.session.regret.progress = RegretProgress::fitted;
     try {
         regret_function_menu(rig.session);
         FAIL() << "the menu should wait for another choice";
     } catch (const ScriptExhausted&) {
     }
-    EXPECT_EQ(rig.session.regret.function.type, 3);
-    EXPECT_EQ(rig.session.regret.regret_status, 2);
+    EXPECT_EQ(rig.session.regret.function.type, RegretType::ABSVALUE);
+    EXPECT_EQ(rig.session.regret.progress, RegretProgress::fitted);
 }
 
 // Enter alone at the menu runs the step of the code in force again.
 TEST(RegretDialogue, EnterAtTheMenuRepeatsTheCurrentCode) {
     {
         DialogueRig rig("{Enter}y{Enter}");
-        rig.session.regret.function = {3, 10.0, 1.0, 1.0};
+        rig.session.regret.function = {RegretType::ABSVALUE, 10.0, 1.0, 1.0};
         regret_function_menu(rig.session);
-        EXPECT_EQ(rig.session.regret.function.type, 3);
+        EXPECT_EQ(rig.session.regret.function.type, RegretType::ABSVALUE);
         EXPECT_EQ(rig.calcs_written(), "3\n 10.0000\n");
     }
     {
@@ -178,16 +187,16 @@ TEST(RegretDialogue, EnterAtTheMenuRepeatsTheCurrentCode) {
         DialogueRig rig("{Enter} Ay");
         regret_function_menu(rig.session);
         EXPECT_TRUE(rig.some_screen_shows("Unfortunately, only one variable is available..."));
-        EXPECT_EQ(rig.session.regret.function.type, -1);
+        EXPECT_EQ(rig.session.regret.function.type, RegretType::NONE);
         EXPECT_EQ(rig.calcs_written(), "0\n");
     }
     {
         // after an abandon Enter abandons again
         DialogueRig rig("{Enter}y");
-        rig.session.regret.function.type = -1;
+        rig.session.regret.function.type = RegretType::NONE;
         regret_function_menu(rig.session);
         EXPECT_TRUE(rig.some_screen_shows("This choice terminates regret specification!"));
-        EXPECT_EQ(rig.session.regret.function.type, -1);
+        EXPECT_EQ(rig.session.regret.function.type, RegretType::NONE);
         EXPECT_EQ(rig.calcs_written(), "");
     }
 }
@@ -205,7 +214,7 @@ TEST(RegretDialogue, PairKindsRefuseSingleValues) {
         // the confirmation of the abandon comes later, at the last key wait only
         for (std::size_t i = 0; i + 1 < rig.screens.size(); ++i)
             EXPECT_EQ(rig.screens[i].find("Do you wish"), std::string::npos) << code;
-        expect_spec(rig.session.regret.function, {-1, 5.0, 3.0, 4.0}, code);
+        expect_spec(rig.session.regret.function, {RegretType::NONE, 5.0, 3.0, 4.0}, code);
         EXPECT_EQ(rig.calcs_written(), std::string(code) + "\n");
     }
 }
@@ -215,14 +224,14 @@ TEST(RegretDialogue, LowerBoundAboveUpperBoundIsRefused) {
     regret_function_menu(rig.session);
     EXPECT_TRUE(rig.some_screen_shows("Lower Bound must not exceed Upper Bound...re-try"));
     // the bounds stay as entered and are recorded
-    expect_spec(rig.session.regret.function, {-1, 0.0, 5.0, 2.0}, "refused bounds");
+    expect_spec(rig.session.regret.function, {RegretType::NONE, 0.0, 5.0, 2.0}, "refused bounds");
     EXPECT_EQ(rig.calcs_written(), "1\n  5.0000\n  2.0000\n");
 }
 
 TEST(RegretDialogue, EqualBoundsAreTaken) {
     DialogueRig rig("1y3{Enter}3{Enter}");
     regret_function_menu(rig.session);
-    expect_spec(rig.session.regret.function, {1, 0.0, 3.0, 3.0}, "equal bounds");
+    expect_spec(rig.session.regret.function, {RegretType::ATTRIBUT, 0.0, 3.0, 3.0}, "equal bounds");
 }
 
 struct ReplayCase {
@@ -237,27 +246,31 @@ struct ReplayCase {
 TEST(RegretDialogue, ReplayedFiles) {
     const ReplayCase cases[] = {
         // an empty first line or A/Q abandons, and nothing further is read
-        {"\n3\n 10.0000\n", "", 1, {-1, 5.0, 3.0, 4.0}, ""},
-        {"Q\n 10.0000\n", "", 1, {-1, 5.0, 3.0, 4.0}, ""},
-        {"abandon\n", "", 1, {-1, 5.0, 3.0, 4.0}, ""},
+        {"\n3\n 10.0000\n", "", 1, {RegretType::NONE, 5.0, 3.0, 4.0}, ""},
+        {"Q\n 10.0000\n", "", 1, {RegretType::NONE, 5.0, 3.0, 4.0}, ""},
+        {"abandon\n", "", 1, {RegretType::NONE, 5.0, 3.0, 4.0}, ""},
         // codes outside 0-9 and lines that start with no number terminate
-        {"12\n", "", 1, {-1, 5.0, 3.0, 4.0}, ""},
-        {"x3\n", "", 1, {-1, 5.0, 3.0, 4.0}, ""},
-        {"99999999999999999999\n", "", 1, {-1, 5.0, 3.0, 4.0}, ""},
+        {"12\n", "", 1, {RegretType::NONE, 5.0, 3.0, 4.0}, ""},
+        {"x3\n", "", 1, {RegretType::NONE, 5.0, 3.0, 4.0}, ""},
+        {"99999999999999999999\n", "", 1, {RegretType::NONE, 5.0, 3.0, 4.0}, ""},
         // leading blanks and text after the numbers are ignored
-        {"  2 quadratic\n 7.25 the target\n", "", 1, {2, 7.25, 3.0, 4.0}, "2\n  7.2500\n"},
+        {"  2 quadratic\n 7.25 the target\n",
+         "",
+         1,
+         {RegretType::QUADRATC, 7.25, 3.0, 4.0},
+         "2\n  7.2500\n"},
         // a line that is no number keeps the offered value
-        {"3\nten\n", "", 1, {3, 5.0, 3.0, 4.0}, "3\n  5.0000\n"},
+        {"3\nten\n", "", 1, {RegretType::ABSVALUE, 5.0, 3.0, 4.0}, "3\n  5.0000\n"},
         // a file that ends early keeps the offered values from there on
-        {"1\n  2.0000\n", "", 1, {1, 5.0, 2.0, 4.0}, "1\n  2.0000\n  4.0000\n"},
-        {"3", "", 1, {3, 5.0, 3.0, 4.0}, "3\n  5.0000\n"},
-        {"", "", 1, {-1, 5.0, 3.0, 4.0}, ""},
+        {"1\n  2.0000\n", "", 1, {RegretType::ATTRIBUT, 5.0, 2.0, 4.0}, "1\n  2.0000\n  4.0000\n"},
+        {"3", "", 1, {RegretType::ABSVALUE, 5.0, 3.0, 4.0}, "3\n  5.0000\n"},
+        {"", "", 1, {RegretType::NONE, 5.0, 3.0, 4.0}, ""},
         // a refusal waits for a key and reads the next line as a choice; the
         // end of the file then abandons instead of offering the refused code
-        {"5\n", " ", 1, {-1, 5.0, 3.0, 4.0}, "5\n"},
-        {"5\n  2.0000\n", " ", 1, {2, 5.0, 3.0, 4.0}, "5\n2\n  5.0000\n"},
-        {"5\n 2\n 6\n", " ", 1, {2, 6.0, 3.0, 4.0}, "5\n2\n  6.0000\n"},
-        {"1\n 5\n 2\n", " ", 1, {-1, 5.0, 5.0, 2.0}, "1\n  5.0000\n  2.0000\n"},
+        {"5\n", " ", 1, {RegretType::NONE, 5.0, 3.0, 4.0}, "5\n"},
+        {"5\n  2.0000\n", " ", 1, {RegretType::QUADRATC, 5.0, 3.0, 4.0}, "5\n2\n  5.0000\n"},
+        {"5\n 2\n 6\n", " ", 1, {RegretType::QUADRATC, 6.0, 3.0, 4.0}, "5\n2\n  6.0000\n"},
+        {"1\n 5\n 2\n", " ", 1, {RegretType::NONE, 5.0, 5.0, 2.0}, "1\n  5.0000\n  2.0000\n"},
     };
     for (const ReplayCase& replay : cases) {
         DialogueRig rig(replay.keys, replay.values_per_obs);
@@ -265,7 +278,7 @@ TEST(RegretDialogue, ReplayedFiles) {
         rig.replay(replay.file);
         regret_function_menu(rig.session);
         EXPECT_EQ(rig.scripted.front_end.remaining(), 0u) << replay.file;
-        EXPECT_EQ(rig.session.regret.regret_status, 1) << replay.file;
+        EXPECT_EQ(rig.session.regret.progress, RegretProgress::specified) << replay.file;
         expect_spec(rig.session.regret.function, replay.function, replay.file);
         EXPECT_EQ(rig.calcs_written(), replay.calcs) << replay.file;
     }
@@ -285,7 +298,8 @@ TEST(RegretDialogue, MenuCodeOfAnAnswer) {
         {"x", false, -1},   {" \n", false, -1}, {"7.5", false, 7}, {"2147483648", false, -1},
     };
     for (const MenuCodeCase& c : cases)
-        EXPECT_EQ(regret_menu_code(c.answer, c.from_keyboard, 6), c.code)
+        EXPECT_EQ(regret_menu_choice(c.answer, c.from_keyboard, RegretType::ENDPOINT),
+                  regret_type_of_code(c.code))
             << '"' << c.answer << "\" keyboard " << c.from_keyboard;
 }
 
@@ -294,7 +308,7 @@ TEST(RegretDialogue, MenuCodeOfAnAnswer) {
 TEST(RegretDialogue, AbandonThenDiagramShowsAnEmptyWindow) {
     DialogueRig rig("Ay ");
     regret_function_menu(rig.session);
-    show_regret_diagram(rig.session, rig.session.regret.function.type, 1);
+    show_regret_diagram(rig.session, rig.session.regret.function.type, true);
     const std::string& last = rig.screens.back();
     EXPECT_NE(last.find("TolVanex Regret Function"), std::string::npos);
     EXPECT_NE(last.find("Press a Key to Continue..."), std::string::npos);

@@ -20,7 +20,7 @@ struct RegretCase {
 };
 
 RegretSpec spec_of(RegretType type, double target, double parm1, double parm2) {
-    return RegretSpec{regret_code(type), target, parm1, parm2};
+    return RegretSpec{type, target, parm1, parm2};
 }
 
 // Tolerance: 4 units in the last place (EXPECT_DOUBLE_EQ); only the two kinds
@@ -76,10 +76,8 @@ TEST(EvaluateRegret, EveryKindMatchesItsFormula) {
         // Variable 1 unchanged.
         {"NONCEXPT negative", spec_of(T::NONCEXPT, 0, 1, 1), -2.5, 9.0, -2.5},
         {"NONCEXPT fractional", spec_of(T::NONCEXPT, 0, 1, 1), 0.125, 9.0, 0.125},
-        // No regret function, or a code outside the catalogue.
-        {"abandoned", RegretSpec{-1, 3, 1, 1}, 100.0, 5.0, 0.0},
-        {"code 10", RegretSpec{10, 3, 1, 1}, 100.0, 5.0, 0.0},
-        {"code -5", RegretSpec{-5, 3, 1, 1}, 100.0, 5.0, 0.0},
+        // No regret function.
+        {"abandoned", RegretSpec{RegretType::NONE, 3, 1, 1}, 100.0, 5.0, 0.0},
     };
     for (const RegretCase& c : cases) {
         EXPECT_DOUBLE_EQ(evaluate_regret(c.function, c.x1, c.x2), c.expected) << c.what;
