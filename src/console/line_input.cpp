@@ -1,11 +1,9 @@
 #include "console/line_input.h"
 
-#include <cerrno>
-#include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "console/answer_scan.h"
 #include "console/pc_keys.h"
 #include "console/standard_output.h"
 
@@ -85,17 +83,6 @@ class Echo {
     Console& console_;
     TextWindow* window_;
 };
-
-// Scans a number as "%lf" would; false when there is none, or when it is not
-// finite or beyond the range of a double (which the scan could not hold).
-bool scan_real(const char* text, double& value) {
-    char* end = nullptr;
-    errno = 0;
-    double scanned = std::strtod(text, &end);
-    if (end == text || errno == ERANGE || !std::isfinite(scanned)) return false;
-    value = scanned;
-    return true;
-}
 
 }  // namespace
 
@@ -178,7 +165,7 @@ void ask_number(Console& console, TextWindow* window, const char* prompt, double
     console.answer_buffer[0] = '\0';
     read_answer(console, window, console.answer_buffer, kEditReal, nullptr, 8);
     windows.hide_cursor();
-    if (!answer_is_empty(console.answer_buffer)) scan_real(console.answer_buffer, value);
+    if (!answer_is_empty(console.answer_buffer)) scan_double(console.answer_buffer, value);
     if (console.input.is(console.files.regret_in)) {
         windows.win_printf(window, 1, "\n\t    using... %8.4lf", value);
     } else {

@@ -26,6 +26,21 @@ inline constexpr int kGraphicsPageBytes = 16384;
 inline constexpr int kGraphicsWidth = 320;
 inline constexpr int kGraphicsHeight = 200;
 
+// The mode-4 page: two bits a pixel, four pixels a byte with the leftmost in
+// bits 7-6, 80 bytes a row; even rows in the first bank, odd rows in the
+// second, 8 KiB up. Mode 5 lays its page out the same way.
+inline constexpr int kMode4BytesPerRow = 80;
+inline constexpr int kMode4OddBank = 0x2000;
+
+// The offset in the page of the byte that holds pixel (x, y).
+constexpr int mode4_byte_offset(int x, int y) {
+    return (y & 1) * kMode4OddBank + kMode4BytesPerRow * (y >> 1) + (x >> 2);
+}
+// How far the pixel's two bits lie from the byte's low end.
+constexpr int mode4_pixel_shift(int x) {
+    return 6 - 2 * (x & 3);
+}
+
 struct Cell {
     std::uint8_t ch = ' ';
     std::uint8_t attr = 0x07;

@@ -22,9 +22,8 @@
 namespace tvx {
 namespace {
 
-constexpr int kBytesPerLine = 80;
+constexpr int kBytesPerLine = kMode4BytesPerRow;
 constexpr int kScanLines = 200;
-constexpr int kOddBank = 0x2000;
 constexpr int kLongestRun = 63;
 constexpr std::uint8_t kRunFlag = 0xC0;
 // Buffer sizes tried in turn when memory is short.
@@ -152,8 +151,7 @@ void encode_line(OutputBuffer& out, const std::uint8_t* line) {
 }
 
 const std::uint8_t* scan_line(const Machine& machine, int y) {
-    // odd rows live in the second bank, 8 KiB up
-    return machine.graphics_page().data() + (y & 1) * kOddBank + kBytesPerLine * (y >> 1);
+    return machine.graphics_page().data() + mode4_byte_offset(0, y);
 }
 
 // Writes the header and the encoded lines to an open file: 0 or a code.

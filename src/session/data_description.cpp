@@ -142,6 +142,13 @@ void ask_variable_names(Session& session) {
 
 }  // namespace
 
+TextWindow* open_parameter_window(Session& session) {
+    Console& console = session.console;
+    console.work_window = console.windows.win_open(0, 0, 23, 78, 0, 2, 1, 0, 2,
+                                                   " TolVanex Parameters ", 0, 2, "", 0, 2);
+    return console.work_window;
+}
+
 void data_description(Session& session) {
     Console& console = session.console;
     ProcessHistory& history = session.history;
@@ -149,9 +156,7 @@ void data_description(Session& session) {
 
     windows.win_clear(console.main_window);
     windows.hide_cursor();
-    console.work_window =
-        windows.win_open(0, 0, 23, 78, 0, 2, 1, 0, 2, " TolVanex Parameters ", 0, 2, "", 0, 2);
-    TextWindow* work = console.work_window;
+    TextWindow* work = open_parameter_window(session);
 
     ask_values_per_obs(session);
 

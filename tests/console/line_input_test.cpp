@@ -221,12 +221,15 @@ TEST_F(LineInputTest, AskNumberFromTheKeyboardEchoesAndRecordsTheValue) {
 }
 
 TEST_F(LineInputTest, AskNumberFromTheRegretCalcsFileKeepsValuesThatAreNotNumbers) {
-    answers_from(console.files.regret_in, "1e999\nnan\n-inf\nabc\n1e-320\n3.25\n");
+    // a hexadecimal number is not one of ours: its 0 is read, as a decimal scan reads it
+    answers_from(console.files.regret_in, "1e999\nnan\n-inf\nabc\n0x10\n3.25\n");
     double value = 1.5;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 4; ++i) {
         ask_number(console, window, "\n\tER [%4.2lf]", value);
         EXPECT_EQ(value, 1.5) << "answer " << i;
     }
+    ask_number(console, window, "\n\tER [%4.2lf]", value);
+    EXPECT_EQ(value, 0.0);
     ask_number(console, window, "\n\tER [%4.2lf]", value);
     EXPECT_EQ(value, 3.25);
     EXPECT_EQ(keys.key_waits(), 0);
