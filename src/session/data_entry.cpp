@@ -2,9 +2,6 @@
 // transformed by the moving statistics option as it arrives, recorded in the
 // history file (keyboard mode) and, on request, listed in the output file,
 // until Q or a full history.
-#include <cfloat>
-#include <cmath>
-
 #include "console/answer_scan.h"
 #include "console/line_input.h"
 #include "console/window_layer.h"
@@ -160,19 +157,12 @@ bool DataEntry::apply_moving_statistics(int i) {
         }
         history_.ms_previous = history_.startup_value;
     }
-    double previous = history_.ms_previous;
-    double stored = moving_statistic(history_.moving_option, history_.var2[i], history_.ewma_weight,
-                                     history_.ewma_complement, previous);
-    if (!(std::fabs(stored) <= FLT_MAX)) {
+    if (!next_moving_statistic(history_, history_.var2[i], history_.var1[i])) {
         // Only a hand-edited file gets here: the transform leaves float range.
         windows_.win_printf(console_.main_window, 1, "\n\tEnter an actual value...0 assumed.\n");
         history_.var2[i] = 0.0f;
-        previous = history_.ms_previous;
-        stored = moving_statistic(history_.moving_option, 0.0, history_.ewma_weight,
-                                  history_.ewma_complement, previous);
+        next_moving_statistic(history_, 0.0, history_.var1[i]);
     }
-    history_.ms_previous = previous;
-    history_.var1[i] = static_cast<float>(stored);
     return true;
 }
 
