@@ -1,5 +1,6 @@
 // Data entry: hand-edited history files, unreadable values, the quit text,
-// the full history, and records that survive a killed session.
+// the full history, answers at their length limit, and records that survive
+// a killed session.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -134,6 +135,21 @@ TEST(DataEntry, TheTwelveHundredthObservationEndsEntry) {
               std::string::npos);
     std::string history = dir.read("tolvanex.hst");
     EXPECT_EQ(history.substr(history.size() - 7), "  1.00\n");  // no quit line
+}
+
+// Answers of more than one key end at Enter only, so that the Enter that
+// follows an answer of full length never answers the next prompt.
+TEST(DataEntry, AnswersAtTheirLengthLimitWaitForEnter) {
+    TempDir dir;
+    Transcript t = play(dir.path(), keyboard_start("", "10abcdefghijkl{Enter} ") +
+                                        "{Enter}12345678{Enter}123456789{Enter}q{Enter}" +
+                                        kThroughSummaryAndExit);
+    ASSERT_FALSE(t.run.script_ran_out) << t.run.failure;
+    EXPECT_FALSE(t.showed("Enter an actual value...0 assumed."));
+    EXPECT_EQ(dir.read("tolvanex.hst"),
+              "1        ...Number of Data Values per Observation\n"
+              "abcdefghi ...Name of Variable Number ONE\n"
+              "12345678.00\n12345678.00\nq");
 }
 
 TEST(DataEntry, MovingStatisticsAnswersAreClamped) {

@@ -11,13 +11,9 @@
 namespace tvx::testing {
 namespace {
 
-// Keyboard set-up with two typed names, ended by Q at the quit prompt. A
-// name prompt returns by itself once 9 characters are typed.
+// Keyboard set-up with two typed names, ended by Q at the quit prompt.
 std::string named_setup(const std::string& history, const std::string& output) {
-    auto answer = [](const std::string& typed) {
-        return typed.size() < 9 ? typed + "{Enter}" : typed;
-    };
-    return "K" + answer(history) + answer(output) + "q";
+    return "K" + history + "{Enter}" + output + "{Enter}q";
 }
 
 TEST(SessionSetup, TypedNamesAndQuitLeaveTheFilesEmpty) {
@@ -34,6 +30,8 @@ TEST(SessionSetup, TypedNamesAndQuitLeaveTheFilesEmpty) {
         {"Data.Hst", "", "[Data.out]", "Data.hst", "Data.out", "Data.xxx"},
         {"TOLVANEX", "", "[tolvanex.out]", "TOLVANEX.hst", "tolvanex.out", "tolvanex.xxx"},
         {"abcdefghi", "", "[abcdefgh.out]", "abcdefgh.hst", "abcdefgh.out", "abcdefgh.xxx"},
+        // keys past the 9th are refused, so no tail reaches the next prompt
+        {"abcdefghijkl", "", "[abcdefgh.out]", "abcdefgh.hst", "abcdefgh.out", "abcdefgh.xxx"},
         {"", "Rep.txt", "[tolvanex.out]", "tolvanex.hst", "Rep.out", "Rep.xxx"},
         // every file lives in the current directory: a typed directory is dropped
         {"sub/run1", "..\\out", "[run1.out]", "run1.hst", "out.out", "out.xxx"},
