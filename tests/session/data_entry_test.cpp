@@ -1,6 +1,6 @@
 // Data entry: hand-edited history files, unreadable values, the quit text,
-// the full history, answers at their length limit, and records that survive
-// a killed session.
+// the full history, answers at their length limit, keys typed ahead of the
+// variable name, and records that survive a killed session.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -150,6 +150,59 @@ TEST(DataEntry, AnswersAtTheirLengthLimitWaitForEnter) {
               "1        ...Number of Data Values per Observation\n"
               "abcdefghi ...Name of Variable Number ONE\n"
               "12345678.00\n12345678.00\nq");
+}
+
+// A keyboard on which the user typed ahead: the keys wait in the terminal,
+// which hands them over one at each key wait, or all at once when the
+// program polls the keyboard.
+class TypedAhead : public ScriptedFrontEnd {
+  public:
+    using ScriptedFrontEnd::ScriptedFrontEnd;
+    void wait_for_input(Machine& machine) override {
+        if (ready.empty()) return ScriptedFrontEnd::wait_for_input(machine);
+        machine.push_key(key_of(ready.front()));
+        ready.erase(0, 1);
+    }
+    void poll_input(Machine& machine) override {
+        for (char c : ready)
+            machine.push_key(key_of(c));
+        ready.clear();
+    }
+    std::string ready;
+
+  private:
+    static PcKey key_of(char c) {
+        return c == '\r' ? key::kEnter : key_for_char(static_cast<unsigned char>(c));
+    }
+};
+
+// Keys typed ahead of the moving statistics answers are dropped, also those
+// the terminal still holds, before the variable's name is asked.
+TEST(DataEntry, KeysTypedAheadOfTheNameAreDiscarded) {
+    TempDir dir;
+    Machine machine;
+    machine.set_directory(dir.path());
+    machine.set_clock(make_stepping_clock());
+    // single values, first differences from the start-up value 0, the default name
+    TypedAhead keys(keyboard_start("", "110{Enter}{Enter}") + "Q");
+    // typed while the program waits for the Enter that ends the start-up value
+    bool typed = false;
+    keys.on_key_wait([&](const Machine& m) {
+        if (typed ||
+            screen_text(m).find("Which Start-Up Value ? [-999.0] : 0") == std::string::npos)
+            return;
+        keys.ready = "zzz\r";
+        typed = true;
+    });
+    machine.attach(&keys);
+    try {
+        EXPECT_EQ(run_program(machine).status, 0);
+    } catch (const ScriptExhausted& exhausted) {
+        ADD_FAILURE() << exhausted.what();
+    }
+    EXPECT_NE(dir.read("tolvanex.hst").find("variable1 ...Name of Variable Number ONE"),
+              std::string::npos)
+        << dir.read("tolvanex.hst");
 }
 
 TEST(DataEntry, MovingStatisticsAnswersAreClamped) {
