@@ -74,7 +74,7 @@ TEST(DataEntry, HandEditedHistoryFiles) {
         Transcript t = play(dir.path(),
                             batch_start(std::string(c.typed) + " ") + "y" + kThroughSummaryAndExit);
         ASSERT_FALSE(t.run.script_ran_out) << t.run.failure;
-        std::string output = dir.read("EDITED.out");
+        std::string output = dir.read("edited.out");
         EXPECT_NE(output.find(c.listing), std::string::npos) << output.substr(0, 400);
         EXPECT_NE(
             output.find(std::to_string(c.count) + "        ...Number of Historical Observations\n"),

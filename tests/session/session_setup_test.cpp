@@ -151,6 +151,34 @@ TEST(SessionSetup, EscInThePickerSwitchesToTheKeyboard) {
     EXPECT_EQ(dir.read("alpha.hst"), "1\nx\nq");
 }
 
+// The list shows bases as DOS does, in capitals; the files the session
+// writes take the picked file's base as the directory holds it.
+TEST(SessionSetup, PickedFileLendsItsOwnBaseToTheOtherFiles) {
+    struct Case {
+        const char* file;
+        const char* listed;
+        const char* output;
+        const char* calcs;
+    };
+    const Case cases[] = {
+        {"run1.hst", "RUN1", "run1.out", "run1.xxx"},
+        {"Mixed.Hst", "MIXED", "Mixed.out", "Mixed.xxx"},
+        {"LOUD.HST", "LOUD", "LOUD.out", "LOUD.xxx"},
+        {"longer_name.hst", "LONGER_N", "longer_n.out", "longer_n.xxx"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        TempDir dir;
+        dir.write(c.file, "1\nx\nq");
+        Transcript t = play(dir.path(), "B{Enter}{Enter}q");
+        ASSERT_FALSE(t.run.script_ran_out) << t.run.failure;
+        EXPECT_NE(t.screen_with("FileNames").find(c.listed), std::string::npos);
+        EXPECT_TRUE(t.showed(std::string("[") + c.output + "]"));
+        EXPECT_TRUE(dir.exists(c.output));
+        EXPECT_TRUE(dir.exists(c.calcs));
+    }
+}
+
 // The picked file disappears before it is opened (root can read any file, so
 // the test takes it away instead of locking it).
 TEST(SessionSetup, PickedFileThatCannotBeRead) {
@@ -167,7 +195,7 @@ TEST(SessionSetup, PickedFileThatCannotBeRead) {
     EXPECT_EQ(result.status, 0);
     EXPECT_TRUE(t.showed("Cannot read Batch Input file: gone.hst"));
     EXPECT_TRUE(dir.exists("tolvanex.hst"));  // never the unreadable name
-    EXPECT_TRUE(dir.exists("GONE.out"));
+    EXPECT_TRUE(dir.exists("gone.out"));
 }
 
 }  // namespace
