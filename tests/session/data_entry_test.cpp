@@ -1,6 +1,7 @@
 // Data entry: hand-edited history files, unreadable values, the quit text,
-// the full history, answers at their length limit, keys typed ahead of the
-// variable name, and records that survive a killed session.
+// the full history and a file beyond it, answers at their length limit, keys
+// typed ahead of the variable name, and records that survive a killed
+// session.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -135,6 +136,46 @@ TEST(DataEntry, TheTwelveHundredthObservationEndsEntry) {
               std::string::npos);
     std::string history = dir.read("tolvanex.hst");
     EXPECT_EQ(history.substr(history.size() - 7), "  1.00\n");  // no quit line
+}
+
+// A history file longer than the history: the first 1200 observations are
+// taken, the user is told how many more the file held, and the output file
+// is the one that a file of just those observations gives.
+TEST(DataEntry, AHistoryFileBeyondTheFullHistory) {
+    struct Case {
+        const char* label;
+        const char* typed;  // the moving statistics answers
+        int taken_lines;    // the lines that make the 1200 observations
+        std::string rest;   // what the longer file holds after them
+        const char* message;
+    };
+    const Case cases[] = {
+        {"1300 lines", "0", 1200, repeated("2.5\n", 100) + "q",
+         "100 more in edited.hst were left out."},
+        {"blank lines are no observations", "0", 1200, "2.5\n  \n\n2.5\n",
+         "2 more in edited.hst were left out."},
+        // the first line is consumed as the start-up value
+        {"first differences", "1{Enter}", 1201, "2.5\n2.5\nq",
+         "2 more in edited.hst were left out."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        TempDir exact, longer;
+        std::string taken = "1\nv\n" + repeated("1.5\n", c.taken_lines);
+        exact.write("edited.hst", taken + "q");
+        longer.write("edited.hst", taken + c.rest);
+        std::string script = batch_start(std::string(c.typed) + " ") + "y" + kThroughSummaryAndExit;
+        Transcript full = play(exact.path(), script);
+        Transcript t = play(longer.path(), script);
+        ASSERT_FALSE(t.run.script_ran_out) << t.run.failure;
+        EXPECT_TRUE(t.showed("History Full...only the first 1200 Observations were taken;"));
+        EXPECT_TRUE(t.showed(c.message)) << t.screen_with("History Full");
+        EXPECT_FALSE(full.showed("History Full"));
+        std::string output = longer.read("edited.out");
+        EXPECT_NE(output.find("1200        ...Number of Historical Observations"),
+                  std::string::npos);
+        EXPECT_TRUE(output == exact.read("edited.out"));  // the files are long: no diff
+    }
 }
 
 // Answers of more than one key end at Enter only, so that the Enter that
