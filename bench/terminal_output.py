@@ -137,24 +137,30 @@ def keys(fd, text, needle=None):
     return data
 
 
+def to_the_pp_plot(fd):
+    """A keyboard session of the 30 observations to the P-P plot of its
+    index fit; returns the bytes of the plot."""
+    read_until(fd, b"key now -->")
+    # set-up with the default names, the data description's defaults
+    for text in ("k", "\r", "\r", " ", "\r", "\r", "\r", " ", "\r"):
+        keys(fd, text)
+    for value in OBSERVATIONS:
+        keys(fd, value + "\r")
+    keys(fd, "q\r")
+    # through the summary and the histogram to the menu
+    for _ in range(4):
+        keys(fd, " ")
+    # a quadratic regret with target 10, the index fit with the defaults
+    for text in ("r", "s", "2", "y", "10\r", " ", "i", "\r", "\r"):
+        keys(fd, text)
+    return keys(fd, "n", "Frequencies")
+
+
 def pp_plot_run(program, term, locale, rows, columns):
     pid, fd, directory = start(program, term, locale, rows, columns)
     results = {}
     try:
-        read_until(fd, b"key now -->")
-        # set-up with the default names, the data description's defaults
-        for text in ("k", "\r", "\r", " ", "\r", "\r", "\r", " ", "\r"):
-            keys(fd, text)
-        for value in OBSERVATIONS:
-            keys(fd, value + "\r")
-        keys(fd, "q\r")
-        # through the summary and the histogram to the menu
-        for _ in range(4):
-            keys(fd, " ")
-        # a quadratic regret with target 10, the index fit with the defaults
-        for text in ("r", "s", "2", "y", "10\r", " ", "i", "\r", "\r"):
-            keys(fd, text)
-        plot = keys(fd, "n", "Frequencies")
+        plot = to_the_pp_plot(fd)
         results["P-P plot bytes"] = len(plot)
         results["P-P print prompt bytes"] = len(keys(fd, " ", "Screen"))
         # an Epson dump into the printer file, which polls the keyboard at
@@ -179,17 +185,8 @@ def cc_curves_run(program, term, locale, rows, columns):
     pid, fd, directory = start(program, term, locale, rows, columns)
     results = {}
     try:
-        read_until(fd, b"key now -->")
-        for text in ("k", "\r", "\r", " ", "\r", "\r", "\r", " ", "\r"):
-            keys(fd, text)
-        for value in OBSERVATIONS:
-            keys(fd, value + "\r")
-        keys(fd, "q\r")
-        for _ in range(4):
-            keys(fd, " ")
-        for text in ("r", "s", "2", "y", "10\r", " ", "i", "\r", "\r"):
-            keys(fd, text)
-        keys(fd, "n", "Frequencies")
+        to_the_pp_plot(fd)
+        # out of the plot and the fit, D with stair-steps and the Poisson
         for text in (" ", "x", " ", "r", "d", "\r", "\r"):
             keys(fd, text)
         results["CC plot bytes"] = len(keys(fd, " ", "Capability Curves"))

@@ -2,7 +2,7 @@
 
 #include "console/standard_output.h"
 #include "plots/cc_curve.h"
-#include "plots/plot_keys.h"
+#include "plots/cc_plot.h"
 #include "screen/lines.h"
 #include "screen/plot_text.h"
 
@@ -93,13 +93,7 @@ void cc_limits_plot(Session& session) {
     cc_plot_frame(plot);
     draw_curves(plot.graphics, session.fit);
 
-    ScreenBuffers& buffers = plot_buffers(session);
-    CcPlotKeys keys;
-    keys.title = kCcLimitsPlotTitle;
-    keys.blank = kBlank;
-    keys.blank_column = 0;
-    keys.clean = &buffers.PlotBackup;
-    keys.annotated = &buffers.AnnotatedBackup;
+    CcPlotKeys keys = capability_plot_keys(session, kCcLimitsPlotTitle, kBlank, 0);
     const RegretFit& fit = session.fit;
     keys.value_boxes = [&fit](PlotScreen& screen, int x) {
         write_value_boxes(screen.machine, fit, x);

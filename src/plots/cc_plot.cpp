@@ -3,7 +3,6 @@
 #include "console/standard_output.h"
 #include "plots/cc_curve.h"
 #include "plots/gamma_cdf.h"
-#include "plots/plot_keys.h"
 #include "screen/plot_text.h"
 
 namespace tvx {
@@ -38,19 +37,25 @@ void write_value_boxes(Machine& machine, const RegretFit& fit, int x) {
 
 }  // namespace
 
+CcPlotKeys capability_plot_keys(Session& session, const char* title, const char* blank,
+                                int blank_column) {
+    ScreenBuffers& buffers = plot_buffers(session);
+    CcPlotKeys keys;
+    keys.title = title;
+    keys.blank = blank;
+    keys.blank_column = blank_column;
+    keys.clean = &buffers.PlotBackup;
+    keys.annotated = &buffers.AnnotatedBackup;
+    return keys;
+}
+
 void cc_plot(Session& session) {
     PlotScreen plot(session);
     enter_plot_screen(plot);
     cc_plot_frame(plot);
     draw_curves(plot.graphics, session.fit, session.plot_state);
 
-    ScreenBuffers& buffers = plot_buffers(session);
-    CcPlotKeys keys;
-    keys.title = kCcPlotTitle;
-    keys.blank = kBlank;
-    keys.blank_column = 1;
-    keys.clean = &buffers.PlotBackup;
-    keys.annotated = &buffers.AnnotatedBackup;
+    CcPlotKeys keys = capability_plot_keys(session, kCcPlotTitle, kBlank, 1);
     const RegretFit& fit = session.fit;
     keys.value_boxes = [&fit](PlotScreen& screen, int x) {
         write_value_boxes(screen.machine, fit, x);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "model/session.h"
+#include "plots/plot_keys.h"
 
 namespace tvx {
 
@@ -14,5 +15,10 @@ inline constexpr const char* kCcPlotTitle = "      Cumulative Capability Curves 
 // gamma values into PoissonFit (0 at grid point 0), which the Fit box and
 // every later reader of the array then see.
 void cc_plot(Session& session);
+
+// The keys of the CC and the limits plot: the clean copy in PlotBackup, the
+// annotated one in AnnotatedBackup; blank clears row 1 from blank_column.
+CcPlotKeys capability_plot_keys(Session& session, const char* title, const char* blank,
+                                int blank_column);
 
 }  // namespace tvx

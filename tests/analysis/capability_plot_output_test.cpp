@@ -12,9 +12,8 @@
 namespace tvx {
 namespace {
 
+using testing::kTwelve;
 using testing::SessionRig;
-
-const std::vector<float> kTwelve = {7, 12, 10.5f, 9, 14, 8, 11, 10, 6.5f, 13, 12.5f, 9.5f};
 
 // HELP and back; the plot saved, printed on the Epson, the IBM, the HP and
 // the Okidata; the cursor one step right, saved and printed on the HP with
@@ -57,11 +56,11 @@ TEST(CapabilityPlotOutput, SavedAndPrintedPlotsReadBackPixelByPixel) {
         EXPECT_NE(rig.shots[plot + 1].text.find(" This HELP screen .... Space Bar or F1."),
                   std::string::npos);
         EXPECT_EQ(rig.shots[plot + 2].page, page) << "the plot back after HELP";
-        const testing::Page* cursor = nullptr;
-        for (std::size_t s = plot; s < rig.shots.size() && cursor == nullptr; ++s)
-            if (testing::cursor_at(rig.shots[s].page, c.box_column, c.first_box) == 101)
-                cursor = &rig.shots[s].page;
-        ASSERT_NE(cursor, nullptr);
+        testing::PlotShots shown = testing::plot_shots(rig.shots, plot, c.box_column, c.first_box);
+        // the cursor one step right, as S found it
+        ASSERT_GE(shown.stops.size(), 2u);
+        ASSERT_EQ(shown.stops[1].first, 101);
+        const testing::Page* cursor = shown.stops[1].second;
 
         std::vector<int> plain = testing::page_pixels(page);
         std::vector<int> annotated = testing::page_pixels(*cursor);

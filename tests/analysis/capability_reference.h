@@ -14,10 +14,57 @@
 #include <vector>
 
 #include "model/plot_state.h"
+#include "regret/regret_evaluation.h"
 #include "regret_fit_reference.h"
-#include "support/page_readers.h"
+#include "support/session_rig.h"
 
 namespace tvx::testing {
+
+// Twelve values around a target of 10, and n values around 10 in steps of
+// 0.5 in a scrambled order.
+inline const std::vector<float> kTwelve = {7, 12, 10.5f, 9, 14, 8, 11, 10, 6.5f, 13, 12.5f, 9.5f};
+inline std::vector<float> scattered(int n) {
+    std::vector<float> values;
+    for (int i = 0; i < n; ++i)
+        values.push_back(10.0f + static_cast<float>((i * 7) % 11 - 5) * 0.5f);
+    return values;
+}
+
+// The regret index of every observation as the fit leaves it: noncf (the
+// index times EE), exptc, and the EE it was binned with.
+struct ReferenceIndex {
+    std::vector<double> noncf, exptc;
+    double ee = 1.0;
+};
+
+// NONCEXPT: the counts and expectancies themselves, EE the mean count; the
+// other kinds: the regrets rescaled with objectives er and vr (a NaN vr:
+// the VR offered for er, which keeps the observed spread).
+inline ReferenceIndex reference_index(const RegretSpec& function, const std::vector<float>& var1,
+                                      const std::vector<float>& var2, double er, double vr) {
+    ReferenceIndex index;
+    if (function.type == RegretType::NONCEXPT) {
+        double sum = 0.0;
+        for (std::size_t i = 0; i < var1.size(); ++i) {
+            index.noncf.push_back(var1[i]);
+            index.exptc.push_back(var2[i]);
+            sum += var1[i];
+        }
+        index.ee = sum / static_cast<double>(var1.size());
+        return index;
+    }
+    std::vector<double> regrets;
+    for (std::size_t i = 0; i < var1.size(); ++i)
+        regrets.push_back(evaluate_regret(function, var1[i], var2.empty() ? 0.0f : var2[i]));
+    ReferenceFit observed = reference_fit(regrets, 1.0, 1.0);
+    if (std::isnan(vr)) vr = (er / observed.mean) * (er / observed.mean) * observed.variance;
+    index.ee = er * er / vr;
+    for (double r : regrets) {
+        index.noncf.push_back(r * (index.ee / er));
+        index.exptc.push_back(index.ee);
+    }
+    return index;
+}
 
 struct CapabilityReference {
     double ee = 1.0;
@@ -78,13 +125,32 @@ inline void expect_box(const Page& page, int column, int width, int colour, cons
     expect_record(cells_text(page, column, 1, width, colour), format, {value});
 }
 
-// The cursor's grid point on a page whose first box reads "<label>d.dd".
+// The cursor's grid point on a page whose first box reads "<label>d.dd",
+// -1 on a page without it.
 inline int cursor_at(const Page& page, int column, const std::string& label) {
     std::string box = cells_text(page, column, 1, static_cast<int>(label.size()) + 4, kPlotCyan);
     if (box.compare(0, label.size(), label) != 0) return -1;
     double index = 0.0;
     if (std::sscanf(box.c_str() + label.size(), "%lf", &index) != 1) return -1;
     return static_cast<int>(std::lround(index * 100.0));
+}
+
+// What a capability plot showed from shot `first` on: its page as first
+// drawn, and every stop of the value cursor with the page there.
+struct PlotShots {
+    const Page* drawn = nullptr;
+    std::vector<std::pair<int, const Page*>> stops;
+};
+inline PlotShots plot_shots(const std::vector<Shot>& shots, std::size_t first, int box_column,
+                            const std::string& label) {
+    PlotShots plot;
+    for (std::size_t s = first; s < shots.size(); ++s) {
+        if (shots[s].mode != 4) continue;
+        if (plot.drawn == nullptr) plot.drawn = &shots[s].page;
+        int x = cursor_at(shots[s].page, box_column, label);
+        if (x >= 0) plot.stops.emplace_back(x, &shots[s].page);
+    }
+    return plot;
 }
 
 }  // namespace tvx::testing

@@ -7,13 +7,13 @@
 #include "console/standard_output.h"
 #include "plots/cc_limits_plot.h"
 #include "plots/cc_plot_reference.h"
-#include "regret/regret_evaluation.h"
 #include "support/session_rig.h"
 
 namespace tvx {
 namespace {
 
 using testing::CapabilityReference;
+using testing::kTwelve;
 using testing::SessionRig;
 
 TEST(CcHalfWidths, CentralPartOfTheCurveOnly) {
@@ -52,15 +52,6 @@ TEST(CcHalfWidths, CentralPartOfTheCurveOnly) {
     EXPECT_EQ(&fit.cc_half_width(), &fit.PoissonFit);
 }
 
-const std::vector<float> kTwelve = {7, 12, 10.5f, 9, 14, 8, 11, 10, 6.5f, 13, 12.5f, 9.5f};
-
-std::vector<float> scattered(int n) {
-    std::vector<float> values;
-    for (int i = 0; i < n; ++i)
-        values.push_back(10.0f + static_cast<float>((i * 7) % 11 - 5) * 0.5f);
-    return values;
-}
-
 struct LimitsCase {
     const char* name;
     RegretSpec function;
@@ -89,7 +80,7 @@ TEST(CcConfidenceLimits, RecordsAndBoxesMatchAnIndependentReckoning) {
          {100, 75, 50, 25, 26, 51}},
         {"QUADRATC of 41",
          {RegretType::QUADRATC, 10.0, 1.0, 1.0},
-         scattered(41),
+         testing::scattered(41),
          {},
          "6{Enter}{Enter}n{Esc}{Esc}{Space}",
          6.0,
@@ -118,59 +109,34 @@ TEST(CcConfidenceLimits, RecordsAndBoxesMatchAnIndependentReckoning) {
         cc_confidence_limits(rig.session);
         EXPECT_TRUE(rig.all_keys_used());
 
-        // the index in units of EE, reckoned afresh
-        std::vector<double> noncf;
-        double ee = 1.0;
-        if (c.function.type == RegretType::NONCEXPT) {
-            double sum = 0.0;
-            for (float count : c.var1) {
-                noncf.push_back(count);
-                sum += count;
-            }
-            ee = sum / static_cast<double>(c.var1.size());
-        } else {
-            std::vector<double> regrets;
-            for (float v : c.var1)
-                regrets.push_back(evaluate_regret(c.function, v, 0.0f));
-            testing::ReferenceFit observed = testing::reference_fit(regrets, 1.0, 1.0);
-            double vr = std::isnan(c.vr)
-                            ? (c.er / observed.mean) * (c.er / observed.mean) * observed.variance
-                            : c.vr;
-            ee = c.er * c.er / vr;
-            for (double r : regrets)
-                noncf.push_back(r * (ee / c.er));
-        }
-        CapabilityReference ref = testing::reference_capability(noncf, ee, ee);
+        testing::ReferenceIndex index =
+            testing::reference_index(c.function, c.var1, c.var2, c.er, c.vr);
+        CapabilityReference ref = testing::reference_capability(index.noncf, index.ee, index.ee);
         const RegretFit& fit = rig.session.fit;
         for (int x = 0; x < kGridPoints; ++x) {
             ASSERT_NEAR(fit.CumFreq[x], ref.cum[x], 1e-12) << x;
             ASSERT_NEAR(fit.cc_half_width()[x], ref.half_width[x], 1e-12) << x;
         }
 
+        testing::PlotShots plot = testing::plot_shots(rig.shots, first_shot, 0, "Idx =");
         std::vector<int> stops;
-        const testing::Page* plot_page = nullptr;
-        for (std::size_t s = first_shot; s < rig.shots.size(); ++s) {
-            const testing::Shot& shot = rig.shots[s];
-            if (shot.mode != 4) continue;
-            if (plot_page == nullptr) plot_page = &shot.page;
-            int x = testing::cursor_at(shot.page, 0, "Idx =");
-            if (x < 0) continue;
+        for (auto [x, page] : plot.stops) {
             stops.push_back(x);
             SCOPED_TRACE("cursor at " + std::to_string(x));
-            double lower = testing::reference_lower(ref, x),
-                   upper = testing::reference_upper(ref, x);
-            testing::expect_box(shot.page, 0, 9, kPlotCyan, "Idx =%4.2lf", x * 0.01);
-            testing::expect_box(shot.page, 10, 9, kPlotWhite, "CC =%5.3lf", ref.cum[x]);
-            testing::expect_box(shot.page, 20, 9, kPlotMagenta,
+            double lower = testing::reference_lower(ref, x);
+            double upper = testing::reference_upper(ref, x);
+            testing::expect_box(*page, 0, 9, kPlotCyan, "Idx =%4.2lf", x * 0.01);
+            testing::expect_box(*page, 10, 9, kPlotWhite, "CC =%5.3lf", ref.cum[x]);
+            testing::expect_box(*page, 20, 9, kPlotMagenta,
                                 lower > 0.0 ? "Lo =%5.3lf" : "Lo =%5.2lf", lower);
-            testing::expect_box(shot.page, 30, 9, kPlotCyan,
-                                upper > 0.0 ? "Up =%5.3lf" : "Up =%5.2lf", upper);
+            testing::expect_box(*page, 30, 9, kPlotCyan, upper > 0.0 ? "Up =%5.3lf" : "Up =%5.2lf",
+                                upper);
         }
         EXPECT_EQ(stops, c.stops);
 
-        ASSERT_NE(plot_page, nullptr);
+        ASSERT_NE(plot.drawn, nullptr);
         EXPECT_EQ(testing::picture_difference(
-                      testing::page_pixels(*plot_page),
+                      testing::page_pixels(*plot.drawn),
                       testing::page_pixels(testing::reference_cc_page(
                           testing::cc_limits_pieces(fit.CumFreq, fit.cc_half_width()),
                           kCcLimitsPlotTitle))),

@@ -6,7 +6,6 @@
 #include "console/standard_output.h"
 #include "plots/cc_plot.h"
 #include "plots/cc_plot_reference.h"
-#include "regret/regret_evaluation.h"
 #include "support/plot_output_readers.h"
 #include "support/session_rig.h"
 
@@ -14,20 +13,14 @@ namespace tvx {
 namespace {
 
 using testing::CapabilityReference;
+using testing::kTwelve;
 using testing::SessionRig;
 
-const std::vector<float> kTwelve = {7, 12, 10.5f, 9, 14, 8, 11, 10, 6.5f, 13, 12.5f, 9.5f};
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
 const std::vector<float> kCounts = {0, 1, 3, 0, 2, 1, 0, 1, 2, 0, 1, 1};
 // one expectancy of 0: its index is listed as 0
 const std::vector<float> kExpectancies = {1, 1.5f, 2, 1, 1, 0.5f, 1, 1, 2, 1, 0, 1};
-
-// n values around 10 in steps of 0.5, in a scrambled order.
-std::vector<float> scattered(int n) {
-    std::vector<float> values;
-    for (int i = 0; i < n; ++i)
-        values.push_back(10.0f + static_cast<float>((i * 7) % 11 - 5) * 0.5f);
-    return values;
-}
 
 // The plot's keys: the cursor at 1.00, moved by each of its keys, left,
 // and the plot left.
@@ -44,42 +37,6 @@ struct CurveCase {
     const char* answers;   // stair-steps and fitted curve
     bool stairs, gamma;
 };
-
-struct Expected {
-    std::vector<double> noncf, exptc;
-    double bin_ee = 1.0, ee = 1.0;
-};
-
-Expected expected_index(const CurveCase& c) {
-    Expected e;
-    if (c.function.type == RegretType::NONCEXPT) {
-        double sum = 0.0;
-        for (std::size_t i = 0; i < c.var1.size(); ++i) {
-            e.noncf.push_back(c.var1[i]);
-            e.exptc.push_back(c.var2[i]);
-            sum += c.var1[i];
-        }
-        e.bin_ee = sum / static_cast<double>(c.var1.size());
-    } else {
-        std::vector<double> regrets;
-        for (std::size_t i = 0; i < c.var1.size(); ++i)
-            regrets.push_back(
-                evaluate_regret(c.function, c.var1[i], c.var2.empty() ? 0.0f : c.var2[i]));
-        testing::ReferenceFit observed = testing::reference_fit(regrets, 1.0, 1.0);
-        double vr = std::isnan(c.vr)
-                        ? (c.er / observed.mean) * (c.er / observed.mean) * observed.variance
-                        : c.vr;
-        e.bin_ee = c.er * c.er / vr;
-        for (double r : regrets) {
-            e.noncf.push_back(r * (e.bin_ee / c.er));
-            e.exptc.push_back(e.bin_ee);
-        }
-    }
-    e.ee = c.later_ee > 0.0 ? c.later_ee : e.bin_ee;
-    return e;
-}
-
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // D after index fits of several kinds, and after the EE has been refitted:
 // the output file's record of every observation, the value boxes at 1.00
@@ -101,7 +58,7 @@ TEST(ProcessCapabilityPlots, RecordsAndBoxesMatchAnIndependentReckoning) {
          false},
         {"QUADRATC of 41, midpoints and gamma",
          {RegretType::QUADRATC, 10.0, 1.0, 1.0},
-         scattered(41),
+         testing::scattered(41),
          {},
          "2{Enter}{Enter}n{Esc}{Esc}{Space}",
          2.0,
@@ -159,8 +116,10 @@ TEST(ProcessCapabilityPlots, RecordsAndBoxesMatchAnIndependentReckoning) {
         EXPECT_EQ(rig.session.plot_state.cc_stair_steps, c.stairs);
         EXPECT_EQ(rig.session.plot_state.cc_gamma_fit, c.gamma);
 
-        Expected e = expected_index(c);
-        CapabilityReference ref = testing::reference_capability(e.noncf, e.bin_ee, e.ee);
+        testing::ReferenceIndex e =
+            testing::reference_index(c.function, c.var1, c.var2, c.er, c.vr);
+        double ee = c.later_ee > 0.0 ? c.later_ee : e.ee;
+        CapabilityReference ref = testing::reference_capability(e.noncf, e.ee, ee);
         const std::vector<double>& fitted = c.gamma ? ref.gamma : ref.poisson;
         const RegretFit& fit = rig.session.fit;
         for (int x = 0; x < kGridPoints; ++x) {
@@ -169,29 +128,24 @@ TEST(ProcessCapabilityPlots, RecordsAndBoxesMatchAnIndependentReckoning) {
         }
 
         // the boxes at every stop of the cursor
+        testing::PlotShots plot = testing::plot_shots(rig.shots, first_shot, 2, "Index =");
         std::vector<int> stops;
-        const testing::Page* plot_page = nullptr;
-        for (std::size_t s = first_shot; s < rig.shots.size(); ++s) {
-            const testing::Shot& shot = rig.shots[s];
-            if (shot.mode != 4) continue;
-            if (plot_page == nullptr) plot_page = &shot.page;
-            int x = testing::cursor_at(shot.page, 2, "Index =");
-            if (x < 0) continue;
+        for (auto [x, page] : plot.stops) {
             stops.push_back(x);
             SCOPED_TRACE("cursor at " + std::to_string(x));
-            testing::expect_box(shot.page, 2, 11, kPlotCyan, "Index =%4.2lf", x * 0.01);
-            testing::expect_box(shot.page, 16, 10, kPlotWhite, "Cum =%5.3lf", ref.cum[x]);
-            testing::expect_box(shot.page, 28, 10, kPlotMagenta, "Fit =%5.3lf", fitted[x]);
+            testing::expect_box(*page, 2, 11, kPlotCyan, "Index =%4.2lf", x * 0.01);
+            testing::expect_box(*page, 16, 10, kPlotWhite, "Cum =%5.3lf", ref.cum[x]);
+            testing::expect_box(*page, 28, 10, kPlotMagenta, "Fit =%5.3lf", fitted[x]);
         }
         EXPECT_EQ(stops, std::vector<int>(std::begin(kCursorStops), std::end(kCursorStops)));
 
         // the page as first shown, from the arrays it was handed
-        ASSERT_NE(plot_page, nullptr);
+        ASSERT_NE(plot.drawn, nullptr);
         auto pieces = testing::cc_plot_pieces(
             fit.CumFreq, fit.PoissonFit, c.stairs,
             c.gamma ? testing::FittedDrawing::kStraight : testing::FittedDrawing::kSameAsEmpirical);
         EXPECT_EQ(testing::picture_difference(
-                      testing::page_pixels(*plot_page),
+                      testing::page_pixels(*plot.drawn),
                       testing::page_pixels(testing::reference_cc_page(pieces, kCcPlotTitle))),
                   "");
 
