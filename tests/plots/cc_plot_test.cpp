@@ -126,6 +126,28 @@ TEST(CcPlot, ValueBoxesReadTheArraysAtTheCursor) {
     EXPECT_EQ(rig.tones().size(), 1u) << "Tab from 3.99 stops at 4.00 with a beep";
 }
 
+// Whatever the EE, the gamma curve is drawn and read: a tiny shape puts
+// nearly all of it at 0, a huge one makes it a step at index 1.00, where
+// Boost.Math's own series gives up.
+TEST(CcPlot, GammaCurveOfAnyExpectancy) {
+    struct Case {
+        double ee;
+        const char* fit_at_one;
+    };
+    for (const Case& c :
+         {Case{1e-300, "Fit =1.000"}, Case{1e12, "Fit =0.500"}, Case{1e300, "Fit =0.500"}}) {
+        SessionRig rig("V{Esc}{Esc}");
+        rig.session.fit.equiv_expectancy = c.ee;
+        rig.session.plot_state.cc_gamma_fit = true;
+        cc_plot(rig.session);
+        ASSERT_EQ(rig.shots.size(), 3u) << c.ee;
+        EXPECT_EQ(cells_text(rig.shots[1].page, 28, 1, 10, kPlotMagenta), c.fit_at_one) << c.ee;
+        for (double p : rig.session.fit.PoissonFit)
+            ASSERT_TRUE(p >= 0.0 && p <= 1.0) << c.ee;
+        EXPECT_EQ(rig.session.fit.PoissonFit[0], 0.0);
+    }
+}
+
 // The regularized incomplete gamma function, against closed forms
 // (P(1, x) = 1 - e^-x, P(2, x) = 1 - (1 + x) e^-x, P(1/2, x) = erf(sqrt x))
 // and against the large-shape limit P(a, a) = 1/2 + 1/(3 sqrt(2 pi a)),
