@@ -63,7 +63,7 @@ void remind_what_happened(Session& session, const WrittenFile& file, FileFate fa
 }
 
 // A reminder's file that is not whole: what happened, and what it cannot do
-// (use, such as "replay the present session") in place of the offer.
+// (use, such as "replay all of the present session") in place of the offer.
 void remind_unusable(Session& session, const NamedFile& named, const char* use) {
     remind_what_happened(session, *named.file, named.fate);
     remind(session, "\n\tIt cannot %s.\n\n", use);
@@ -78,7 +78,7 @@ void remind_other_files(Session& session, const std::vector<std::string>& named)
             is_named = is_named || session.machine.path_of(name) == file->path;
         FileFate fate = file_fate(*file);
         if (is_named || fate == FileFate::kWhole) continue;
-        remind(session, "\nTOLVANEX could not keep the file... %s\n", file->name.c_str());
+        remind(session, "\nTOLVANEX could not complete the file... %s\n", file->name.c_str());
         remind_what_happened(session, *file, fate);
         remind(session, "\n\tIt does not hold all that TOLVANEX wrote to it.\n\n");
     }
@@ -106,7 +106,7 @@ void close_session(Session& session) {
                    files.history_name.c_str());
             remind(session, "\n\tas Batch History Input file to replay the present session.\n\n");
         } else {
-            remind_unusable(session, kept, "replay the present session");
+            remind_unusable(session, kept, "replay all of the present session");
         }
     }
     if (files.regret_out_created) {
@@ -119,7 +119,7 @@ void close_session(Session& session) {
             remind(session, "\n\tTOLVANEX runs with Batch History Input from %s\n\n",
                    files.history_name.c_str());
         } else {
-            remind_unusable(session, kept, "repeat these Regret Calculations");
+            remind_unusable(session, kept, "repeat all of these Regret Calculations");
         }
     }
     if (files.new_data_created) {
@@ -132,7 +132,7 @@ void close_session(Session& session) {
                    files.new_data_base.c_str());
             remind(session, "\n\tfile to CONTINUE... Capability Monitoring.\n\n");
         } else {
-            remind_unusable(session, kept, "CONTINUE Capability Monitoring");
+            remind_unusable(session, kept, "CONTINUE Capability Monitoring with all its data");
         }
     }
     if (files.output_opened) {

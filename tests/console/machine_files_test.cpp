@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "console/machine.h"
+#include "support/file_faults.h"
 #include "support/session_runner.h"
 
 namespace tvx::testing {
@@ -50,6 +51,28 @@ TEST(MachineFiles, ADirectoryNeverOpensForReading) {
     std::filesystem::create_directory(dir.path() / "X.HST");
     EXPECT_FALSE(machine.open_file("x.hst", "r"));
     EXPECT_FALSE(machine.open_file("X.HST", "r"));
+}
+
+// A FIFO, a directory or a device in place of a file: refused in every mode
+// without waiting (a FIFO would block an ordinary open for good).
+TEST(MachineFiles, OnlyARegularFileOpens) {
+    TempDir dir;
+    Machine machine;
+    machine.set_directory(dir.path());
+    make_fifo(dir.path() / "fifo.hst");
+    std::filesystem::create_directory(dir.path() / "dir.out");
+    std::filesystem::create_symlink("/dev/null", dir.path() / "null.xxx");
+    for (const char* name : {"fifo.hst", "dir.out", "null.xxx"}) {
+        for (const char* mode : {"r", "w", "a", "ab"}) {
+            SCOPED_TRACE(std::string(name) + " " + mode);
+            EXPECT_FALSE(machine.open_file(name, mode));
+            EXPECT_EQ(machine.open_failure(), "it is not a regular file");
+        }
+    }
+    EXPECT_TRUE(machine.written_files().empty());
+    dir.write("real.out", "");
+    std::filesystem::create_symlink("real.out", dir.path() / "link.out");
+    EXPECT_TRUE(machine.open_file("link.out", "w"));  // a link to a regular file is one
 }
 
 }  // namespace
