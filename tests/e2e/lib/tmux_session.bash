@@ -30,6 +30,9 @@ fail() {
 # that size, in a UTF-8 locale on a 256-colour tmux terminal unless the
 # assignments say otherwise; its pid goes to $work_dir/pid, its exit status
 # and the terminal's modes after it to $work_dir/status and $work_dir/stty.
+# $launch_prelude, when set, is a shell line run just before the program
+# (a ulimit, say).
+launch_prelude=${launch_prelude:-}
 start_program() {
     local width=$1 height=$2
     shift 2
@@ -40,6 +43,7 @@ start_program() {
 cd $(printf '%q' "$work_dir")
 echo \$\$ > pid
 ulimit -c 0
+$launch_prelude
 exec env $assignments $(printf '%q' "$program")
 LAUNCH
     tmux_ new-session -d -s tvx -x "$width" -y "$height" -c "$work_dir" \
