@@ -6,24 +6,7 @@ source "$(dirname "$0")/lib/tmux_session.bash" "$1"
 
 launch_prelude="ulimit -f 1" # 512-byte blocks in sh
 start_program 80 25
-wait_for "Press the   K   or   B   key now -->"
-keys k
-wait_for "Specify filename to save Keyboard Input [tolvanex] : "
-keys Enter
-wait_for "Specify filename for Detailed Output [tolvanex.out] : "
-keys Enter
-wait_for "Press Q to QUIT now...Other Key to Continue..."
-keys Space
-wait_for "Does data consist of Single Values or Pairs (1 or 2) :"
-keys Enter
-wait_for "What is your choice ? [0] :"
-keys Enter
-wait_for "What is the NAME of Variable ONE ? [variable1] :"
-keys Enter
-wait_for "Press Other Key to Continue..."
-keys Space
-wait_for "List Historical Data in Output File? [N|y] :"
-keys Enter
+begin_data_entry
 wait_for "Observation  1 - Enter variable1 Value or Q:"
 # 91 bytes of description and 7 a value: the 61st value does not fit in 512
 values=()
@@ -38,12 +21,7 @@ history=$work_dir/tolvanex.hst
 keys Space
 wait_for "Observation 62 - Enter variable1 Value or Q:"
 keys q Enter
-for _ in $(seq 1 12); do
-    screen_has "Choice --> " && break
-    keys Space
-    sleep 0.3
-done
-wait_for "Process Capability MENU"
+through_summary
 keys x
 finish_program 2
 wait_for "REMINDER(S) :"

@@ -143,5 +143,26 @@ TEST(FileFaults, AHistoryFileDeletedOrReplacedDuringEntry) {
     }
 }
 
+// A printer dump asked for on the P-P plot while a FIFO holds the printer
+// file's name: told on the plot at once, and named at the close.
+TEST(FileFaults, APrinterFileThatCannotBeCreated) {
+    TempDir dir;
+    make_fifo(dir.path() / "tolvanex.prn");
+    // a history, ABSVALUE with target 10, one fit; on the plot a key, L for
+    // the HP dump, a key for the notice; back to the menus and X
+    Transcript t = play(dir.path(), kToDataEntry + "9{Enter}10.5{Enter}11{Enter}8{Enter}12{Enter}" +
+                                        "q{Enter}      rs3y10{Enter} i{Enter}{Enter}n l  rx");
+    ASSERT_FALSE(t.run.script_ran_out) << t.run.failure;
+    EXPECT_EQ(t.run.status, kFilesNotWholeStatus);
+    EXPECT_NE(t.run.farewell.find("\nTOLVANEX could not complete the file... tolvanex.prn\n"
+                                  "\n\tThis file is MISSING: it could not be created (it is not a "
+                                  "regular file)."
+                                  "\n\tIt does not hold all that TOLVANEX wrote to it.\n\n"),
+              std::string::npos)
+        << t.run.farewell;
+    EXPECT_NE(t.run.farewell.find("as Batch History Input file to replay the present session."),
+              std::string::npos);  // the other files are whole
+}
+
 }  // namespace
 }  // namespace tvx::testing

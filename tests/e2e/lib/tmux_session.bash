@@ -122,10 +122,9 @@ check_terminal_sane() {
 # A line of the screen (0-based).
 screen_line() { screen | sed -n "$(($1 + 1))p"; }
 
-# enter_history VALUE...: a keyboard session with the default names and
-# description, the values typed as observations of variable1, then Q; returns
-# once the summary asks for its first key.
-enter_history() {
+# begin_data_entry: a keyboard session with the default names and
+# description and no listing; returns at the first observation's prompt.
+begin_data_entry() {
     wait_for "Press the   K   or   B   key now -->"
     keys k
     wait_for "Specify filename to save Keyboard Input [tolvanex] : "
@@ -144,6 +143,12 @@ enter_history() {
     keys Space
     wait_for "List Historical Data in Output File? [N|y] :"
     keys Enter
+}
+
+# enter_history VALUE...: begin_data_entry, the values typed as observations
+# of variable1, then Q; returns once the summary asks for its first key.
+enter_history() {
+    begin_data_entry
     local n=0 value
     for value in "$@"; do
         n=$((n + 1))
@@ -153,4 +158,15 @@ enter_history() {
     wait_for "Observation $(printf '%2d' $((n + 1))) - Enter variable1 Value or Q:"
     keys q Enter
     wait_for "Press a Key to Display Summary Statistics..."
+}
+
+# through_summary: a key a screen through the summary and the histogram,
+# until the Process Capability MENU asks for its choice.
+through_summary() {
+    for _ in 1 2 3 4 5 6; do
+        screen_has "Choice --> " && break
+        keys Space
+        sleep 0.3
+    done
+    wait_for "Process Capability MENU"
 }
