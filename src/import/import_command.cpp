@@ -21,7 +21,7 @@ std::string what_was_taken(const TableImport& import, const std::string& input) 
     const HistoryAnswers& answers = import.answers;
     std::string taken =
         import.values_used < import.values_found
-            ? string_printf("the first %zu of %zu ", import.values_used, import.values_found)
+            ? string_printf("the first %zu of %zu rows, ", import.values_used, import.values_found)
             : string_printf("%zu ", import.values_used);
     if (answers.values_per_obs == 2)
         return taken + string_printf("pairs of %s and %s (columns %d and %d of %s)",
@@ -114,9 +114,8 @@ int run_import(const ImportOptions& options, std::FILE* out, std::FILE* err) {
         report(err, failure);
         return kImportFailed;
     }
-    std::fprintf(out, "%s: %s, %s.\n%s", output.c_str(),
-                 what_was_taken(import, input_name).c_str(), ranges(import).c_str(),
-                 replay_answers(import.answers).c_str());
+    std::fprintf(out, "%s: %s, %s.\n%s", output.c_str(), what_was_taken(import, input_name).c_str(),
+                 ranges(import).c_str(), replay_answers(import.answers).c_str());
     return std::fflush(out) == 0 ? kImportDone : kImportFailed;
 }
 

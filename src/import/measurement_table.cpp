@@ -71,6 +71,10 @@ bool MeasurementTable::take(const CsvRow& row) {
             return true;
         }
     }
+    if (choice_.take_first && found_ >= choice_.capacity) {
+        ++found_;  // counted for the summary, not read
+        return true;
+    }
     if (columns_.empty() && !resolve_columns(&row, row.front().line)) return false;
     return take_values(row);
 }
@@ -145,7 +149,7 @@ bool MeasurementTable::take_values(const CsvRow& row) {
     }
     ++found_;
     if (found_ <= choice_.capacity) measurements_.push_back(measurement);
-    return !(choice_.take_first && found_ >= choice_.capacity);
+    return true;
 }
 
 bool MeasurementTable::finish() {
@@ -154,7 +158,7 @@ bool MeasurementTable::finish() {
         return fail(0, 0,
                     has_header_ ? "the file holds a header line and no values"
                                 : "the file holds no values");
-    if (found_ > choice_.capacity)
+    if (found_ > choice_.capacity && !choice_.take_first)
         return fail(0, 0,
                     string_printf("the file holds %zu %s, more than the %zu that can be "
                                   "imported; --first takes the first %zu",

@@ -28,7 +28,7 @@ struct TableChoice {
     std::vector<std::string> columns;
     bool pairs = false;
     std::size_t capacity = 0;  // values wanted at most
-    bool take_first = false;   // stop at capacity instead of refusing more
+    bool take_first = false;   // rows past capacity are counted, not read, instead of refused
 };
 
 struct Measurement {
@@ -40,8 +40,7 @@ class MeasurementTable {
   public:
     MeasurementTable(TableChoice choice, char separator);
 
-    // Takes one row; false once no more rows are wanted (enough taken, or
-    // an error).
+    // Takes one row; false once no more rows are wanted (after an error).
     bool take(const CsvRow& row);
     // After the last row: the checks that need the whole table. False on error.
     bool finish();
@@ -50,7 +49,8 @@ class MeasurementTable {
     bool failed() const { return !error_.message.empty(); }
 
     const std::vector<Measurement>& measurements() const { return measurements_; }
-    std::size_t values_found() const { return found_; }  // past capacity too, unless take_first
+    // Rows of values, past capacity too (there only counted under take_first).
+    std::size_t values_found() const { return found_; }
     const std::vector<int>& columns() const { return columns_; }  // 1-based, once known
     // The header's name of each chosen column ("" without a header).
     const std::vector<std::string>& header_names() const { return header_names_; }

@@ -16,7 +16,7 @@
 namespace tvx {
 
 struct TableImportOptions {
-    TableChoice table;               // capacity and take_first are filled in here
+    TableChoice table;               // its capacity is filled in here
     char separator = 0;              // 0: found from the first line
     std::vector<std::string> names;  // as given, one per variable; empty: the header's
     HistoryAnswers answers;          // values_per_obs and the names are filled in here

@@ -147,6 +147,7 @@ TEST(TableImport, LongFiles) {
     TableImport taken = import_string(values, first);
     ASSERT_FALSE(taken.failed);
     EXPECT_EQ(taken.values_used, 1200u);
+    EXPECT_EQ(taken.values_found, 1300u);  // the rows past the history counted, not read
     // A full history ends data entry by itself: no quit answer.
     EXPECT_TRUE(taken.history.text.ends_with("1200.50\n"));
     EXPECT_EQ(taken.history.low[0], 1.5f);
