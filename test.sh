@@ -20,7 +20,7 @@ done
 
 bash "$root/scripts/ensure-packages.sh" \
     build-essential cmake pkg-config libncurses-dev libboost-dev libgtest-dev libpng-dev \
-    tmux clang-format
+    libcli11-dev libcsv-dev tmux clang-format groff-base man-db
 
 run_suite() {
     local dir=$1
