@@ -48,15 +48,23 @@ const std::map<std::string, int> kMovingOptions = {
     {"deviations", 3},   // deviations from the EWMA
 };
 
-// A number as the data description reads it ("%lf"), the whole text taken.
-const CLI::Validator kDecimal(
-    [](std::string& text) -> std::string {
-        double value = 0.0;
-        const char* end = nullptr;
-        if (scan_double(text.c_str(), value, &end) && *end == '\0') return "";
-        return "not a finite decimal number: " + text;
-    },
-    "");
+// An answer that the data description's prompt could have been given: at
+// most 8 characters of its keys, read whole as a number ("%lf"), so that
+// the replay can be given the same answer.
+CLI::Validator prompt_answer(const char* keys) {
+    return CLI::Validator(
+        [keys](std::string& text) -> std::string {
+            double value = 0.0;
+            const char* end = nullptr;
+            if (!text.empty() && text.size() <= 8 &&
+                text.find_first_not_of(keys) == std::string::npos &&
+                scan_double(text.c_str(), value, &end) && *end == '\0')
+                return "";
+            return "not an answer its prompt takes (a number of at most 8 characters of " +
+                   std::string(keys) + "): " + text;
+        },
+        "");
+}
 
 const CLI::Validator kDirectory = CLI::Validator(CLI::ExistingDirectory).description("");
 
@@ -123,8 +131,14 @@ std::string settle_import(const ImportArguments& given, CLI::App& import, Import
     if (!given.separator.empty()) table.separator = kSeparatorNames.at(given.separator)[0];
     HistoryAnswers& answers = table.answers;
     answers.moving_option = given.moving;
-    if (!given.weight.empty()) scan_double(given.weight.c_str(), answers.ewma_weight);
-    if (!given.startup.empty()) scan_double(given.startup.c_str(), answers.startup_value);
+    if (!given.weight.empty()) {
+        scan_double(given.weight.c_str(), answers.ewma_weight);
+        options.weight_answer = given.weight;
+    }
+    if (!given.startup.empty()) {
+        scan_double(given.startup.c_str(), answers.startup_value);
+        options.startup_answer = given.startup;
+    }
     return "";
 }
 
@@ -161,12 +175,12 @@ void add_import_options(CLI::App& import, ImportOptions& options, ImportArgument
         .add_option("-w,--weight", given.weight,
                     "The EWMA's weight of the latest value, 0.1 to\n0.9 (default 0.2)")
         ->type_name("WEIGHT")
-        ->check(kDecimal);
+        ->check(prompt_answer(".0123456789"));
     import
         .add_option("-s,--startup", given.startup,
                     "The start-up value (default -999: none, the\nfirst value starts up)")
         ->type_name("VALUE")
-        ->check(kDecimal);
+        ->check(prompt_answer("-.0123456789"));
     import
         .add_option("-o,--output", options.output,
                     "The history file (default: the input's base\nname and .hst, in the "

@@ -44,17 +44,24 @@ std::string ranges(const TableImport& import) {
 }
 
 // Moving statistics are typed again at the replay: say which answers.
-std::string replay_answers(const HistoryAnswers& answers) {
-    if (answers.values_per_obs != 1 || answers.moving_option == 0) return "";
+std::string replay_answers(const ImportOptions& options) {
+    const HistoryAnswers& answers = options.table.answers;
+    if (options.table.table.pairs || answers.moving_option == 0) return "";
     std::string text = string_printf("Replay it in batch mode with moving statistics option %d",
                                      answers.moving_option);
-    if (answers.moving_option >= 2)
-        text += string_printf(", weight %4.2f", settled_ewma_weight(answers.ewma_weight));
-    if (first_value_starts_up(answers))
-        text += " and start-up value -999 (the first value starts up)";
-    else
-        text += string_printf(" and start-up value %g", answers.startup_value);
+    if (answers.moving_option >= 2) text += ", weight " + options.weight_answer;
+    text += " and start-up value " + options.startup_answer;
+    if (first_value_starts_up(answers)) text += " (the first value starts up)";
     return text + ".\n";
+}
+
+// A column that counts 1, 2, 3... likelier numbers the rows than measures.
+std::string counting_note(const TableImport& import) {
+    if (!import.counts_up) return "";
+    return string_printf(
+        "Column %d counts up by one from row to row: if it numbers the rows, "
+        "choose the measurements with --column.\n",
+        import.columns[0]);
 }
 
 }  // namespace
@@ -114,8 +121,9 @@ int run_import(const ImportOptions& options, std::FILE* out, std::FILE* err) {
         report(err, failure);
         return kImportFailed;
     }
-    std::fprintf(out, "%s: %s, %s.\n%s", output.c_str(), what_was_taken(import, input_name).c_str(),
-                 ranges(import).c_str(), replay_answers(import.answers).c_str());
+    std::fprintf(out, "%s: %s, %s.\n%s%s", output.c_str(),
+                 what_was_taken(import, input_name).c_str(), ranges(import).c_str(),
+                 counting_note(import).c_str(), replay_answers(options).c_str());
     return std::fflush(out) == 0 ? kImportDone : kImportFailed;
 }
 

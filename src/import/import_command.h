@@ -18,6 +18,9 @@ struct ImportOptions {
     std::string output;                     // "" for the input's base name
     TableImportOptions table;
     bool force = false;
+    // The weight and start-up value as given, to be typed again at the replay.
+    std::string weight_answer = "0.2";
+    std::string startup_answer = "-999";
 };
 
 inline constexpr int kImportDone = 0;

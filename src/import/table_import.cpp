@@ -20,6 +20,19 @@ std::string imported_variable_name(const std::string& text, const std::string& f
     return variable_name_from_answer(typable.c_str(), fallback);
 }
 
+namespace {
+
+bool counts_up(const std::vector<Measurement>& measurements, bool pairs) {
+    if (pairs || measurements.size() < 3) return false;
+    float first = measurements[0].values[0];
+    if (first != 0.0f && first != 1.0f) return false;
+    for (std::size_t i = 1; i < measurements.size(); ++i)
+        if (measurements[i].values[0] != measurements[i - 1].values[0] + 1.0f) return false;
+    return true;
+}
+
+}  // namespace
+
 TableImport import_table(const ByteSource& read, TableImportOptions options) {
     TableImport result;
     HistoryAnswers& answers = options.answers;
@@ -78,6 +91,7 @@ TableImport import_table(const ByteSource& read, TableImportOptions options) {
     result.values_found = table->values_found();
     result.values_used = std::min(measurements.size(), options.table.capacity);
     result.separator = reader.separator();
+    result.counts_up = counts_up(measurements, options.table.pairs);
     return result;
 }
 

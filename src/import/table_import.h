@@ -31,6 +31,9 @@ struct TableImport {
     std::size_t values_used = 0;
     std::size_t values_found = 0;
     char separator = 0;
+    // Single values that start at 0 or 1 and grow by one each row (3 or more):
+    // the column that numbers the rows, chosen by mistake perhaps.
+    bool counts_up = false;
 };
 
 // read fills a buffer and returns how many bytes it put there: 0 at the end,

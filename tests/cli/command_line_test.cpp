@@ -59,6 +59,8 @@ TEST(CommandLine, WrongCommandLinesGetOneLineAndTheUsage) {
         {"import", "a.csv", "--weight", "0.5"},                   // without an EWMA
         {"import", "a.csv", "--moving", "1", "--weight", "0.5"},  // first differences take none
         {"import", "a.csv", "--moving", "2", "--weight", "nan"},
+        {"import", "a.csv", "--moving", "2", "--weight", "1e-1"},        // no prompt takes it
+        {"import", "a.csv", "--moving", "1", "--startup", "123456789"},  // nor 9 characters
         {"import", "a.csv", "--startup", "3"},
         {"import", "a.csv", "--pairs", "a"},
         {"import", "a.csv", "--pairs", "a,b", "--column", "c"},
@@ -103,6 +105,8 @@ TEST(CommandLine, ImportOptions) {
     EXPECT_EQ(table.answers.moving_option, 2);
     EXPECT_EQ(table.answers.ewma_weight, 0.35);
     EXPECT_EQ(table.answers.startup_value, -12.5);
+    EXPECT_EQ(options.weight_answer, "0.35");  // to be typed again at the replay
+    EXPECT_EQ(options.startup_answer, "-12.5");
 
     Parsed pairs = parse({"import", "--pairs", "left,2", "--name", "a", "--name", "b", "-"});
     ASSERT_EQ(pairs.invocation.action, Invocation::Action::kImport) << pairs.err;

@@ -67,6 +67,16 @@ TEST(ImportCommand, WritesTheHistoryAndSaysWhat) {
               "1        ...Number of Data Values per Observation\n"
               "Diameter ...Name of Variable Number ONE\n 12.51\n 12.47\n 12.60\nQ");
     EXPECT_EQ(listing(dir), (std::vector<std::string>{"gauge.csv", "gauge.hst"}));
+
+    // The default column here numbers the rows: the summary says so.
+    options.table.table.columns.clear();
+    options.output = "numbers";
+    CommandRun counted = run(options);
+    EXPECT_NE(counted.out.find("3 values of Nr (column 1 of gauge.csv), from 1 to 3.\nColumn 1 "
+                               "counts up by one from row to row: if it numbers the rows, choose "
+                               "the measurements with --column.\n"),
+              std::string::npos)
+        << counted.out;
 }
 
 TEST(ImportCommand, NeverOverAnExistingFileUnlessForced) {
@@ -143,10 +153,11 @@ TEST(ImportCommand, SaysWhichMovingStatisticsToTypeAtTheReplay) {
     ImportOptions options = in(dir, "v.csv");
     options.table.answers.moving_option = 2;
     options.table.answers.ewma_weight = 0.5;
+    options.weight_answer = ".5";
     CommandRun done = run(options);
     EXPECT_EQ(done.status, kImportDone) << done.err;
     EXPECT_NE(done.out.find("Replay it in batch mode with moving statistics option 2, weight "
-                            "0.50 and start-up value -999 (the first value starts up).\n"),
+                            ".5 and start-up value -999 (the first value starts up).\n"),
               std::string::npos)
         << done.out;
 }
