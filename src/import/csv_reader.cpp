@@ -21,6 +21,9 @@ constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";  // spreadsheets start UT
 constexpr std::string_view kUtf16LittleMark = "\xFF\xFE";
 constexpr std::string_view kUtf16BigMark = "\xFE\xFF";
 
+// A spreadsheet may name the separator in a first line of its own: "sep=;".
+constexpr std::string_view kSeparatorLine = "sep=";
+
 // Held bytes without a line end stop waiting for one past this.
 constexpr std::size_t kLongestFirstLine = 64 << 10;
 
@@ -130,6 +133,11 @@ bool CsvReader::start_when_ready(bool at_end) {
         bool blank = line.find_first_not_of(" \t") == std::string_view::npos;
         if (end == std::string::npos && !at_end && held_.size() < kLongestFirstLine) return false;
         if (!blank || end == std::string::npos) {
+            if (line.size() == kSeparatorLine.size() + 1 && line.starts_with(kSeparatorLine)) {
+                if (separator_ == 0) separator_ = line.back();
+                held_.erase(start, line.size());  // a blank line now, still counted
+                line = {};
+            }
             start_parser(line);
             return !stopped_;
         }

@@ -28,10 +28,13 @@ bool all_digits(const std::string& text) {
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// The header's names for a message, the first dozen of a wide table.
 std::string listed(const std::vector<std::string>& names) {
+    constexpr std::size_t kListed = 12;
     std::string list;
-    for (const std::string& name : names)
-        list += (list.empty() ? "" : ", ") + quote_cell(name);
+    for (std::size_t k = 0; k < names.size() && k < kListed; ++k)
+        list += (k ? ", " : "") + quote_cell(names[k]);
+    if (names.size() > kListed) list += string_printf(" and %zu more", names.size() - kListed);
     return list;
 }
 
@@ -75,22 +78,23 @@ bool MeasurementTable::take(const CsvRow& row) {
         ++found_;  // counted for the summary, not read
         return true;
     }
-    if (columns_.empty() && !resolve_columns(&row, row.front().line)) return false;
+    if (columns_.empty() && !resolve_columns(row)) return false;
     return take_values(row);
 }
 
-bool MeasurementTable::resolve_columns(const CsvRow* first_data_row, long line) {
+bool MeasurementTable::resolve_columns(const CsvRow& first_data_row) {
     if (choice_.columns.empty()) {
-        for (std::size_t k = 0; k < first_data_row->size(); ++k) {
-            if (cell_number((*first_data_row)[k].text, decimal_comma_).kind == CellKind::kNumber) {
+        for (std::size_t k = 0; k < first_data_row.size(); ++k) {
+            if (cell_number(first_data_row[k].text, decimal_comma_).kind == CellKind::kNumber) {
                 columns_.push_back(static_cast<int>(k) + 1);
                 break;
             }
         }
         // One column holds the values whatever its first cell: that cell is then the fault.
-        if (columns_.empty() && first_data_row->size() == 1) columns_.push_back(1);
+        if (columns_.empty() && first_data_row.size() == 1) columns_.push_back(1);
         if (columns_.empty())
-            return fail(line, 0, "the first line of data holds no number; choose a column");
+            return fail(first_data_row.front().line, 0,
+                        "the first line of data holds no number; choose a column");
     } else {
         for (const std::string& wanted : choice_.columns) {
             int column = 0;

@@ -57,7 +57,7 @@ class MeasurementTable {
 
   private:
     bool is_header(const CsvRow& row) const;
-    bool resolve_columns(const CsvRow* first_data_row, long line);
+    bool resolve_columns(const CsvRow& first_data_row);
     bool resolve(const std::string& wanted, int& column);
     bool take_values(const CsvRow& row);
     bool fail(long line, int column, std::string message);

@@ -6,6 +6,17 @@ runs=$(mktemp -d)
 trap 'cleanup; rm -rf "$runs"' EXIT
 tolvanex=$program
 
+# The default names at set-up, then Q at its quit prompt.
+default_names_and_quit() {
+    wait_for "Specify filename to save Keyboard Input [tolvanex] : "
+    keys Enter
+    wait_for "Specify filename for Detailed Output [tolvanex.out] : "
+    keys Enter
+    wait_for "Press Q to QUIT now...Other Key to Continue..."
+    keys q
+    finish_program 0
+}
+
 for form in option positional; do
     dir=$runs/$form
     mkdir -p "$dir"
@@ -19,13 +30,7 @@ for form in option positional; do
     start_program 80 25
     wait_for "Press the   K   or   B   key now -->"
     keys k
-    wait_for "Specify filename to save Keyboard Input [tolvanex] : "
-    keys Enter
-    wait_for "Specify filename for Detailed Output [tolvanex.out] : "
-    keys Enter
-    wait_for "Press Q to QUIT now...Other Key to Continue..."
-    keys q
-    finish_program 0
+    default_names_and_quit
     tmux_ kill-server
     rm -f "$work_dir/status" "$work_dir/stty" "$work_dir/pid"  # for the next run's
     [[ $(cd "$dir" && ls | tr '\n' ' ') == "tolvanex.hst tolvanex.out tolvanex.xxx " ]] ||
@@ -43,11 +48,5 @@ keys b
 wait_for "FileNames"
 screen_has "MAY" || fail "the picker does not list MAY"
 keys Escape
-wait_for "Specify filename to save Keyboard Input [tolvanex] : "
-keys Enter
-wait_for "Specify filename for Detailed Output [tolvanex.out] : "
-keys Enter
-wait_for "Press Q to QUIT now...Other Key to Continue..."
-keys q
-finish_program 0
+default_names_and_quit
 echo "session directory: ok"

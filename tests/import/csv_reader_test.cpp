@@ -48,6 +48,7 @@ TEST(CsvReader, Tables) {
         {"blanks around a cell go, blanks inside quotes stay", " a , \" b \" \n", 0, "1:a|1: b \n"},
         {"a spreadsheet's UTF-8 mark is not part of the first cell", "\xEF\xBB\xBFname\n1\n", 0,
          "1:name\n2:1\n"},
+        {"a spreadsheet's line naming the separator", "sep=;\r\na,b;c\r\n", 0, "2:a,b|2:c\n"},
         {"the separator given is taken", "1,5;2\n", ',', "1:1|1:5;2\n"},
         {"a separator inside quotes on the first line does not count", "\"a;b\",c\n", 0,
          "1:a;b|1:c\n"},
