@@ -24,6 +24,7 @@ const Target kTargets[] = {
     {"regret_calcs_replay", regret_calcs_replay},
     {"answer_scans", answer_scans},
     {"key_script_session", key_script_session},
+    {"csv_import", csv_import},
 };
 
 std::vector<std::filesystem::path> inputs_in(const std::filesystem::path& dir) {
