@@ -8,6 +8,7 @@
 #include "analysis/analysis_refusal.h"
 #include "analysis/composite_regrets.h"
 #include "analysis/ks_test_report.h"
+#include "analysis/plot_aside.h"
 #include "analysis/regret_rescaling.h"
 #include "console/answer_scan.h"
 #include "console/line_input.h"
@@ -63,10 +64,7 @@ void show_plot(Session& session, TextWindow* window) {
     WindowLayer& windows = session.console.windows;
     windows.win_printf(window, 1, "\n\n\tPress a Key to View the Composite P-P Plot...");
     windows.read_key();
-    windows.win_toggle(window);
-    composite_pp_plot(session);
-    windows.hide_cursor();
-    windows.win_toggle(window);
+    show_plot_aside(session, window, composite_pp_plot);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "analysis/analysis_refusal.h"
 #include "analysis/gamma_qq_iteration.h"
+#include "analysis/plot_aside.h"
 #include "analysis/regret_rescaling.h"
 #include "analysis/sort_pairs.h"
 #include "console/answer_scan.h"
@@ -58,10 +59,7 @@ void show_plot(Session& session, TextWindow* window) {
     WindowLayer& windows = session.console.windows;
     windows.win_printf(window, 1, "\n\n\tPress a Key to View the Q-Q Probability Plot...");
     windows.read_key();
-    windows.win_toggle(window);
-    gamma_qq_plot(session);
-    windows.hide_cursor();
-    windows.win_toggle(window);
+    show_plot_aside(session, window, gamma_qq_plot);
 }
 
 void list_order_statistics(Session& session, TextWindow* window, int n) {

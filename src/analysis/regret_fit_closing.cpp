@@ -1,26 +1,16 @@
 #include "analysis/regret_fit_closing.h"
 
 #include "analysis/ks_test_report.h"
+#include "analysis/plot_aside.h"
 #include "console/window_layer.h"
 #include "plots/fit_plots.h"
 
 namespace tvx {
-namespace {
-
-// The plot takes the whole screen, so the window steps aside meanwhile.
-void show_plot(Session& session, TextWindow* window) {
-    WindowLayer& windows = session.console.windows;
-    windows.win_toggle(window);
-    regret_index_pp_plot(session);
-    windows.win_toggle(window);
-}
-
-}  // namespace
 
 void close_regret_index_fit(Session& session, TextWindow* window) {
     Console& console = session.console;
     WindowLayer& windows = console.windows;
-    show_plot(session, window);
+    show_plot_aside(session, window, regret_index_pp_plot);
     const RegretFit& fit = session.fit;
     show_grid_listing(windows, window, "Index,  CumFreq, and Poisson Fit...", fit.CumFreq,
                       fit.PoissonFit);

@@ -78,7 +78,7 @@ inline ReferenceComposite reference_direct_composite(const std::vector<float>& c
 inline std::size_t expect_composite_records(const std::vector<std::string>& lines, std::size_t at,
                                             const ReferenceComposite& ref) {
     const ReferenceFit& test = ref.test;
-    if (lines.size() < at + 9 + test.rows.size()) {
+    if (lines.size() < at + 8) {
         ADD_FAILURE() << "the composite records are missing";
         return lines.size();
     }
@@ -92,14 +92,7 @@ inline std::size_t expect_composite_records(const std::vector<std::string>& line
                   {test.crit5, test.crit1});
     EXPECT_EQ(lines[at + 6], test.verdict);
     EXPECT_EQ(lines[at + 7], "Index,  ObsFreq,  CumFreq, and Composite Fit...");
-    at += 8;
-    for (const ReferenceRow& row : test.rows) {
-        SCOPED_TRACE("grid row " + std::to_string(row.j));
-        expect_record(lines[at++], "%5.2lf %9.5lf %9.5lf %9.5lf",
-                      {row.j * 0.01, row.obs, row.cum, row.fit});
-    }
-    EXPECT_EQ(lines[at], "") << "the listing ends with an empty line";
-    return at + 1;
+    return expect_grid_rows(lines, at + 8, test.rows);
 }
 
 }  // namespace tvx::testing

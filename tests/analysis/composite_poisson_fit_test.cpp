@@ -4,33 +4,22 @@
 
 #include "analysis/regret_index_fit.h"
 #include "composite_fit_reference.h"
-#include "regret/regret_evaluation.h"
+#include "fit_fixtures.h"
 #include "support/session_rig.h"
 
 namespace tvx {
 namespace {
 
+using testing::index_fit_keys;
+using testing::kTwelve;
+using testing::scattered;
 using testing::SessionRig;
-
-const std::vector<float> kTwelve = {7, 12, 10.5f, 9, 14, 8, 11, 10, 6.5f, 13, 12.5f, 9.5f};
-
-// n values around 10 in steps of 0.5, in a scrambled order.
-std::vector<float> scattered(int n) {
-    std::vector<float> values;
-    for (int i = 0; i < n; ++i)
-        values.push_back(10.0f + static_cast<float>((i * 7) % 11 - 5) * 0.5f);
-    return values;
-}
 
 // Counts of 0 to 3 against expectancies of 0.5 to 1.5.
 const std::vector<float> kCounts = {0, 1, 3, 0, 2, 1, 0, 1, 2, 0, 1, 1, 2, 0, 1, 3, 1, 0};
 const std::vector<float> kExpected = {1,    1.5f, 1, 1,    1, 0.5f, 1,    1, 1.5f,
                                       0.5f, 1,    1, 1.5f, 1, 1,    0.5f, 1, 1};
 
-// The keys of an index fit: ER, VR, no further iteration, the P-P plot and its last key.
-std::string index_fit_keys(const char* er_vr) {
-    return std::string(er_vr) + "n{Esc}{Esc}{Space}";
-}
 // The keys of the composite screen: K, the key before the plot, the plot's
 // two keys and the last key.
 std::string composite_keys(const char* k) {
@@ -111,10 +100,8 @@ TEST(CompositePoissonFit, RecordsMatchAnIndependentReckoning) {
         if (c.function.type == RegretType::NONCEXPT) {
             ref = testing::reference_direct_composite(c.var1, c.var2, c.k);
         } else {
-            std::vector<double> regrets;
-            for (float value : c.var1)
-                regrets.push_back(evaluate_regret(c.function, value, 0.0));
-            ref = testing::reference_composite(regrets, c.k, c.er * c.er / c.vr, c.er);
+            ref = testing::reference_composite(testing::regrets_of(c.function, c.var1), c.k,
+                                               c.er * c.er / c.vr, c.er);
         }
         EXPECT_EQ(ref.count, c.count);
         std::vector<std::string> lines = testing::split_lines(rig.output_written());
@@ -156,10 +143,8 @@ TEST(CompositePoissonFit, ScreenListingEndsEarlyAfterThePlot) {
     EXPECT_EQ(testing::cells_text(plot.page, 26, 14, 9, kPlotWhite), "Composite");
     EXPECT_EQ(testing::cells_text(plot.page, 26, 18, 8, kPlotWhite), "=  3.125");
 
-    std::vector<double> regrets;
-    for (float value : kTwelve)
-        regrets.push_back(evaluate_regret({RegretType::ABSVALUE, 10, 1, 1}, value, 0.0));
-    testing::ReferenceComposite ref = testing::reference_composite(regrets, 2, 1.5625, 2.5);
+    testing::ReferenceComposite ref = testing::reference_composite(
+        testing::regrets_of({RegretType::ABSVALUE, 10, 1, 1}, kTwelve), 2, 1.5625, 2.5);
     auto last = std::find_if(
         ref.test.rows.begin(), ref.test.rows.end(),
         [](const testing::ReferenceRow& r) { return r.cum > 0.9999 && r.fit > 0.9999; });

@@ -7,40 +7,24 @@
 
 #include "analysis/composite_poisson_fit.h"
 #include "analysis/regret_index_fit.h"
+#include "fit_fixtures.h"
 #include "gamma_fit_reference.h"
 #include "plots/plot_frame.h"
-#include "regret/regret_evaluation.h"
 #include "regret_fit_reference.h"
 #include "support/session_rig.h"
 
 namespace tvx {
 namespace {
 
+using testing::index_fit_keys;
+using testing::kTwelve;
+using testing::regrets_of;
+using testing::scattered;
 using testing::SessionRig;
 
-const std::vector<float> kTwelve = {7, 12, 10.5f, 9, 14, 8, 11, 10, 6.5f, 13, 12.5f, 9.5f};
 const std::vector<float> kCounts = {0, 1, 3, 0, 2, 1, 0, 1, 2, 0, 1, 1};
 const std::vector<float> kExpected = {1, 1.5f, 2, 1, 1, 0.5f, 1, 1, 2, 1, 1, 1};
 
-std::vector<float> scattered(int n) {
-    std::vector<float> values;
-    for (int i = 0; i < n; ++i)
-        values.push_back(10.0f + static_cast<float>((i * 7) % 11 - 5) * 0.5f);
-    return values;
-}
-
-std::vector<double> regrets_of(const RegretSpec& function, const std::vector<float>& var1,
-                               const std::vector<float>& var2) {
-    std::vector<double> regrets;
-    for (std::size_t i = 0; i < var1.size(); ++i)
-        regrets.push_back(evaluate_regret(function, var1[i], var2.empty() ? 0.0f : var2[i]));
-    return regrets;
-}
-
-// The keys of an index fit: ER, VR, no further iteration, the P-P plot and its last key.
-std::string index_fit_keys(const char* er_vr) {
-    return std::string(er_vr) + "n{Esc}{Esc}{Space}";
-}
 // The keys of the gamma screen: the answer, the key before the plot, the
 // plot's two keys and the last key.
 std::string gamma_keys(const char* m) {
@@ -250,7 +234,7 @@ TEST(GammaQqFit, EndsInTheQqPlotOfTheFittedIndex) {
     EXPECT_EQ(testing::cells_text(plot.page, 26, 18, 8, kPlotCyan), "=  1.562");
 
     testing::ReferenceGammaFit ref = testing::reference_gamma_fit(
-        regrets_of({RegretType::ABSVALUE, 10, 1, 1}, kTwelve, {}), 2.5, 4, 12);
+        regrets_of({RegretType::ABSVALUE, 10, 1, 1}, kTwelve), 2.5, 4, 12);
     int scale = static_cast<int>(990 / std::max(ref.quantiles.back(), ref.observed.back()));
     Graphics graphics(rig.machine());
     set_viewport(graphics, 10, 5, 190, 195);  // the probability frame

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "analysis/capability_screens.h"
+#include "fit_fixtures.h"
 #include "regret/regret_evaluation.h"
 #include "regret_fit_reference.h"
 #include "support/session_rig.h"
@@ -8,9 +9,8 @@
 namespace tvx {
 namespace {
 
+using testing::kTwelve;
 using testing::SessionRig;
-
-const std::vector<float> kTwelve = {7, 12, 10.5f, 9, 14, 8, 11, 10, 6.5f, 13, 12.5f, 9.5f};
 
 // The cells of a screen row from col on, as plain ASCII.
 std::string row_from(const Machine& machine, int row, int col, int width) {

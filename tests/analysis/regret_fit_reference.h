@@ -217,23 +217,33 @@ inline std::size_t expect_iteration_records(const std::vector<std::string>& line
     return at + 6;
 }
 
-// The closing listing from lines[at]; returns the line after its final "\n".
-inline std::size_t expect_listing_records(const std::vector<std::string>& lines, std::size_t at,
-                                          const ReferenceFit& ref) {
-    if (lines.size() < at + 3 + ref.rows.size()) {
-        ADD_FAILURE() << "the listing is shorter than " << ref.rows.size() << " rows";
+// The rows of a grid listing from lines[at], then its closing empty line;
+// returns the line after that.
+inline std::size_t expect_grid_rows(const std::vector<std::string>& lines, std::size_t at,
+                                    const std::vector<ReferenceRow>& rows) {
+    if (lines.size() < at + rows.size() + 1) {
+        ADD_FAILURE() << "the listing is shorter than " << rows.size() << " rows";
         return lines.size();
     }
-    EXPECT_EQ(lines[at], "Lack-of-Fit to a Poisson...");
-    EXPECT_EQ(lines[at + 1], "Index,  ObsFreq,  CumFreq, and Poisson Fit...");
-    at += 2;
-    for (const ReferenceRow& row : ref.rows) {
+    for (const ReferenceRow& row : rows) {
         SCOPED_TRACE("grid row " + std::to_string(row.j));
         expect_record(lines[at++], "%5.2lf %9.5lf %9.5lf %9.5lf",
                       {row.j * 0.01, row.obs, row.cum, row.fit});
     }
     EXPECT_EQ(lines[at], "") << "the listing ends with an empty line";
     return at + 1;
+}
+
+// The closing listing from lines[at]; returns the line after its final "\n".
+inline std::size_t expect_listing_records(const std::vector<std::string>& lines, std::size_t at,
+                                          const ReferenceFit& ref) {
+    if (lines.size() < at + 2) {
+        ADD_FAILURE() << "the listing is missing";
+        return lines.size();
+    }
+    EXPECT_EQ(lines[at], "Lack-of-Fit to a Poisson...");
+    EXPECT_EQ(lines[at + 1], "Index,  ObsFreq,  CumFreq, and Poisson Fit...");
+    return expect_grid_rows(lines, at + 2, ref.rows);
 }
 
 }  // namespace tvx::testing

@@ -9,40 +9,11 @@ source "$(dirname "$0")/lib/tmux_session.bash" "$1"
 # A braille cell with at least one dot, for grep -P.
 dots='[\x{2801}-\x{28FF}]'
 
-# to_regret_menu: past the summary screens to the REGRET Analysis MENU.
-to_regret_menu() {
-    local _
-    for _ in 1 2 3 4 5 6 7 8; do
-        screen_has "Press R D C M or X -->" && break
-        keys Space
-        sleep 0.3
-    done
-    wait_for "Press R D C M or X -->"
-    keys r
-    wait_for "REGRET Analysis MENU"
-}
-
 # index_fit: a quadratic regret with target 10 and the fit with the offered
 # ER and VR, through its P-P plot, back to the menu.
 index_fit() {
-    keys s
-    wait_for "QUADRATIC"
-    keys 2
-    wait_for "Do you wish to continue with this choice? [Y|n] :"
-    keys y
-    wait_for "TARGET"
-    keys 10 Enter
-    wait_for "Press a Key to Continue..."
-    keys Space
-    wait_for "REGRET Analysis MENU"
-    keys i
-    wait_for "Enter Objective Expected Regret, ER ["
-    keys Enter
-    wait_for "Enter Objective Variance, VR ["
-    keys Enter
-    wait_for "Want to change ER and VR to reduce Lack-of-Fit? [Y|n] :"
-    keys n
-    wait_for "Frequencies"
+    specify_quadratic 10
+    index_fit_to_plot
     keys Space
     wait_for "S or E G O L"
     keys x
