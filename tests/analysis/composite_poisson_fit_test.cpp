@@ -238,6 +238,21 @@ TEST(CompositePoissonFit, CompositesWithoutExpectedCountsAreLeftOut) {
     testing::expect_composite_records(lines, static_cast<std::size_t>(start - lines.begin()), ref);
 }
 
+// The group size taken is the default of the next run.
+TEST(CompositePoissonFit, KeepsTheGroupSizeForTheNextRun) {
+    SessionRig rig(index_fit_keys("2.5{Enter}4{Enter}") + composite_keys("15") +
+                   composite_keys(""));
+    rig.history(testing::scattered(30));
+    rig.specified({RegretType::ABSVALUE, 10, 1, 1});
+    regret_index_fit(rig.session);
+    composite_poisson_fit(rig.session);
+    composite_poisson_fit(rig.session);
+    EXPECT_TRUE(rig.all_keys_used());
+    EXPECT_TRUE(rig.some_screen_shows("to form Composite Regrets ? (2 to 10) [10] : "));
+    EXPECT_EQ(rig.session.regret.regrets_per_composite, 10);
+    EXPECT_EQ(rig.session.composite.comp_count, 3);
+}
+
 // Answers from the regret calcs file: the screen returns without its last key.
 TEST(CompositePoissonFit, NoLastKeyWhileTheCalcsFileAnswers) {
     SessionRig rig(index_fit_keys("2.5{Enter}4{Enter}") + "{Enter}{Space}{Esc}{Esc}");

@@ -137,6 +137,18 @@ TEST(GammaQqFit, RecordsMatchAnIndependentReckoning) {
          "999",
          12,
          0},
+        // no regret at all: slope 0 throughout, EE shrinks to nearly 0 and
+        // every cross of the plot lands on the origin
+        {"all regrets 0",
+         {RegretType::ATTRIBUT, 0, 0, 20},
+         kTwelve,
+         {},
+         "{Enter}{Enter}",
+         1,
+         1,
+         "",
+         12,
+         100},
         // every regret twice ER: the slope stays near 2 for all 100 iterations
         {"100 iterations",
          {RegretType::ABSVALUE, 10, 1, 1},
