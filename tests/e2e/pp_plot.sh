@@ -16,26 +16,9 @@ screen_with_attributes() { tmux_ capture-pane -p -e -t tvx; }
 reach_pp_plot() {
     enter_history 10.2 9.8 10.5 10.1 9.6 10.3 10.0 9.9 10.7 10.4 9.5 10.2 10.1 9.7 10.6 \
         10.0 9.8 10.3 10.2 9.9 10.4 10.1 9.6 10.5 10.0 9.7 10.2 10.3 9.9 10.1
-    local _
-    for _ in 1 2 3 4 5 6 7 8; do
-        screen_has "Press R D C M or X -->" && break
-        keys Space
-        sleep 0.3
-    done
-    wait_for "Press R D C M or X -->"
-    keys r
-    wait_for "REGRET Analysis MENU"
-    keys s
-    wait_for "QUADRATIC"
-    keys 2
-    wait_for "Do you wish to continue with this choice? [Y|n] :"
-    keys y
-    wait_for "TARGET"
-    keys 10 Enter
-    wait_for "Press a Key to Continue..."
-    keys Space
-    wait_for "REGRET Analysis MENU"
-    plot_again
+    to_regret_menu
+    specify_quadratic 10
+    index_fit_to_plot
 }
 
 # check_pp_plot MIN_EDGE: frame, curves and labels on the screen, the top
@@ -97,19 +80,6 @@ leave_plot() {
     return 0
 }
 
-# plot_again: I from the REGRET Analysis MENU, the offered ER and VR, one
-# iteration, to the plot.
-plot_again() {
-    keys i
-    wait_for "Enter Objective Expected Regret, ER ["
-    keys Enter
-    wait_for "Enter Objective Variance, VR ["
-    keys Enter
-    wait_for "Want to change ER and VR to reduce Lack-of-Fit? [Y|n] :"
-    keys n
-    wait_for "Frequencies"
-}
-
 # 80x25: the plot, an Epson dump into the printer file, the plot again and
 # out of it by a key that prints nothing.
 start_program 80 25
@@ -137,7 +107,7 @@ wait_for "End of Regret and Equivalent Nonconformance Calculations..." 20
 [[ $(stat -c %s "$work_dir/tolvanex.prn") -ge $((50 * 1786)) ]] || fail "no Epson dump in tolvanex.prn"
 keys Space
 wait_for "REGRET Analysis MENU"
-plot_again
+index_fit_to_plot
 check_pp_plot 30
 leave_plot
 keys r
@@ -163,7 +133,7 @@ wait_for "End of Regret and Equivalent Nonconformance Calculations..."
 [[ -s $work_dir/pp1.pcx && -s $work_dir/pp1.png ]] || fail "no pp1.pcx and pp1.png"
 keys Space
 wait_for "REGRET Analysis MENU"
-plot_again
+index_fit_to_plot
 check_pp_plot 70
 leave_plot
 keys r

@@ -170,3 +170,44 @@ through_summary() {
     done
     wait_for "Process Capability MENU"
 }
+
+# to_regret_menu: from the summary's first key to the REGRET Analysis MENU.
+to_regret_menu() {
+    local _
+    for _ in 1 2 3 4 5 6 7 8; do
+        screen_has "Press R D C M or X -->" && break
+        keys Space
+        sleep 0.3
+    done
+    wait_for "Press R D C M or X -->"
+    keys r
+    wait_for "REGRET Analysis MENU"
+}
+
+# specify_quadratic TARGET: S, QUADRATIC with that target, past its diagram
+# to the REGRET Analysis MENU.
+specify_quadratic() {
+    keys s
+    wait_for "QUADRATIC"
+    keys 2
+    wait_for "Do you wish to continue with this choice? [Y|n] :"
+    keys y
+    wait_for "TARGET"
+    keys "$1" Enter
+    wait_for "Press a Key to Continue..."
+    keys Space
+    wait_for "REGRET Analysis MENU"
+}
+
+# index_fit_to_plot: I from the REGRET Analysis MENU, the offered ER and VR,
+# one iteration, to the P-P plot.
+index_fit_to_plot() {
+    keys i
+    wait_for "Enter Objective Expected Regret, ER ["
+    keys Enter
+    wait_for "Enter Objective Variance, VR ["
+    keys Enter
+    wait_for "Want to change ER and VR to reduce Lack-of-Fit? [Y|n] :"
+    keys n
+    wait_for "Frequencies"
+}
