@@ -36,17 +36,6 @@ bool fits_one_column(wchar_t ch) {
     return wcwidth(ch) == 1;
 }
 
-// The code point of a rendered cell's one character.
-wchar_t decode_utf8(const std::string& text) {
-    if (text.empty()) return L' ';
-    auto lead = static_cast<unsigned char>(text[0]);
-    int extra = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
-    char32_t code = extra == 0 ? lead : lead & (0x3F >> extra);
-    for (int i = 1; i <= extra && i < static_cast<int>(text.size()); ++i)
-        code = (code << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
-    return static_cast<wchar_t>(code);
-}
-
 }  // namespace
 
 TerminalFrontEnd::~TerminalFrontEnd() {
@@ -221,7 +210,7 @@ void TerminalFrontEnd::draw_changed_graphics(const Machine& machine, int lines, 
                     const CellColour& colour =
                         colours[wanted.colour != 0 ? wanted.colour & 3 : blank_colour];
                     attr_t attrs = colour.bold ? A_BOLD : A_NORMAL;
-                    wchar_t text[2] = {decode_utf8(wanted.utf8_text), 0};
+                    wchar_t text[2] = {static_cast<wchar_t>(wanted.ch), 0};
                     setcchar(&run[col - start], text, attrs, colour.pair, nullptr);
                 }
             }

@@ -11,10 +11,10 @@
 #include <string>
 
 #include "console/front_end.h"
-#include "console/graphics_render.h"
 #include "console/machine.h"
 #include "terminal/colour_map.h"
 #include "terminal/glyph_table.h"
+#include "terminal/graphics_render.h"
 
 struct screen;  // curses' SCREEN
 

@@ -1,9 +1,9 @@
-// The mode-4 graphics page as terminal cells, for the terminal front end.
+// The mode-4 graphics page as terminal cells, for the terminal front end:
+// a pure function of the page, tested without a terminal.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "console/machine.h"
@@ -11,8 +11,8 @@
 namespace tvx {
 
 struct RenderedCell {
-    std::string utf8_text = " ";  // one terminal cell's character
-    int colour = 0;               // 0 black (blank), 1 cyan, 2 magenta, 3 white
+    char32_t ch = U' ';  // the code point the terminal shows in the cell
+    int colour = 0;      // 0 black (blank), 1 cyan, 2 magenta, 3 white
     friend bool operator==(const RenderedCell&, const RenderedCell&) = default;
 };
 

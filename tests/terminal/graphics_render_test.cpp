@@ -1,4 +1,4 @@
-#include "console/graphics_render.h"
+#include "terminal/graphics_render.h"
 
 #include <gtest/gtest.h>
 
@@ -14,20 +14,20 @@
 namespace tvx {
 namespace {
 
-std::string braille(int dots) {
-    return utf8_encode(0x2800 + dots);
+char32_t braille(int dots) {
+    return static_cast<char32_t>(0x2800 + dots);
 }
 
 std::string row_text(const RenderedGrid& grid, int row) {
     std::string text;
     for (const RenderedCell& cell : grid[row])
-        text += cell.utf8_text;
+        text += utf8_encode(cell.ch);
     return text;
 }
 
 // Every cell not listed is a blank in colour 0.
 void expect_only(const RenderedGrid& grid, int rows, int cols,
-                 std::initializer_list<std::tuple<int, int, std::string, int>> cells) {
+                 std::initializer_list<std::tuple<int, int, char32_t, int>> cells) {
     ASSERT_EQ(static_cast<int>(grid.size()), rows);
     for (int r = 0; r < rows; ++r) {
         ASSERT_EQ(static_cast<int>(grid[r].size()), cols);
@@ -37,7 +37,7 @@ void expect_only(const RenderedGrid& grid, int rows, int cols,
                 if (row == r && col == c) expected = RenderedCell{text, colour};
             }
             ASSERT_EQ(grid[r][c], expected)
-                << "cell " << r << "," << c << ": \"" << grid[r][c].utf8_text << "\" colour "
+                << "cell " << r << "," << c << ": \"" << utf8_encode(grid[r][c].ch) << "\" colour "
                 << grid[r][c].colour;
         }
     }
@@ -100,7 +100,7 @@ TEST_F(Render, ThinLinesNeverVanish) {
             for (int r = 0; r < rows; ++r) {
                 int lit = 0;
                 for (const RenderedCell& cell : grid[r])
-                    lit += cell.utf8_text != " ";
+                    lit += cell.ch != U' ';
                 if (lit == 0) continue;
                 ++lit_rows;
                 ASSERT_EQ(lit, cols) << "line at y " << y << " at " << cols << "x" << rows;
@@ -114,7 +114,7 @@ TEST_F(Render, ThinLinesNeverVanish) {
             for (int r = 0; r < rows; ++r) {
                 int lit = 0;
                 for (const RenderedCell& cell : grid[r])
-                    lit += cell.utf8_text != " ";
+                    lit += cell.ch != U' ';
                 ASSERT_EQ(lit, 1) << "line at x " << x << ", row " << r;
             }
         }
@@ -143,15 +143,15 @@ TEST_F(Render, CellTakesTheColourOfMostOfItsPixels) {
 
 TEST_F(Render, GlyphCellsShowAsText) {
     plot_text(machine, "A", 2, 3, 2);
-    expect_only(render(25, 80), 25, 80, {{2, 6, "A", 2}});
-    expect_only(render(50, 160), 50, 160, {{4, 12, "A", 2}});
-    expect_only(render(24, 80), 24, 80, {{2, 6, "A", 2}});
+    expect_only(render(25, 80), 25, 80, {{2, 6, U'A', 2}});
+    expect_only(render(50, 160), 50, 160, {{4, 12, U'A', 2}});
+    expect_only(render(24, 80), 24, 80, {{2, 6, U'A', 2}});
 
     // a line through the glyph makes it graphics again
     machine.set_pixel(3 * 8 + 7, 2 * 8, 2);
     RenderedGrid grid = render(25, 80);
-    EXPECT_NE(grid[2][6].utf8_text, "A");
-    EXPECT_NE(grid[2][7].utf8_text, " ");
+    EXPECT_NE(grid[2][6].ch, U'A');
+    EXPECT_NE(grid[2][7].ch, U' ');
 }
 
 TEST_F(Render, WordsOfARowReadAsOneText) {
@@ -188,18 +188,18 @@ TEST_F(Render, AsciiStrokesFollowTheLines) {
     plot_text(machine, "CC plot", 1, 30, 20);
     RenderedGrid grid = render(25, 80, RenderCharset::kAscii);
     for (int r = 0; r < 25; ++r)
-        EXPECT_EQ(grid[r][0].utf8_text, "|") << r;
+        EXPECT_EQ(grid[r][0].ch, U'|') << r;
     for (int c = 2; c < 75; ++c) {
-        EXPECT_EQ(grid[0][c].utf8_text, "-") << c;
-        EXPECT_EQ(grid[1][c].utf8_text, "_") << c;
+        EXPECT_EQ(grid[0][c].ch, U'-') << c;
+        EXPECT_EQ(grid[1][c].ch, U'_') << c;
     }
     // the rising line climbs one terminal row for every two columns, as ".--" steps
     for (int r = 3; r < 24; ++r) {
         int strokes = 0;
         for (int c = 10; c < 51; ++c) {
-            const std::string& text = grid[r][c].utf8_text;
-            if (text == " ") continue;
-            EXPECT_NE(std::string("/.-'_").find(text), std::string::npos) << r << "," << c;
+            char32_t ch = grid[r][c].ch;
+            if (ch == U' ') continue;
+            EXPECT_NE(std::u32string(U"/.-'_").find(ch), std::u32string::npos) << r << "," << c;
             EXPECT_EQ(grid[r][c].colour, 2);
             ++strokes;
         }

@@ -5,7 +5,7 @@
 // of each character row is laid over the terminal row that covers most of
 // its pixels (another row of its span when that one already holds text,
 // which can happen when fewer than 25 terminal rows show 25 text rows).
-#include "console/graphics_render.h"
+#include "terminal/graphics_render.h"
 
 #include <algorithm>
 #include <bit>
@@ -175,9 +175,9 @@ RenderedCell dot_cell_text(const DotCell& dots, RenderCharset charset) {
         if (dots.count[c] > dots.count[colour]) colour = c;
     }
     if (charset == RenderCharset::kBraille) {
-        return RenderedCell{utf8_encode(kBrailleBlank + dots.braille), colour};
+        return RenderedCell{kBrailleBlank + dots.braille, colour};
     }
-    return RenderedCell{std::string(1, nearest_stroke(dots.ascii)), colour};
+    return RenderedCell{static_cast<char32_t>(nearest_stroke(dots.ascii)), colour};
 }
 
 // The terminal row that covers most pixel rows of character row r, then
@@ -233,10 +233,10 @@ std::vector<TextRun> text_runs(const std::vector<TextCell>& row_cells) {
     return runs;
 }
 
-std::string char_text(int code, RenderCharset charset) {
+char32_t char_text(int code, RenderCharset charset) {
     auto ch = static_cast<std::uint8_t>(code);
-    if (charset == RenderCharset::kAscii) return std::string(1, ascii_for(ch));
-    return utf8_encode(cp437_to_unicode(ch));
+    if (charset == RenderCharset::kAscii) return static_cast<unsigned char>(ascii_for(ch));
+    return cp437_to_unicode(ch);
 }
 
 void place_run(RenderedGrid& grid, std::vector<std::vector<bool>>& is_text, const Scale& scale,
