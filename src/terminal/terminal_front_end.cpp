@@ -29,6 +29,10 @@ constexpr int kIdleMs = 5;
 // Bounds one poll's reading, should input arrive faster than it is read.
 constexpr int kMaxKeysPerPoll = 256;
 
+// The cells around the PC's picture: blank, light grey on black (the PC's
+// own blank), so that even text curses writes there uncoloured is legible.
+constexpr std::uint8_t kBorderAttr = make_attr(7, 0);
+
 // The braille cell with every dot, which stands for all of them.
 constexpr wchar_t kFullBraille = 0x28FF;
 
@@ -87,6 +91,7 @@ bool TerminalFrontEnd::start(std::string& error) {
         depth_ = colour_depth_for(COLORS, pairs_);
         for (const ColourPair& pair : colour_pairs(depth_, pairs_))
             init_pair(pair.pair, pair.foreground, pair.background);
+        border_pair_ = cell_colour(kBorderAttr, depth_, pairs_).pair;
     }
     glyphs_ = make_glyph_table(unicode_, fits_one_column);
     charset_ =
@@ -137,11 +142,15 @@ void TerminalFrontEnd::render(const Machine& machine) {
         too_small_ = false;
         shown_valid_ = false;
         shown_view_ = view;
+        // Everything around the PC's picture is black and blank, as the
+        // border of its monitor.
+        wbkgdset(stdscr, static_cast<chtype>(' ') | COLOR_PAIR(border_pair_));
         erase();
     }
     if (view.graphics) {
         draw_changed_graphics(machine, lines, columns);
     } else {
+        origin_ = centred_origin(lines, columns, rows, kScreenCols);
         draw_changed_cells(machine, rows);
     }
     place_cursor(machine, rows);
@@ -171,7 +180,7 @@ void TerminalFrontEnd::draw_changed_cells(const Machine& machine, int rows) {
                 }
             }
             if (!changed && start >= 0) {
-                mvadd_wchnstr(row, start, run, col - start);
+                mvadd_wchnstr(origin_.row + row, origin_.col + start, run, col - start);
                 start = -1;
             }
         }
@@ -185,6 +194,7 @@ void TerminalFrontEnd::draw_changed_graphics(const Machine& machine, int lines, 
     if (shown_valid_ && page == shown_page_) return;
     int rows = std::min(lines, kRenderMaxRows);
     int cols = std::min(columns, kRenderMaxColumns);
+    origin_ = centred_origin(lines, columns, rows, cols);
     RenderedGrid grid = render_graphics_page(page, rows, cols, charset_);
 
     CellColour colours[4];
@@ -215,7 +225,7 @@ void TerminalFrontEnd::draw_changed_graphics(const Machine& machine, int lines, 
                 }
             }
             if (!changed && start >= 0) {
-                mvadd_wchnstr(row, start, run.data(), col - start);
+                mvadd_wchnstr(origin_.row + row, origin_.col + start, run.data(), col - start);
                 start = -1;
             }
         }
@@ -230,7 +240,7 @@ void TerminalFrontEnd::place_cursor(const Machine& machine, int rows) {
                    machine.cursor_row() < rows && machine.cursor_col() < kScreenCols;
     // A hidden cursor may be left wherever the last change put it.
     leaveok(stdscr, visible ? FALSE : TRUE);
-    if (visible) move(machine.cursor_row(), machine.cursor_col());
+    if (visible) move(origin_.row + machine.cursor_row(), origin_.col + machine.cursor_col());
     int state = visible ? 1 : 0;
     if (state != cursor_state_) {
         curs_set(state);
@@ -239,6 +249,7 @@ void TerminalFrontEnd::place_cursor(const Machine& machine, int rows) {
 }
 
 void TerminalFrontEnd::show_enlarge_request(int columns) {
+    wbkgdset(stdscr, ' ');
     erase();
     attrset(A_NORMAL);
     // Broken at blanks to the window's width, so that even a narrow one shows it whole.

@@ -15,6 +15,7 @@
 #include "terminal/colour_map.h"
 #include "terminal/glyph_table.h"
 #include "terminal/graphics_render.h"
+#include "terminal/screen_fit.h"
 
 struct screen;  // curses' SCREEN
 
@@ -68,6 +69,7 @@ class TerminalFrontEnd : public FrontEnd {
     bool unicode_ = false;
     ColourDepth depth_ = ColourDepth::kMonochrome;
     int pairs_ = 0;
+    short border_pair_ = 0;  // blank cells around the PC's picture: black
     GlyphTable glyphs_{};
     RenderCharset charset_ = RenderCharset::kAscii;
 
@@ -79,6 +81,7 @@ class TerminalFrontEnd : public FrontEnd {
     std::array<Cell, kScreenRows * kScreenCols> shown_{};
     std::array<std::uint8_t, kGraphicsPageBytes> shown_page_{};
     RenderedGrid shown_grid_;
+    ScreenOrigin origin_{};  // where the text screen or the picture stands
     bool too_small_ = false;
     int cursor_state_ = -1;  // as last given to curs_set; -1 unknown
     std::chrono::steady_clock::time_point last_poll_{};
