@@ -8,6 +8,7 @@
 
 #include "console/font8x8.h"
 #include "console/front_end.h"
+#include "console/session_exit.h"
 
 namespace tvx {
 namespace {
@@ -250,17 +251,21 @@ PcKey Machine::wait_key() {
             return key;
         }
         if (front_end_ == nullptr) return key::kEsc;
-        front_end_->wait_for_input(*this);
+        if (!front_end_->wait_for_input(*this)) keyboard_lost();
     }
 }
 
 bool Machine::key_available() {
     run_pending_interrupt();
     if (keys_.empty() && front_end_ != nullptr) {
-        front_end_->poll_input(*this);
+        if (!front_end_->poll_input(*this)) keyboard_lost();
         run_pending_interrupt();
     }
     return !keys_.empty();
+}
+
+void Machine::keyboard_lost() {
+    throw SessionExit{kKeyboardLostStatus};
 }
 
 void Machine::discard_keys() {
@@ -287,8 +292,10 @@ void Machine::tone(int hertz, int ticks) {
     if (front_end_ != nullptr) front_end_->tone(hertz, ticks * 55);
 }
 
-void Machine::idle() {
-    if (front_end_ != nullptr) front_end_->idle(*this);
+void Machine::rest(int milliseconds) {
+    if (front_end_ == nullptr) return;
+    if (!front_end_->rest(*this, milliseconds)) keyboard_lost();
+    run_pending_interrupt();
 }
 
 void Machine::present() {

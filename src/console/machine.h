@@ -25,6 +25,8 @@ inline constexpr int kLastScreenRow = kScreenRows - 1;
 inline constexpr int kGraphicsPageBytes = 16384;
 inline constexpr int kGraphicsWidth = 320;
 inline constexpr int kGraphicsHeight = 200;
+// The status the program ends with when its keyboard has gone.
+inline constexpr int kKeyboardLostStatus = 1;
 
 struct Cell {
     std::uint8_t ch = ' ';
@@ -104,7 +106,10 @@ class Machine {
     void set_background(int colour) { background_ = colour; }        // INT 10h 0Bh BH=0
 
     // --- Keyboard (INT 16h) ------------------------------------------------
-    PcKey wait_key();      // 00h: waits; the interrupt dialogue may run first
+    // 00h: waits; the interrupt dialogue may run first. A keyboard that has
+    // gone for good (its terminal closed) ends the session as X does, with
+    // kKeyboardLostStatus: no key could ever come.
+    PcKey wait_key();
     bool key_available();  // 01h and kbhit: polls the front end, never waits
     void discard_keys();
     void push_key(PcKey key) { keys_.push_back(key); }
@@ -125,9 +130,9 @@ class Machine {
     TimeOfDay time_of_day();  // INT 21h 2Ch
     void set_clock(std::function<TimeOfDay()> clock) { clock_ = std::move(clock); }
     void tone(int hertz, int ticks);  // the speaker, ticks of 1/18.2 s
-    // Lets the front end show the screen and rest briefly while the program
-    // waits on the clock.
-    void idle();
+    // Lets the front end show the screen and rest up to milliseconds while
+    // the program waits on the clock; keys typed meanwhile are kept.
+    void rest(int milliseconds);
 
     // --- Disk ------------------------------------------------------------------
     int current_drive() const { return 2; }  // INT 21h 19h: C = 2
@@ -153,6 +158,7 @@ class Machine {
 
   private:
     void run_pending_interrupt();
+    [[noreturn]] static void keyboard_lost();
     void draw_glyph(std::uint8_t ch, int colour, int row, int col);
     void scroll_graphics_up(int lines);
     void clear_text(std::uint8_t attr);

@@ -1,6 +1,7 @@
 #include "terminal/terminal_front_end.h"
 
 #include <curses.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <cwchar>
 #include <string>
 
+#include "terminal/input_wait.h"
 #include "terminal/key_translation.h"
 #include "terminal/screen_fit.h"
 #include "terminal/terminal_restore.h"
@@ -20,12 +22,9 @@ namespace {
 // Long enough to tell a lone Esc from the start of a key's sequence, short
 // enough that Esc feels immediate; the user's ESCDELAY wins.
 constexpr int kEscapeDelayMs = 25;
-// A key wait wakes this often to see whether SIGINT came from outside.
-constexpr int kWaitSliceMs = 50;
 // A computation that polls the keyboard in a tight loop reaches the
 // terminal no more often than this.
 constexpr auto kPollInterval = std::chrono::milliseconds(10);
-constexpr int kIdleMs = 5;
 // Bounds one poll's reading, should input arrive faster than it is read.
 constexpr int kMaxKeysPerPoll = 256;
 
@@ -71,6 +70,8 @@ bool TerminalFrontEnd::start(std::string& error) {
         error = std::string("cannot drive this terminal (TERM=") + (term ? term : "") + ")";
         return false;
     }
+    open_wake_pipe();
+    chain_resize_signal();
     if (std::getenv("ESCDELAY") == nullptr) set_escdelay(kEscapeDelayMs);
     raw();
     noecho();
@@ -107,6 +108,7 @@ void TerminalFrontEnd::stop() {
     if (screen_ == nullptr) return;
     curs_set(1);
     endwin();
+    unchain_resize_signal();
     delscreen(screen_);
     screen_ = nullptr;
     disarm_terminal_restore();
@@ -281,9 +283,10 @@ void TerminalFrontEnd::present(const Machine& machine) {
 
 // --- Reading the keyboard ----------------------------------------------------
 
-TerminalFrontEnd::Input TerminalFrontEnd::read_input(Machine& machine, int timeout_ms,
-                                                     bool interrupt_pending) {
-    wtimeout(stdscr, timeout_ms);
+TerminalFrontEnd::Input TerminalFrontEnd::read_input(Machine& machine, bool interrupt_pending) {
+    // Never blocks: what curses holds already (the rest of a sequence) or
+    // what the terminal has sent; a lone Esc still waits its ESCDELAY.
+    wtimeout(stdscr, 0);
     wint_t ch = 0;
     int kind = wget_wch(stdscr, &ch);
     if (kind == ERR) return Input::kNone;
@@ -312,36 +315,77 @@ TerminalFrontEnd::Input TerminalFrontEnd::read_input(Machine& machine, int timeo
     return Input::kForMachine;
 }
 
-void TerminalFrontEnd::wait_for_input(Machine& machine) {
-    if (screen_ == nullptr) return;
+bool TerminalFrontEnd::read_ready_input(Machine& machine, bool interrupt_pending) {
+    bool for_machine = false;
+    for (int i = 0; i < kMaxKeysPerPoll; ++i) {
+        Input input = read_input(machine, interrupt_pending);
+        if (input == Input::kNone) break;
+        for_machine = for_machine || input == Input::kForMachine;
+    }
+    return for_machine;
+}
+
+bool TerminalFrontEnd::wait_until(Machine& machine, std::optional<Clock::time_point> deadline) {
+    if (screen_ == nullptr) return false;
     // An interrupt already pending here is one the machine has chosen not
     // to answer yet (its dialogue is running): it must not end the wait.
     bool interrupt_pending = Machine::interrupt_requested();
     render(machine);
     for (;;) {
-        Input input = read_input(machine, kWaitSliceMs, interrupt_pending);
-        if (too_small_) continue;
-        if (input == Input::kForMachine) return;
-        if (!interrupt_pending && Machine::interrupt_requested()) return;
+        bool for_machine = read_ready_input(machine, interrupt_pending);
+        if (!too_small_) {
+            if (for_machine && !deadline) return true;
+            if (!interrupt_pending && Machine::interrupt_requested()) return true;
+        }
+        int timeout_ms = -1;
+        if (deadline) {
+            auto left = std::chrono::ceil<std::chrono::milliseconds>(*deadline - Clock::now());
+            if (left.count() <= 0) return true;
+            timeout_ms = static_cast<int>(left.count());
+        }
+        switch (wait_for_terminal(STDIN_FILENO, timeout_ms)) {
+            case InputEvent::kLost:
+                return false;
+            case InputEvent::kWakeUp:
+                follow_terminal_size(machine);
+                break;
+            case InputEvent::kInput:
+                break;
+        }
     }
 }
 
-void TerminalFrontEnd::poll_input(Machine& machine) {
-    if (screen_ == nullptr) return;
-    auto now = std::chrono::steady_clock::now();
-    if (now - last_poll_ < kPollInterval) return;
+void TerminalFrontEnd::follow_terminal_size(Machine& machine) {
+    winsize size{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0)
+        return;
+    int lines = 0, columns = 0;
+    getmaxyx(stdscr, lines, columns);
+    if (size.ws_row == lines && size.ws_col == columns) return;
+    resize_term(size.ws_row, size.ws_col);
+    shown_valid_ = false;
+    too_small_ = false;
+    render(machine);
+}
+
+bool TerminalFrontEnd::wait_for_input(Machine& machine) {
+    return wait_until(machine, std::nullopt);
+}
+
+bool TerminalFrontEnd::rest(Machine& machine, int milliseconds) {
+    return wait_until(machine, Clock::now() + std::chrono::milliseconds(milliseconds));
+}
+
+bool TerminalFrontEnd::poll_input(Machine& machine) {
+    if (screen_ == nullptr) return false;
+    // A computation that polls in a tight loop reaches the terminal no
+    // more often than this.
+    auto now = Clock::now();
+    if (now - last_poll_ < kPollInterval) return true;
     last_poll_ = now;
     render(machine);
-    bool interrupt_pending = Machine::interrupt_requested();
-    for (int i = 0; i < kMaxKeysPerPoll; ++i) {
-        if (read_input(machine, 0, interrupt_pending) == Input::kNone) break;
-    }
-}
-
-void TerminalFrontEnd::idle(Machine& machine) {
-    napms(kIdleMs);
-    last_poll_ = {};
-    poll_input(machine);
+    read_ready_input(machine, Machine::interrupt_requested());
+    return wait_for_terminal(STDIN_FILENO, 0) != InputEvent::kLost;
 }
 
 void TerminalFrontEnd::tone(int, int) {

@@ -8,6 +8,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "console/front_end.h"
@@ -35,11 +36,11 @@ class TerminalFrontEnd : public FrontEnd {
     // Gives the terminal back as it was; safe to call more than once.
     void stop();
 
-    void wait_for_input(Machine& machine) override;
-    void poll_input(Machine& machine) override;
+    bool wait_for_input(Machine& machine) override;
+    bool poll_input(Machine& machine) override;
     void present(const Machine& machine) override;
     void tone(int hertz, int milliseconds) override;
-    void idle(Machine& machine) override;
+    bool rest(Machine& machine, int milliseconds) override;
 
   private:
     // What the terminal is showing: the text screen or the graphics page,
@@ -59,11 +60,20 @@ class TerminalFrontEnd : public FrontEnd {
     void draw_changed_graphics(const Machine& machine, int lines, int columns);
     void place_cursor(const Machine& machine, int rows);
     void show_enlarge_request(int columns);
+    using Clock = std::chrono::steady_clock;
     // What one read brought: nothing, something of no concern to the
     // machine (a resize, a key the PC lacks), or a key or the interrupt.
     enum class Input { kNone, kOther, kForMachine };
-    // Reads one piece of input, waiting up to timeout_ms (0: not at all).
-    Input read_input(Machine& machine, int timeout_ms, bool interrupt_pending);
+    // Reads one piece of input that is there, without waiting for more.
+    Input read_input(Machine& machine, bool interrupt_pending);
+    // Reads all the input that is there; true when some was for the machine.
+    bool read_ready_input(Machine& machine, bool interrupt_pending);
+    // Sleeps until a key or the interrupt (no deadline), or the deadline
+    // (keys that come are pushed meanwhile); false when the input is lost.
+    bool wait_until(Machine& machine, std::optional<Clock::time_point> deadline);
+    // A resize that curses has not reported (its signal arrived while no
+    // read was under way) is taken from the terminal itself.
+    void follow_terminal_size(Machine& machine);
 
     ::screen* screen_ = nullptr;
     bool unicode_ = false;
@@ -84,7 +94,7 @@ class TerminalFrontEnd : public FrontEnd {
     ScreenOrigin origin_{};  // where the text screen or the picture stands
     bool too_small_ = false;
     int cursor_state_ = -1;  // as last given to curs_set; -1 unknown
-    std::chrono::steady_clock::time_point last_poll_{};
+    Clock::time_point last_poll_{};
 };
 
 }  // namespace tvx
