@@ -24,6 +24,9 @@ constexpr int kBiosColourSelect = 0x66;
 
 constexpr std::uint16_t kColourCrtPort = 0x3D4;
 
+// Font texts kept at most; the oldest go first.
+constexpr std::size_t kMaxFontTexts = 256;
+
 bool valid_rect(int top, int left, int bottom, int right) {
     return top >= 0 && left >= 0 && bottom <= kLastScreenRow && right < kScreenCols &&
            top <= bottom && left <= right;
@@ -145,6 +148,7 @@ void Machine::set_mode(int mode) {
     video_mode_ = mode;
     clear_text(0x07);
     page_.fill(0);
+    font_texts_.clear();
     cursor_row_ = cursor_col_ = 0;
     set_bios_byte(kBiosVideoMode, static_cast<std::uint8_t>(mode));
     set_bios_word(kBiosColumns, static_cast<std::uint16_t>(text_columns()));
@@ -191,6 +195,23 @@ void Machine::draw_glyph(std::uint8_t ch, int colour, int row, int col) {
             }
         }
     }
+}
+
+void Machine::draw_font_text(int x, int y, std::string_view text, int colour) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const Glyph& glyph = font8x8_glyph(static_cast<std::uint8_t>(text[i]));
+        int left = x + 8 * static_cast<int>(i);
+        for (int gy = 0; gy < 8; ++gy) {
+            for (int gx = 0; gx < 8; ++gx) {
+                if ((glyph[gy] >> (7 - gx)) & 1) set_pixel(left + gx, y + gy, colour);
+            }
+        }
+    }
+    // The same place again replaces what was there; the list stays short
+    // however often a screen redraws its texts.
+    std::erase_if(font_texts_, [x, y](const FontText& old) { return old.x == x && old.y == y; });
+    if (font_texts_.size() >= kMaxFontTexts) font_texts_.erase(font_texts_.begin());
+    font_texts_.push_back(FontText{x, y, std::string(text), colour & 3});
 }
 
 void Machine::scroll_graphics_up(int lines) {

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/pc_keys.h"
@@ -39,6 +40,16 @@ constexpr std::uint8_t make_attr(int fg, int bg) {
     int blink = fg > 15 ? 0x80 : 0;
     return static_cast<std::uint8_t>(blink | ((bg & 7) << 4) | (fg & 15));
 }
+
+// Text that the graphics library's font output put on the page at a pixel
+// position: the top-left corner of its first 8x8 character cell, each
+// further character 8 pixels to the right.
+struct FontText {
+    int x = 0, y = 0;
+    std::string text;
+    int colour = 0;
+    friend bool operator==(const FontText&, const FontText&) = default;
+};
 
 struct TimeOfDay {
     int hours = 0, minutes = 0, seconds = 0, hundredths = 0;
@@ -90,6 +101,14 @@ class Machine {
     // Colour 0..3 of the pixel (x, y) in the mode-4 layout.
     int pixel(int x, int y) const;
     void set_pixel(int x, int y, int colour);
+
+    // --- The graphics library's font output ----------------------------------
+    // Draws the glyphs' lit pixels in colour (the page around them shows
+    // through) from the pixel (x, y) on, and keeps the text, so that a front
+    // end can show it as text where it shows the page. The texts are
+    // forgotten when the mode is set.
+    void draw_font_text(int x, int y, std::string_view text, int colour);
+    const std::vector<FontText>& font_texts() const { return font_texts_; }
 
     // --- BIOS data area (segment 0040h) and the adapter's registers --------
     std::uint8_t bios_byte(int offset) const { return bios_data_[offset & 0xFF]; }
@@ -168,6 +187,7 @@ class Machine {
     std::uint8_t cursor_start_ = 6, cursor_end_ = 7;
     int video_mode_ = 3;
     std::array<std::uint8_t, kGraphicsPageBytes> page_{};
+    std::vector<FontText> font_texts_;
     std::array<std::uint8_t, 256> bios_data_{};
     std::uint8_t colour_select_ = 0;
     std::array<std::uint8_t, 16> palette_registers_{};

@@ -197,7 +197,7 @@ void TerminalFrontEnd::draw_changed_graphics(const Machine& machine, int lines, 
     int rows = std::min(lines, kRenderMaxRows);
     int cols = std::min(columns, kRenderMaxColumns);
     origin_ = centred_origin(lines, columns, rows, cols);
-    RenderedGrid grid = render_graphics_page(page, rows, cols, charset_);
+    RenderedGrid grid = render_graphics_page(page, machine.font_texts(), rows, cols, charset_);
 
     CellColour colours[4];
     for (int colour = 0; colour < 4; ++colour) {
