@@ -5,14 +5,18 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <clocale>
 #include <cstdlib>
 #include <cwchar>
 #include <string>
 
+#include "console/cga_colours.h"
 #include "terminal/input_wait.h"
 #include "terminal/key_translation.h"
 #include "terminal/screen_fit.h"
+#include "terminal/sixel_image.h"
+#include "terminal/terminal_queries.h"
 #include "terminal/terminal_restore.h"
 #include "terminal/terminfo_strings.h"
 
@@ -31,6 +35,12 @@ constexpr int kMaxKeysPerPoll = 256;
 // The cells around the PC's picture: blank, light grey on black (the PC's
 // own blank), so that even text curses writes there uncoloured is legible.
 constexpr std::uint8_t kBorderAttr = make_attr(7, 0);
+
+// How long the terminal may take to answer its queries, for slow links.
+constexpr int kReplyWaitMs = 1000;
+// The cell size taken for a terminal made to draw sixel graphics that does
+// not tell its own: small, so that the image stays inside the window.
+constexpr CellPixels kAssumedCell{6, 12};
 
 // The braille cell with every dot, which stands for all of them.
 constexpr wchar_t kFullBraille = 0x28FF;
@@ -58,6 +68,7 @@ bool TerminalFrontEnd::start(std::string& error) {
 
     // Before curses starts, so that it leaves these signals to us.
     arm_terminal_restore(STDIN_FILENO, STDOUT_FILENO);
+    std::string typed = choose_graphics_output();
     screen_ = newterm(nullptr, stdout, stdin);
     if (screen_ != nullptr && !terminal_addresses_cursor()) {
         endwin();
@@ -98,10 +109,34 @@ bool TerminalFrontEnd::start(std::string& error) {
     charset_ =
         unicode_ && fits_one_column(kFullBraille) ? RenderCharset::kBraille : RenderCharset::kAscii;
     set_terminal_reset_sequence(terminfo_reset_sequence());
+    // Keys typed while the terminal was asked come first, as typed.
+    for (auto ch = typed.rbegin(); ch != typed.rend(); ++ch)
+        ungetch(static_cast<unsigned char>(*ch));
     shown_valid_ = false;
     too_small_ = false;
     cursor_state_ = -1;
     return true;
+}
+
+std::string TerminalFrontEnd::choose_graphics_output() {
+    output_ = GraphicsOutput::kCells;
+    GraphicsChoice choice = graphics_choice(std::getenv(kGraphicsVariable));
+    if (choice == GraphicsChoice::kCells) return {};
+    TerminalReplies replies = ask_terminal(STDIN_FILENO, STDOUT_FILENO, kReplyWaitMs);
+    cell_ = replies.cell;
+    if (choice == GraphicsChoice::kSixel) {
+        output_ = GraphicsOutput::kSixel;
+        // A terminal that keeps its cell size to itself may still tell its
+        // window's pixels; failing that, a small cell keeps the image inside.
+        winsize size{};
+        if (!cell_.known() && ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 &&
+            size.ws_row > 0)
+            cell_ = CellPixels{size.ws_xpixel / size.ws_col, size.ws_ypixel / size.ws_row};
+        if (!cell_.known()) cell_ = kAssumedCell;
+    } else if (replies.sixel && cell_.known()) {
+        output_ = GraphicsOutput::kSixel;
+    }
+    return replies.typed;
 }
 
 void TerminalFrontEnd::stop() {
@@ -144,12 +179,21 @@ void TerminalFrontEnd::render(const Machine& machine) {
         too_small_ = false;
         shown_valid_ = false;
         shown_view_ = view;
+        sixel_.reset();
+        if (output_ == GraphicsOutput::kSixel) {
+            if (view.graphics) sixel_ = sixel_layout(lines, columns, cell_);
+            // Only clearing the whole terminal takes images off it.
+            clearok(curscr, TRUE);
+        }
         // Everything around the PC's picture is black and blank, as the
         // border of its monitor.
         wbkgdset(stdscr, static_cast<chtype>(' ') | COLOR_PAIR(border_pair_));
         erase();
     }
-    if (view.graphics) {
+    std::string image;
+    if (view.graphics && sixel_) {
+        image = changed_sixel_bands(machine);
+    } else if (view.graphics) {
         draw_changed_graphics(machine, lines, columns);
     } else {
         origin_ = centred_origin(lines, columns, rows, kScreenCols);
@@ -157,6 +201,38 @@ void TerminalFrontEnd::render(const Machine& machine) {
     }
     place_cursor(machine, rows);
     refresh();
+    if (!image.empty()) send_image(image);
+}
+
+std::string TerminalFrontEnd::changed_sixel_bands(const Machine& machine) {
+    const auto& page = machine.graphics_page();
+    if (shown_valid_ && page == shown_page_) return {};
+    std::array<Rgb, 4> colours{};
+    std::array<int, 4> pc_colours =
+        graphics_pc_colours(machine.video_mode(), machine.colour_select_register());
+    for (int i = 0; i < 4; ++i)
+        colours[i] = kCgaColours[pc_colours[i]];
+    std::string image = shown_valid_ ? sixel_changes(shown_page_, page, colours, *sixel_)
+                                     : sixel_frame(page, colours, *sixel_);
+    shown_page_ = page;
+    shown_valid_ = true;
+    return image;
+}
+
+void TerminalFrontEnd::send_image(const std::string& image) {
+    // Straight to the terminal, behind what curses has sent; then the
+    // cursor goes back where curses believes it is.
+    int row = 0, col = 0;
+    getyx(curscr, row, col);
+    std::string bytes =
+        image + "\x1b[" + std::to_string(row + 1) + ";" + std::to_string(col + 1) + "H";
+    std::string_view rest = bytes;
+    while (!rest.empty()) {
+        ssize_t written = ::write(STDOUT_FILENO, rest.data(), rest.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return;  // a terminal that has gone takes nothing more
+        rest.remove_prefix(static_cast<std::size_t>(written));
+    }
 }
 
 void TerminalFrontEnd::draw_changed_cells(const Machine& machine, int rows) {
@@ -315,12 +391,13 @@ TerminalFrontEnd::Input TerminalFrontEnd::read_input(Machine& machine, bool inte
     return Input::kForMachine;
 }
 
-bool TerminalFrontEnd::read_ready_input(Machine& machine, bool interrupt_pending) {
+bool TerminalFrontEnd::read_ready_input(Machine& machine, bool interrupt_pending, bool one_key) {
     bool for_machine = false;
     for (int i = 0; i < kMaxKeysPerPoll; ++i) {
         Input input = read_input(machine, interrupt_pending);
         if (input == Input::kNone) break;
         for_machine = for_machine || input == Input::kForMachine;
+        if (for_machine && one_key) break;
     }
     return for_machine;
 }
@@ -332,7 +409,10 @@ bool TerminalFrontEnd::wait_until(Machine& machine, std::optional<Clock::time_po
     bool interrupt_pending = Machine::interrupt_requested();
     render(machine);
     for (;;) {
-        bool for_machine = read_ready_input(machine, interrupt_pending);
+        // A key wait takes one key: the others stay typed ahead in the
+        // terminal, where a program that discards its pending keys leaves
+        // them, as it always has.
+        bool for_machine = read_ready_input(machine, interrupt_pending, !deadline);
         if (!too_small_) {
             if (for_machine && !deadline) return true;
             if (!interrupt_pending && Machine::interrupt_requested()) return true;
@@ -384,7 +464,7 @@ bool TerminalFrontEnd::poll_input(Machine& machine) {
     if (now - last_poll_ < kPollInterval) return true;
     last_poll_ = now;
     render(machine);
-    read_ready_input(machine, Machine::interrupt_requested());
+    read_ready_input(machine, Machine::interrupt_requested(), false);
     return wait_for_terminal(STDIN_FILENO, 0) != InputEvent::kLost;
 }
 

@@ -15,8 +15,10 @@
 #include "console/machine.h"
 #include "terminal/colour_map.h"
 #include "terminal/glyph_table.h"
+#include "terminal/graphics_output.h"
 #include "terminal/graphics_render.h"
 #include "terminal/screen_fit.h"
+#include "terminal/sixel_image.h"
 
 struct screen;  // curses' SCREEN
 
@@ -55,7 +57,13 @@ class TerminalFrontEnd : public FrontEnd {
     };
     View view_of(const Machine& machine, int lines, int columns) const;
 
+    // Sets output_ (and cell_) as TOLVANEX_GRAPHICS and the terminal's
+    // answers decide; returns what the user typed meanwhile.
+    std::string choose_graphics_output();
     void render(const Machine& machine);
+    // The sixel bytes that bring the terminal's image up to the page.
+    std::string changed_sixel_bands(const Machine& machine);
+    void send_image(const std::string& image);
     void draw_changed_cells(const Machine& machine, int rows);
     void draw_changed_graphics(const Machine& machine, int lines, int columns);
     void place_cursor(const Machine& machine, int rows);
@@ -66,8 +74,9 @@ class TerminalFrontEnd : public FrontEnd {
     enum class Input { kNone, kOther, kForMachine };
     // Reads one piece of input that is there, without waiting for more.
     Input read_input(Machine& machine, bool interrupt_pending);
-    // Reads all the input that is there; true when some was for the machine.
-    bool read_ready_input(Machine& machine, bool interrupt_pending);
+    // Reads the input that is there, all of it or up to the first key for
+    // the machine; true when some was for the machine.
+    bool read_ready_input(Machine& machine, bool interrupt_pending, bool one_key);
     // Sleeps until a key or the interrupt (no deadline), or the deadline
     // (keys that come are pushed meanwhile); false when the input is lost.
     bool wait_until(Machine& machine, std::optional<Clock::time_point> deadline);
@@ -82,6 +91,9 @@ class TerminalFrontEnd : public FrontEnd {
     short border_pair_ = 0;  // blank cells around the PC's picture: black
     GlyphTable glyphs_{};
     RenderCharset charset_ = RenderCharset::kAscii;
+    GraphicsOutput output_ = GraphicsOutput::kCells;
+    CellPixels cell_{};
+    std::optional<SixelLayout> sixel_;  // the image's place, while one is shown
 
     // What the terminal shows now, so that only changes are drawn: the text
     // cells, or the graphics page and the cells rendered from it. Valid for
