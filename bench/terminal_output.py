@@ -181,8 +181,10 @@ def keys(fd, text, needle=None):
     return data
 
 
-def to_pp_plot(fd):
-    """From the first screen to the P-P plot; returns what the plot sent."""
+def to_pp_plot(fd, needle=None):
+    """From the first screen to the P-P plot (a keyboard session of 30
+    observations, a quadratic regret with target 10, the index fit with the
+    defaults); returns what the plot sent."""
     read_until(fd, b"key now -->")
     for text in ("k", "\r", "\r", " ", "\r", "\r", "\r", " ", "\r"):
         keys(fd, text)
@@ -193,9 +195,7 @@ def to_pp_plot(fd):
         keys(fd, " ")
     for text in ("r", "s", "2", "y", "10\r", " ", "i", "\r", "\r"):
         keys(fd, text)
-    os.write(fd, b"n")
-    data, _ = read_until(fd, quiet=0.5)
-    return data
+    return keys(fd, "n", needle)
 
 
 def sixel_plot_run(program, term, locale, rows, columns, cell):
@@ -306,20 +306,7 @@ def pp_plot_run(program, term, locale, rows, columns):
     pid, fd, directory = start(program, term, locale, rows, columns)
     results = {}
     try:
-        read_until(fd, b"key now -->")
-        # set-up with the default names, the data description's defaults
-        for text in ("k", "\r", "\r", " ", "\r", "\r", "\r", " ", "\r"):
-            keys(fd, text)
-        for value in OBSERVATIONS:
-            keys(fd, value + "\r")
-        keys(fd, "q\r")
-        # through the summary and the histogram to the menu
-        for _ in range(4):
-            keys(fd, " ")
-        # a quadratic regret with target 10, the index fit with the defaults
-        for text in ("r", "s", "2", "y", "10\r", " ", "i", "\r", "\r"):
-            keys(fd, text)
-        plot = keys(fd, "n", "Frequencies")
+        plot = to_pp_plot(fd, "Frequencies")
         results["P-P plot bytes"] = len(plot)
         results["P-P print prompt bytes"] = len(keys(fd, " ", "Screen"))
         # an Epson dump into the printer file, which polls the keyboard at

@@ -157,25 +157,15 @@ void Machine::set_mode(int mode) {
 
 // --- Mode-4 display memory ---------------------------------------------------
 
-namespace {
-// odd rows live in the second bank, 8 KiB up; four pixels a byte, leftmost in bits 7-6
-int pixel_offset(int x, int y) {
-    return (y & 1) * 0x2000 + 80 * (y >> 1) + (x >> 2);
-}
-int pixel_shift(int x) {
-    return 6 - 2 * (x & 3);
-}
-}  // namespace
-
 int Machine::pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= kGraphicsWidth || y >= kGraphicsHeight) return 0;
-    return (page_[pixel_offset(x, y)] >> pixel_shift(x)) & 3;
+    return mode4_pixel(page_, x, y);
 }
 
 void Machine::set_pixel(int x, int y, int colour) {
     if (x < 0 || y < 0 || x >= kGraphicsWidth || y >= kGraphicsHeight) return;
-    std::uint8_t& byte = page_[pixel_offset(x, y)];
-    int shift = pixel_shift(x);
+    std::uint8_t& byte = page_[mode4_byte_offset(x, y)];
+    int shift = mode4_pixel_shift(x);
     byte = static_cast<std::uint8_t>((byte & ~(3 << shift)) | ((colour & 3) << shift));
 }
 

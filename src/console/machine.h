@@ -29,6 +29,21 @@ inline constexpr int kGraphicsHeight = 200;
 // The status the program ends with when its keyboard has gone.
 inline constexpr int kKeyboardLostStatus = 1;
 
+// The mode-4 display memory: even rows in the first bank, odd rows in the
+// second, 8 KiB up; 80 bytes a row, four pixels a byte, the leftmost in
+// bits 7-6.
+using GraphicsPage = std::array<std::uint8_t, kGraphicsPageBytes>;
+constexpr int mode4_byte_offset(int x, int y) {
+    return (y & 1) * 0x2000 + 80 * (y >> 1) + (x >> 2);
+}
+constexpr int mode4_pixel_shift(int x) {
+    return 6 - 2 * (x & 3);
+}
+// Colour 0..3 of the pixel (x, y) of a page, which must lie on it.
+inline int mode4_pixel(const GraphicsPage& page, int x, int y) {
+    return (page[mode4_byte_offset(x, y)] >> mode4_pixel_shift(x)) & 3;
+}
+
 struct Cell {
     std::uint8_t ch = ' ';
     std::uint8_t attr = 0x07;

@@ -119,12 +119,6 @@ const std::map<Glyph, std::uint8_t>& text_glyphs() {
     return glyphs;
 }
 
-int page_pixel(const std::array<std::uint8_t, kGraphicsPageBytes>& page, int x, int y) {
-    // odd rows live in the second bank, 8 KiB up; leftmost pixel in bits 7-6
-    std::uint8_t byte = page[(y & 1) * 0x2000 + 80 * (y >> 1) + (x >> 2)];
-    return (byte >> (6 - 2 * (x & 3))) & 3;
-}
-
 // The page's colours, one a pixel, row by row.
 struct Pixels {
     std::vector<std::uint8_t> colours =
@@ -145,7 +139,7 @@ Pixels read_pixels(const std::array<std::uint8_t, kGraphicsPageBytes>& page) {
     for (int y = 0; y < kGraphicsHeight; ++y) {
         for (int x = 0; x < kGraphicsWidth; ++x)
             pixels.colours[static_cast<std::size_t>(y) * kGraphicsWidth + x] =
-                static_cast<std::uint8_t>(page_pixel(page, x, y));
+                static_cast<std::uint8_t>(mode4_pixel(page, x, y));
     }
     return pixels;
 }

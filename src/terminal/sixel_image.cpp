@@ -19,12 +19,6 @@ constexpr char kSixelZero = '?';  // the character of no bits
 // Shorter as a repeat than spelt out from this many on.
 constexpr int kMinRepeat = 4;
 
-int page_pixel(const GraphicsPage& page, int x, int y) {
-    // odd rows live in the second bank, 8 KiB up; leftmost pixel in bits 7-6
-    std::uint8_t byte = page[(y & 1) * 0x2000 + 80 * (y >> 1) + (x >> 2)];
-    return (byte >> (6 - 2 * (x & 3))) & 3;
-}
-
 int percent(std::uint8_t value) {
     return (value * 100 + 127) / 255;
 }
@@ -86,7 +80,7 @@ std::string sixel_image(const GraphicsPage& page, const std::array<Rgb, 4>& colo
         for (int row = 0; row < kBandRows && band + row < y1; ++row) {
             int y = (band + row) / factor;
             for (int i = 0; i < width; ++i)
-                bits[page_pixel(page, page_x[i], y)][i] |= static_cast<std::uint8_t>(1 << row);
+                bits[mode4_pixel(page, page_x[i], y)][i] |= static_cast<std::uint8_t>(1 << row);
         }
         if (band > y0) out += '-';
         bool first = true;
@@ -128,7 +122,7 @@ std::string sixel_changes(const GraphicsPage& old, const GraphicsPage& page,
                                            std::vector<bool>(static_cast<std::size_t>(cols)));
     for (int y = 0; y < kGraphicsHeight; ++y) {
         for (int x = 0; x < kGraphicsWidth; ++x) {
-            if (page_pixel(old, x, y) == page_pixel(page, x, y)) continue;
+            if (mode4_pixel(old, x, y) == mode4_pixel(page, x, y)) continue;
             for (int r = y * f / ch; r <= ((y + 1) * f - 1) / ch; ++r) {
                 for (int c = x * f / cw; c <= ((x + 1) * f - 1) / cw; ++c)
                     changed[r][c] = true;

@@ -15,8 +15,6 @@
 
 namespace tvx {
 
-using GraphicsPage = std::array<std::uint8_t, kGraphicsPageBytes>;
-
 // Where the scaled page stands in the terminal.
 struct SixelLayout {
     int factor = 1;         // screen pixels a page pixel, each way

@@ -14,12 +14,7 @@ tmux_ new-session -d -s tvx -x 80 -y 25 -c "$work_dir" "sh launch"
 tmux_ set-option -g escape-time 0
 
 enter_history 10.5 9.5 10.25
-for _ in 1 2 3 4 5 6 7 8; do
-    screen_has "Press R D C M or X -->" && break
-    keys Space
-    sleep 0.3
-done
-wait_for "Press R D C M or X -->"
+summary_to_menu
 pid=$(program_pid)
 
 # the terminal goes away: its server and the pane's pseudo-terminal with it

@@ -3,13 +3,13 @@
 // the PNG the program saves of it; a terminal without sixel gets braille;
 // TOLVANEX_GRAPHICS forces either.
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "support/fake_terminal.h"
+#include "support/png_pixels.h"
 #include "support/session_runner.h"
 #include "support/sixel_decoder.h"
 
@@ -52,25 +52,6 @@ struct PlotSession {
     int status = -1;
 };
 
-struct Png {
-    int width = 0, height = 0;
-    std::vector<std::uint8_t> rgb;
-};
-
-Png read_png(const std::string& path) {
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    Png png;
-    if (png_image_begin_read_from_file(&image, path.c_str()) == 0) return png;
-    image.format = PNG_FORMAT_RGB;
-    png.rgb.resize(PNG_IMAGE_SIZE(image));
-    if (png_image_finish_read(&image, nullptr, png.rgb.data(), 0, nullptr) == 0) return Png{};
-    png.width = static_cast<int>(image.width);
-    png.height = static_cast<int>(image.height);
-    return png;
-}
-
 int percent(int value) {
     return (value * 100 + 127) / 255;
 }
@@ -97,15 +78,15 @@ TEST(SixelTerminal, PpPlotIsOneImageEqualToItsPng) {
     EXPECT_LT(plot.bytes, 32u * 1024) << "a full plot at factor 2";
     RecordProperty("sixel_bytes_factor_2", static_cast<int>(plot.bytes));
 
-    Png png = read_png((session.dir.path() / "pp.png").string());
+    PngPixels png = read_png(session.dir.path() / "pp.png");
     ASSERT_EQ(png.width, 320);
     ASSERT_EQ(png.height, 200);
     for (int y = 0; y < 400; ++y) {
         for (int x = 0; x < 640; ++x) {
-            const std::uint8_t* rgb = &png.rgb[3 * (static_cast<std::size_t>(y / 2) * 320 + x / 2)];
+            Rgb rgb = png.at(x / 2, y / 2);
             int reg = plot.at(x, y);
             ASSERT_GE(reg, 0) << x << "," << y;
-            std::array<int, 3> wanted = {percent(rgb[0]), percent(rgb[1]), percent(rgb[2])};
+            std::array<int, 3> wanted = {percent(rgb.r), percent(rgb.g), percent(rgb.b)};
             ASSERT_EQ(plot.rgb[reg], wanted) << x << "," << y;
         }
     }

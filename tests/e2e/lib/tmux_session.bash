@@ -150,3 +150,15 @@ enter_history() {
     keys q Enter
     wait_for "Press a Key to Display Summary Statistics..."
 }
+
+# summary_to_menu: from the summary's first key through its screens to the
+# Process Capability MENU.
+summary_to_menu() {
+    local _
+    for _ in 1 2 3 4 5 6 7 8; do
+        screen_has "Press R D C M or X -->" && break
+        keys Space
+        sleep 0.3
+    done
+    wait_for "Press R D C M or X -->"
+}
