@@ -10,7 +10,9 @@ The graphics page, at 80x25 and at 160x50: the bytes of the P-P plot that
 closes the regret index fit, drawn over the fit's text screen (a keyboard
 session of 30 observations, a quadratic regret, the default ER and VR), and
 of its print prompt, and the time an Epson dump from it takes until the
-text screen is back; and, on the CC-type test plot (the program
+text screen is back; after that fit, the CC curves plot (D) and the
+confidence limits plot (C), each drawn over its window, its value cursor
+shown and stepped; and, on the CC-type test plot (the program
 bench/tolvanex-bench-cc-plot, built beside tolvanex), the plot drawn on a
 blank terminal, the value cursor shown (V), one step of it (Right arrow) and
 a step of 0.25 (Tab).
@@ -181,18 +183,21 @@ def keys(fd, text, needle=None):
     return data
 
 
-def to_pp_plot(fd, needle=None):
+def to_the_pp_plot(fd, needle="Frequencies"):
     """From the first screen to the P-P plot (a keyboard session of 30
     observations, a quadratic regret with target 10, the index fit with the
-    defaults); returns what the plot sent."""
+    defaults); returns what the plot sent (until needle shows, when
+    given)."""
     read_until(fd, b"key now -->")
     for text in ("k", "\r", "\r", " ", "\r", "\r", "\r", " ", "\r"):
         keys(fd, text)
     for value in OBSERVATIONS:
         keys(fd, value + "\r")
     keys(fd, "q\r")
+    # through the summary and the histogram to the menu
     for _ in range(4):
         keys(fd, " ")
+    # a quadratic regret with target 10, the index fit with the defaults
     for text in ("r", "s", "2", "y", "10\r", " ", "i", "\r", "\r"):
         keys(fd, text)
     return keys(fd, "n", needle)
@@ -204,7 +209,7 @@ def sixel_plot_run(program, term, locale, rows, columns, cell):
     pid, fd, directory = start(program, term, locale, rows, columns)
     results = {}
     try:
-        plot = to_pp_plot(fd)
+        plot = to_the_pp_plot(fd, None)
         images = sixel_images(plot)
         results["P-P plot bytes"] = len(plot)
         results["P-P sixel image bytes"] = len(images[-1]) if images else 0
@@ -257,7 +262,7 @@ def idle_run(program, term, locale):
         results["exit status"] = finish(pid, fd, directory)
     pid, fd, directory = start(program, term, locale)
     try:
-        to_pp_plot(fd)
+        to_the_pp_plot(fd, None)
         cpu, wakeups = idle_over(pid, fd)
         results["P-P plot: CPU ms in 10 s"] = cpu
         results["P-P plot: wake-ups in 10 s"] = wakeups
@@ -306,7 +311,7 @@ def pp_plot_run(program, term, locale, rows, columns):
     pid, fd, directory = start(program, term, locale, rows, columns)
     results = {}
     try:
-        plot = to_pp_plot(fd, "Frequencies")
+        plot = to_the_pp_plot(fd)
         results["P-P plot bytes"] = len(plot)
         results["P-P print prompt bytes"] = len(keys(fd, " ", "Screen"))
         # an Epson dump into the printer file, which polls the keyboard at
@@ -316,6 +321,35 @@ def pp_plot_run(program, term, locale, rows, columns):
         _, back_at = read_until(fd, b"End of Regret")
         results["Epson dump until text ms"] = (back_at - sent) * 1000
         for text in (" ", "r"):
+            keys(fd, text)
+        os.write(fd, b"x")
+        read_until(fd, quiet=0.5)
+    finally:
+        results["exit status"] = finish(pid, fd, directory)
+    return results
+
+
+def cc_curves_run(program, term, locale, rows, columns):
+    """The two capability plots of the program itself, after the index fit of
+    the P-P plot run: each drawn over its text window, its value cursor
+    shown, one step of it and a step of 0.25."""
+    pid, fd, directory = start(program, term, locale, rows, columns)
+    results = {}
+    try:
+        to_the_pp_plot(fd)
+        # out of the plot and the fit, D with stair-steps and the Poisson
+        for text in (" ", "x", " ", "r", "d", "\r", "\r"):
+            keys(fd, text)
+        results["CC plot bytes"] = len(keys(fd, " ", "Capability Curves"))
+        results["CC cursor shown bytes"] = len(keys(fd, "v", "Index"))
+        results["CC cursor step bytes"] = len(keys(fd, "\x1b[C"))
+        results["CC cursor Tab step bytes"] = len(keys(fd, "\t"))
+        for text in ("\x1b", "\x1b", "n", " ", "c"):
+            keys(fd, text)
+        results["limits plot bytes"] = len(keys(fd, " ", "Confidence Limits"))
+        results["limits cursor shown bytes"] = len(keys(fd, "v", "Idx"))
+        results["limits cursor step bytes"] = len(keys(fd, "\x1b[C"))
+        for text in ("\x1b", "\x1b", "n", " "):
             keys(fd, text)
         os.write(fd, b"x")
         read_until(fd, quiet=0.5)
@@ -388,6 +422,8 @@ def main():
         size = f"{columns}x{rows}"
         report(f"P-P plot, {setting}, {size}",
                [pp_plot_run(program, args.term, args.locale, rows, columns) for _ in range(args.runs)])
+        report(f"CC curves and limits, {setting}, {size}",
+               [cc_curves_run(program, args.term, args.locale, rows, columns) for _ in range(args.runs)])
         if os.path.exists(cc_plot):
             report(f"CC test plot, {setting}, {size}",
                    [cc_plot_run(cc_plot, args.term, args.locale, rows, columns) for _ in range(args.runs)])

@@ -1,5 +1,7 @@
 #include "analysis/analysis_refusal.h"
 
+#include <cmath>
+
 namespace tvx {
 
 TextWindow* open_analysis_window(Session& session, TextWindow*& slot, const char* title) {
@@ -15,6 +17,18 @@ void refuse_in_window(WindowLayer& windows, TextWindow* window,
         windows.win_printf(window, 1, "%s", line);
     windows.read_key();
     windows.win_clear(window);
+}
+
+bool usable_expectancy_or_refuse(Session& session, TextWindow* window) {
+    double ee = session.fit.equiv_expectancy;
+    if (ee > 0.0 && std::isfinite(ee)) return true;
+    WindowLayer& windows = session.console.windows;
+    windows.win_printf(window, 1, "\n\tThe Equivalent Expectancy of these data is %8.4lf:", ee);
+    windows.win_printf(window, 1, "\n\tthe fitted curves need an Expectancy above zero,");
+    windows.win_printf(window, 1, "\n\tso the Observed Counts must not all be zero...");
+    windows.read_key();
+    windows.win_clear(window);
+    return false;
 }
 
 void say_not_in_this_version(WindowLayer& windows, TextWindow* window, const char* analysis) {

@@ -18,6 +18,11 @@ TextWindow* open_analysis_window(Session& session, TextWindow*& slot, const char
 void refuse_in_window(WindowLayer& windows, TextWindow* window,
                       std::initializer_list<const char*> lines);
 
+// The capability curves need a Poisson (and a gamma) of positive mean. For
+// NONCEXPT data whose counts average 0 or less the equivalent expectancy is
+// not: says so, waits for a key, clears the window and returns false.
+bool usable_expectancy_or_refuse(Session& session, TextWindow* window);
+
 // For analyses still to come: says so, waits for a key and clears the window.
 void say_not_in_this_version(WindowLayer& windows, TextWindow* window, const char* analysis);
 

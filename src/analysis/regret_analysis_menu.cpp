@@ -12,11 +12,6 @@
 namespace tvx {
 namespace {
 
-// Scan codes of the menu's letters on the US keyboard.
-constexpr std::uint8_t kScanS = 0x1F;
-constexpr std::uint8_t kScanI = 0x17;
-constexpr std::uint8_t kScanA = 0x1E;
-
 void specify_regret_function(Session& session) {
     regret_function_menu(session);
     show_regret_diagram(session, session.regret.function.type, true);
@@ -30,9 +25,9 @@ struct MenuChoice {
 
 // Keys by scan code, so that upper and lower case act alike.
 constexpr MenuChoice kChoices[] = {
-    {kScanS, 'S', specify_regret_function}, {kScanI, 'I', regret_index_fit},
-    {scan::kC, 'C', composite_poisson_fit}, {scan::kQ, 'Q', gamma_qq_fit},
-    {kScanA, 'A', automatic_regret_calcs},  {scan::kR, 'R', nullptr},
+    {scan::kS, 'S', specify_regret_function}, {scan::kI, 'I', regret_index_fit},
+    {scan::kC, 'C', composite_poisson_fit},   {scan::kQ, 'Q', gamma_qq_fit},
+    {scan::kA, 'A', automatic_regret_calcs},  {scan::kR, 'R', nullptr},
 };
 
 const MenuChoice* choice_for(PcKey key) {

@@ -1,14 +1,19 @@
-// File names typed at the set-up prompts. Every file lives in the current
-// directory: a directory or drive part typed before the name is dropped, and
-// the rest is cut to a base name as the session always cuts it.
+// File names typed at the prompts of set-up, monitoring and the plots.
+// Every file lives in the current directory: a directory or drive part
+// typed before the name is dropped, and the rest is cut to a base name as the
+// session always cuts it (before the first "." or blank, at most 8
+// characters).
 #pragma once
 
 #include <string>
 
 namespace tvx {
 
-// The base name an answer gives, or fallback when the answer holds no word
-// or its base is empty.
-std::string base_name_from_answer(const char* answer, const std::string& fallback);
+inline constexpr const char* kDefaultFileBase = "tolvanex";
+
+// The base name an answer gives. An answer that holds no word keeps
+// current; a base that comes out empty becomes default_base.
+std::string base_name_from_answer(const char* answer, const std::string& current,
+                                  const char* default_base = kDefaultFileBase);
 
 }  // namespace tvx

@@ -1,22 +1,16 @@
 #include "console/file_picker_frame.h"
 
+#include "console/frame_glyphs.h"
+
 namespace tvx {
 namespace {
-
-// CP437 box characters of a frame.
-struct FrameGlyphs {
-    std::uint8_t top_left, top_right, bottom_left, bottom_right, horizontal, vertical;
-};
-constexpr FrameGlyphs kSingleLine = {218, 191, 192, 217, 196, 179};
-constexpr FrameGlyphs kDoubleLine = {201, 187, 200, 188, 205, 186};
 
 constexpr std::uint8_t kShadowAttr = make_attr(8, 0);  // dark grey on black
 
 FrameGlyphs glyphs_for(int border) {
-    if (border == kSingleLineBorder) return kSingleLine;
-    if (border == kDoubleLineBorder) return kDoubleLine;
-    auto ch = static_cast<std::uint8_t>(border);
-    return {ch, ch, ch, ch, ch, ch};
+    if (border == kSingleLineBorder) return kSingleFrame;
+    if (border == kDoubleLineBorder) return kDoubleFrame;
+    return uniform_frame(static_cast<std::uint8_t>(border));
 }
 
 bool on_screen(int row, int col) {

@@ -12,15 +12,10 @@
 #include <array>
 #include <new>
 
+#include "console/frame_glyphs.h"
+
 namespace tvx {
 namespace {
-
-// CP437 box characters of a frame.
-struct FrameGlyphs {
-    std::uint8_t top_left, top_right, bottom_left, bottom_right, horizontal, vertical;
-};
-constexpr FrameGlyphs kSingleFrame = {218, 191, 192, 217, 196, 179};
-constexpr FrameGlyphs kDoubleFrame = {201, 187, 200, 188, 205, 186};
 
 // Where each shadow kind falls: the frame moved by these rows and columns;
 // the shadow is the part of the moved frame that lies outside the frame.

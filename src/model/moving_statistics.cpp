@@ -1,5 +1,10 @@
 #include "model/moving_statistics.h"
 
+#include <cfloat>
+#include <cmath>
+
+#include "model/process_history.h"
+
 namespace tvx {
 
 double moving_statistic(int option, double x, double weight, double complement, double& previous) {
@@ -20,6 +25,16 @@ double moving_statistic(int option, double x, double weight, double complement, 
         default:
             return x;
     }
+}
+
+bool next_moving_statistic(ProcessHistory& history, double x, float& stored) {
+    double previous = history.ms_previous;
+    double value = moving_statistic(history.moving_option, x, history.ewma_weight,
+                                    history.ewma_complement, previous);
+    if (!(std::fabs(value) <= FLT_MAX)) return false;
+    history.ms_previous = previous;
+    stored = static_cast<float>(value);
+    return true;
 }
 
 }  // namespace tvx

@@ -17,4 +17,12 @@ enum MovingOption : int {
 // EWMA options (complement being 1 - weight).
 double moving_statistic(int option, double x, double weight, double complement, double& previous);
 
+struct ProcessHistory;
+
+// The next value of the history's moving statistic for the raw value x, as
+// data entry stores it and monitoring carries it on: the history's
+// ms_previous moves on. False, with nothing moved, when the stored value
+// would leave single-precision range.
+bool next_moving_statistic(ProcessHistory& history, double x, float& stored);
+
 }  // namespace tvx

@@ -1,6 +1,6 @@
 #include "console/machine.h"
+#include "console/type_ahead.h"
 #include "plots/plot_keys.h"
-#include "plots/plot_keys_scan.h"
 #include "plots/plot_print_save.h"
 #include "plots/value_cursor.h"
 #include "screen/graphics_mode.h"
@@ -21,7 +21,7 @@ void help_and_back(PlotScreen& plot, const CcPlotKeys& keys) {
 // other second key goes to the printers.
 void print_or_save(PlotScreen& plot, const CcPlotKeys& keys) {
     std::uint8_t second = scan_code(plot.machine.wait_key());
-    if (second != plot_scan::kS) {
+    if (second != scan::kS) {
         dump_screen_by_key(plot.machine, second);
         return;
     }
@@ -52,7 +52,7 @@ void plot_key_loop(PlotScreen& plot, const CcPlotKeys& keys) {
 void plot_key_wait_loop(PlotScreen& plot, const CcPlotKeys& keys) {
     for (;;) {
         switch (scan_code(plot.machine.wait_key())) {
-            case plot_scan::kNone:
+            case scan::kNone:
             case scan::kEsc:
             case scan::kEnter:
                 return;
@@ -60,10 +60,10 @@ void plot_key_wait_loop(PlotScreen& plot, const CcPlotKeys& keys) {
             case scan::kSpace:
                 help_and_back(plot, keys);
                 break;
-            case plot_scan::kS:
+            case scan::kS:
                 print_or_save(plot, keys);
                 break;
-            case plot_scan::kV:
+            case scan::kV:
                 value_cursor(plot, keys);
                 break;
             default:

@@ -1,11 +1,10 @@
 #include "plots/plot_print_save.h"
 
 #include <array>
-#include <cstdio>
 
+#include "console/file_name_answer.h"
 #include "console/line_input.h"
 #include "console/machine.h"
-#include "plots/plot_keys_scan.h"
 #include "screen/pcx_writer.h"
 #include "screen/plot_text.h"
 #include "screen/printer_dump.h"
@@ -28,20 +27,13 @@ struct PrintKey {
 };
 
 constexpr std::array<PrintKey, 4> kPrintKeys = {{
-    {plot_scan::kE, plot_scan::kF8, kPrinterEpson},
-    {plot_scan::kG, plot_scan::kF9, kPrinterIbmGraphics},  // the help screen calls it I
-    {plot_scan::kO, plot_scan::kF7, kPrinterOkidata},
-    {plot_scan::kL, plot_scan::kF10, kPrinterHpPcl},
+    {scan::kE, scan::function(8), kPrinterEpson},
+    {scan::kG, scan::function(9), kPrinterIbmGraphics},  // the help screen calls it I
+    {scan::kO, scan::function(7), kPrinterOkidata},
+    {scan::kL, scan::kF10, kPrinterHpPcl},
 }};
 
 }  // namespace
-
-void trim_plot_file_base(std::string& base) {
-    // a separator would take the file out of the current directory
-    std::size_t cut = base.find_first_of(". \t/\\");
-    if (cut != std::string::npos) base.resize(cut);
-    if (base.size() > kPlotFileBaseLength) base.resize(kPlotFileBaseLength);
-}
 
 void ask_plot_file_name(PlotScreen& plot, const PlotNamePrompt& prompt) {
     Machine& machine = plot.machine;
@@ -57,12 +49,7 @@ void ask_plot_file_name(PlotScreen& plot, const PlotNamePrompt& prompt) {
     // the plain screen: the answer echoes on the plot just behind the prompt
     edit_line(console, nullptr, answer, kEditPrintable, nullptr, kPlotNameLimit);
     std::string& base = plot.session.plot_state.plot_file_base;
-    if (!answer_is_empty(answer)) {
-        char word[kAnswerBufferSize] = {};
-        if (std::sscanf(answer, "%255s", word) == 1) base = word;
-    }
-    trim_plot_file_base(base);
-    if (base.empty()) base = prompt.default_base;
+    base = base_name_from_answer(answer, base, prompt.default_base);
 }
 
 void save_plot_screen(PlotScreen& plot) {
@@ -89,7 +76,7 @@ void annotated_print_save(PlotScreen& plot, const CcPlotKeys& keys) {
     plot_text(machine, keys.blank, kPlotMagenta, keys.blank_column, 1);
     plot_text(machine, "Annotated Screen... Save  or  E G O L", kPlotCyan, 2, 1);
     std::uint8_t second = scan_code(machine.wait_key());
-    if (second == plot_scan::kS) {
+    if (second == scan::kS) {
         ask_plot_file_name(plot, {PlotNameLayout::kCcType, keys.blank, keys.blank_column});
         restore_screen_page(machine, 0, keys.annotated->start());
         save_plot_screen(plot);
@@ -108,7 +95,7 @@ void plot_print_prompt(PlotScreen& plot, const char* default_base) {
     std::uint8_t second = scan_code(machine.wait_key());
     plot_text(machine, "Screen Print", kPlotBlack, kFootColumn, kFootRow);
     plot_text(machine, "S or E G O L", kPlotBlack, kFootColumn, kFootRow + 1);
-    if (second == plot_scan::kS) {
+    if (second == scan::kS) {
         ask_plot_file_name(plot, {PlotNameLayout::kProbability, "", 1, default_base});
         plot_text(machine, "  Filename", kPlotBlack, kFootColumn, kFootRow);
         plot_text(machine, "            ", kPlotBlack, kFootColumn, kFootRow + 1);

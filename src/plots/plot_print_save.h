@@ -6,11 +6,12 @@
 #include <cstdint>
 #include <string>
 
+#include "console/file_name_answer.h"
 #include "plots/plot_keys.h"
 
 namespace tvx {
 
-inline constexpr const char* kPlotFileDefault = "tolvanex";
+inline constexpr const char* kPlotFileDefault = kDefaultFileBase;
 inline constexpr const char* kCompositeFileDefault = "tlzvanex";
 
 enum class PlotNameLayout {
@@ -25,12 +26,10 @@ struct PlotNamePrompt {
     const char* default_base = kPlotFileDefault;  // when no name has been given yet
 };
 
-// Asks for the PCX base name on the plot and keeps it in plot_file_base:
-// the first word of a non-empty answer, cut at a dot, a blank or a path
-// separator and at 8 characters; the default when nothing is left.
+// Asks for the PCX base name on the plot and keeps it in plot_file_base, cut
+// as every file name answer is cut; an empty answer keeps the last name, and
+// the default stands in when there is none.
 void ask_plot_file_name(PlotScreen& plot, const PlotNamePrompt& prompt);
-// Cuts a typed word down to a base name of the current directory.
-void trim_plot_file_base(std::string& base);
 
 // Writes the screen as it is to plot_file_base + ".pcx"; a failure is not shown.
 void save_plot_screen(PlotScreen& plot);

@@ -2,7 +2,6 @@
 
 #include "console/machine.h"
 #include "console/standard_output.h"
-#include "plots/plot_keys_scan.h"
 #include "plots/plot_print_save.h"
 #include "screen/lines.h"
 #include "screen/screen_copy.h"
@@ -63,7 +62,7 @@ void value_cursor(PlotScreen& plot, const CcPlotKeys& keys) {
             case scan::kSpace:
                 restore_clean_plot(plot, keys);
                 return;
-            case plot_scan::kS:
+            case scan::kS:
                 annotated_print_save(plot, keys);
                 break;
             default: {

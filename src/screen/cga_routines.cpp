@@ -1,6 +1,5 @@
-// The CGA mode-4 pixel: two bits a pixel, four pixels a byte with the
-// leftmost in bits 7-6, even rows in the first bank and odd rows in the
-// second, 8 KiB up. Mode 5 has the same layout.
+// The CGA mode-4 pixel: one read-modify-write of its byte through a table
+// of masks and colour bits.
 #include <array>
 #include <cstdint>
 
@@ -10,9 +9,6 @@
 
 namespace tvx {
 namespace {
-
-constexpr int kCgaBytesPerRow = 80;
-constexpr int kOddBank = 0x2000;
 
 struct PixelBits {
     std::uint8_t mask;                 // keeps the three other pixels of the byte
@@ -37,14 +33,12 @@ void cga_put_pixel(Graphics& graphics, int x, int y, int colour) {
     if (x < 0 || y < 0 || x >= kGraphicsWidth || y >= kGraphicsHeight) return;
     int mode = graphics.machine.video_mode();
     if (mode != 4 && mode != 5) return;  // other modes lay the page out otherwise
-    std::uint8_t& byte =
-        graphics.machine
-            .graphics_page()[(y & 1) * kOddBank + kCgaBytesPerRow * (y >> 1) + (x >> 2)];
+    std::uint8_t& byte = graphics.machine.graphics_page()[mode4_byte_offset(x, y)];
     const PixelBits& entry = kPixelTable[x & 3];
     byte = static_cast<std::uint8_t>((byte & entry.mask) | entry.bits[colour & 3]);
 }
 
-constexpr DisplayRoutines kCgaRoutines = {cga_put_pixel, kCgaBytesPerRow};
+constexpr DisplayRoutines kCgaRoutines = {cga_put_pixel, kMode4BytesPerRow};
 
 }  // namespace
 

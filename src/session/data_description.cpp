@@ -5,6 +5,7 @@
 #include "console/answer_scan.h"
 #include "console/line_input.h"
 #include "console/session_exit.h"
+#include "console/type_ahead.h"
 #include "console/window_layer.h"
 #include "model/moving_statistics.h"
 #include "session/session_flow.h"
@@ -142,6 +143,13 @@ void ask_variable_names(Session& session) {
 
 }  // namespace
 
+TextWindow* open_parameter_window(Session& session) {
+    Console& console = session.console;
+    console.work_window = console.windows.win_open(0, 0, 23, 78, 0, 2, 1, 0, 2,
+                                                   " TolVanex Parameters ", 0, 2, "", 0, 2);
+    return console.work_window;
+}
+
 void data_description(Session& session) {
     Console& console = session.console;
     ProcessHistory& history = session.history;
@@ -149,9 +157,7 @@ void data_description(Session& session) {
 
     windows.win_clear(console.main_window);
     windows.hide_cursor();
-    console.work_window =
-        windows.win_open(0, 0, 23, 78, 0, 2, 1, 0, 2, " TolVanex Parameters ", 0, 2, "", 0, 2);
-    TextWindow* work = console.work_window;
+    TextWindow* work = open_parameter_window(session);
 
     ask_values_per_obs(session);
 
@@ -167,7 +173,7 @@ void data_description(Session& session) {
         if (history.moving_option == kEwma || history.moving_option == kDeviationsFromEwma)
             ask_ewma_weight(session);
         if (history.moving_option > 0) ask_startup_value(session);
-        session.machine.discard_keys();
+        discard_pending_keys(session.machine);
     }
 
     ask_variable_names(session);

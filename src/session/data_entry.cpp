@@ -2,10 +2,8 @@
 // transformed by the moving statistics option as it arrives, recorded in the
 // history file (keyboard mode) and, on request, listed in the output file,
 // until Q or a full history.
-#include <cfloat>
-#include <cmath>
-
 #include "console/answer_scan.h"
+#include "console/history_lines.h"
 #include "console/line_input.h"
 #include "console/window_layer.h"
 #include "model/moving_statistics.h"
@@ -160,19 +158,12 @@ bool DataEntry::apply_moving_statistics(int i) {
         }
         history_.ms_previous = history_.startup_value;
     }
-    double previous = history_.ms_previous;
-    double stored = moving_statistic(history_.moving_option, history_.var2[i], history_.ewma_weight,
-                                     history_.ewma_complement, previous);
-    if (!(std::fabs(stored) <= FLT_MAX)) {
+    if (!next_moving_statistic(history_, history_.var2[i], history_.var1[i])) {
         // Only a hand-edited file gets here: the transform leaves float range.
         windows_.win_printf(console_.main_window, 1, "\n\tEnter an actual value...0 assumed.\n");
         history_.var2[i] = 0.0f;
-        previous = history_.ms_previous;
-        stored = moving_statistic(history_.moving_option, 0.0, history_.ewma_weight,
-                                  history_.ewma_complement, previous);
+        next_moving_statistic(history_, 0.0, history_.var1[i]);
     }
-    history_.ms_previous = previous;
-    history_.var1[i] = static_cast<float>(stored);
     return true;
 }
 
@@ -224,6 +215,14 @@ bool DataEntry::enter_observation() {
 
 void DataEntry::finish() {
     TextWindow* main = console_.main_window;
+    // A full history leaves the rest of a batch file unread: say so.
+    long left =
+        history_.obs_count == MAX_OBSERVATIONS ? observation_lines_left(console_.input.file) : 0;
+    if (left > 0)
+        windows_.win_printf(main, 1,
+                            "\n\n\tHistory Full...only the first %d Observations were taken;"
+                            "\n\t%ld more in %s were left out.\n",
+                            MAX_OBSERVATIONS, left, console_.files.history_name.c_str());
     windows_.win_printf(main, 1, "\n\n\tNumber of Historical Observations = %2d\n",
                         history_.obs_count);
     file_printf(console_.files.output_stream, "%d        ...Number of Historical Observations\n",

@@ -11,6 +11,9 @@ void start_up(Session& session);
 void session_setup(Session& session);
 // Values per observation, the moving statistics option and the variable names.
 void data_description(Session& session);
+// The " TolVanex Parameters " window that data description opens into
+// work_window; the later dialogues write into it.
+TextWindow* open_parameter_window(Session& session);
 // The observations, until Q or a full history.
 void historical_data_entry(Session& session);
 // The statistics and histogram of each variable, on screen and in the output file.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <boost/math/distributions/poisson.hpp>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -9,14 +10,10 @@
 namespace tvx {
 namespace {
 
-// Poisson(mean) probability of at most `count`, summed from the pmf through
-// lgamma: a route independent of the build's running product.
+// Poisson(mean) probability of at most `count`, from Boost.Math's Poisson
+// distribution: a route independent of the build's running product.
 double poisson_cdf(double mean, int count) {
-    double sum = 0.0;
-    for (int k = 0; k <= count; ++k) {
-        sum += std::exp(k * std::log(mean) - mean - std::lgamma(k + 1.0));
-    }
-    return sum;
+    return boost::math::cdf(boost::math::poisson_distribution<double>(mean), count);
 }
 
 // Agreement of the two routes: within 1e-12, relative for the tiny

@@ -3,12 +3,12 @@
 #include "analysis/capability_screens.h"
 #include "regret/regret_evaluation.h"
 #include "regret_fit_reference.h"
-#include "regret_fit_rig.h"
+#include "support/session_rig.h"
 
 namespace tvx {
 namespace {
 
-using testing::FitRig;
+using testing::SessionRig;
 
 const std::vector<float> kTwelve = {7, 12, 10.5f, 9, 14, 8, 11, 10, 6.5f, 13, 12.5f, 9.5f};
 
@@ -21,7 +21,7 @@ std::string row_from(const Machine& machine, int row, int col, int width) {
 }
 
 TEST(RegretAnalysisMenu, OtherKeysAskAgainOnThePromptLine) {
-    FitRig rig("xR");
+    SessionRig rig("xR");
     regret_analysis_menu(rig.session);
     EXPECT_TRUE(rig.all_keys_used());
     const Machine& machine = rig.scripted.machine;
@@ -41,14 +41,13 @@ TEST(RegretAnalysisMenu, TheAbsvalueExampleReplaysThroughAutomaticCalcs) {
     const char* expected_calcs = "3\n 10.0000\n  2.5000\n  4.0000\n";
     std::string output;
     {
-        FitRig rig("s3y10{Enter}{Space}i2.5{Enter}4{Enter}n{Esc}{Esc}{Space}r");
+        SessionRig rig("s3y10{Enter}{Space}i2.5{Enter}4{Enter}n{Esc}{Esc}{Space}r");
         rig.history(kTwelve);
         // batch input leaves the history file as the source: the menu takes the keyboard
         rig.dir.write("batch.hst", "1\n");
-        std::FILE* batch = rig.scripted.machine.open_file("batch.hst", "r");
-        rig.session.console.input.file = batch;
+        FileStream batch = rig.scripted.machine.open_file("batch.hst", "r");
+        rig.session.console.input.file = batch.get();
         regret_analysis_menu(rig.session);
-        std::fclose(batch);
         EXPECT_TRUE(rig.all_keys_used());
         EXPECT_EQ(rig.calcs_written(), expected_calcs);
         output = rig.output_written();
@@ -69,7 +68,7 @@ TEST(RegretAnalysisMenu, TheAbsvalueExampleReplaysThroughAutomaticCalcs) {
         std::string keys;
         for (int run = 0; run < runs; ++run)
             keys += "a{Space}n{Esc}{Esc}{Space}";
-        FitRig rig(keys + "r");
+        SessionRig rig(keys + "r");
         rig.history(kTwelve);
         rig.saved_calcs(expected_calcs);
         regret_analysis_menu(rig.session);
@@ -87,7 +86,7 @@ TEST(RegretAnalysisMenu, TheAbsvalueExampleReplaysThroughAutomaticCalcs) {
 }
 
 TEST(RegretAnalysisMenu, AutomaticCalcsNeedASavedFile) {
-    FitRig rig("A{Space}r");
+    SessionRig rig("A{Space}r");
     rig.history(kTwelve);
     rig.specified({RegretType::QUADRATC, 1.0, 1.0, 1.0});
     regret_analysis_menu(rig.session);
@@ -134,7 +133,7 @@ TEST(RegretAnalysisMenu, TheKeyboardComesBackAfterEveryAutomaticRun) {
         SCOPED_TRACE(c.name);
         // A, the diagram's key, the automatic fit's plot and last key, then I
         std::string plot_keys = c.plotted ? "{Esc}{Esc}" : "";
-        FitRig rig("a{Space}" + plot_keys + "{Space}i" + c.typed + "r");
+        SessionRig rig("a{Space}" + plot_keys + "{Space}i" + c.typed + "r");
         if (c.pairs) {
             rig.history({0, 1, 3, 0, 2}, {1, 1, 1, 1, 1});
         } else {
@@ -178,7 +177,7 @@ TEST(RegretAnalysisMenu, CompositeAndGammaFitsRefuseOrSayTheyAreNotBuiltYet) {
     };
     for (const PendingCase& c : cases) {
         SCOPED_TRACE(std::string(1, c.key) + " " + c.shown);
-        FitRig rig(std::string(1, c.key) + "{Space}r");
+        SessionRig rig(std::string(1, c.key) + "{Space}r");
         rig.specified({c.type, 1.0, 1.0, 1.0}, c.progress);
         rig.session.regret.index_fit_done = c.index_fit_done;
         regret_analysis_menu(rig.session);

@@ -1,5 +1,5 @@
 // An independent reckoning of the regret index fit, straight from its
-// formulas (plain sums, the Poisson CDF from lgamma), and the checks of the
+// formulas (plain sums, the Poisson CDF from Boost.Math), and the checks of the
 // output file records against it, number by number: each number within half
 // a unit of its last printed decimal, each record's text exactly as its
 // format prints the numbers it holds.
@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <boost/math/distributions/poisson.hpp>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -32,14 +33,14 @@ struct ReferenceFit {
 };
 
 inline double reference_poisson_cdf(int count, double mean) {
-    double sum = 0.0;
-    for (int i = 0; i <= count; ++i)
-        sum += std::exp(i * std::log(mean) - mean - std::lgamma(i + 1.0));
-    return sum > 1.0 ? 1.0 : sum;
+    double p = boost::math::cdf(boost::math::poisson_distribution<double>(mean), count);
+    return p > 1.0 ? 1.0 : p;
 }
 
-// Critical values of the sizes the tests use: the published table up to 40,
-// the asymptotic formula above.
+// Critical values of the sizes the tests use: the one-sample
+// Kolmogorov-Smirnov table of Miller (1956, JASA 51) as reprinted in the
+// usual statistical tables up to 40, and the asymptotic 1.36 / s and
+// 1.63 / s above.
 inline void reference_critical_values(int n, double& crit5, double& crit1) {
     static const std::map<int, std::pair<double, double>> table = {
         {1, {0.975, 0.995}}, {5, {0.563, 0.669}}, {12, {0.375, 0.449}}, {40, {0.210, 0.252}}};
@@ -161,11 +162,14 @@ inline void expect_record(const std::string& line, const char* format,
             scan += *f;
         }
     }
-    double read[4] = {};
-    int numbers = std::sscanf(line.c_str(), scan.c_str(), &read[0], &read[1], &read[2], &read[3]);
+    // room for every number a record holds; a longer format is a fault of the test
+    double read[5] = {};
+    ASSERT_LE(units.size(), std::size(read)) << "format with too many numbers: " << format;
+    int numbers =
+        std::sscanf(line.c_str(), scan.c_str(), &read[0], &read[1], &read[2], &read[3], &read[4]);
     ASSERT_EQ(numbers, static_cast<int>(expected.size())) << "record: " << line;
     char printed[256];
-    std::snprintf(printed, sizeof printed, format, read[0], read[1], read[2], read[3]);
+    std::snprintf(printed, sizeof printed, format, read[0], read[1], read[2], read[3], read[4]);
     EXPECT_EQ(line, printed) << "record laid out unlike " << format;
     int i = 0;
     for (double value : expected) {

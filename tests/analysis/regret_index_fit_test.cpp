@@ -8,13 +8,13 @@
 #include "analysis/regret_rescaling.h"
 #include "regret/regret_evaluation.h"
 #include "regret_fit_reference.h"
-#include "regret_fit_rig.h"
+#include "support/session_rig.h"
 
 namespace tvx {
 namespace {
 
-using testing::FitRig;
 using testing::ReferenceFit;
+using testing::SessionRig;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -137,7 +137,7 @@ TEST(RegretIndexFit, RecordsMatchAnIndependentReckoning) {
     for (const FitCase& c : cases) {
         SCOPED_TRACE(c.name);
         // n ends the iterations; two keys end the P-P plot
-        FitRig rig(std::string(c.answers) + "n{Esc}{Esc}{Space}");
+        SessionRig rig(std::string(c.answers) + "n{Esc}{Esc}{Space}");
         rig.history(c.var1);
         rig.specified(c.function);
         regret_index_fit(rig.session);
@@ -180,7 +180,7 @@ TEST(RegretIndexFit, RecordsMatchAnIndependentReckoning) {
 }
 
 TEST(RegretIndexFit, ShowsWhatTheRegretsGiveBeforeAsking) {
-    FitRig rig("{Enter}2{Enter}n{Esc}{Esc}{Space}");
+    SessionRig rig("{Enter}2{Enter}n{Esc}{Esc}{Space}");
     rig.history(std::vector<float>(12, 2.0f));
     rig.specified({RegretType::ABSVALUE, 0.0, 1.0, 1.0});
     regret_index_fit(rig.session);
@@ -199,7 +199,7 @@ TEST(RegretIndexFit, ShowsWhatTheRegretsGiveBeforeAsking) {
 TEST(RegretIndexFit, LaterIterationsOfferTheLastVariance) {
     const std::vector<float> values = {7, 12, 10.5f, 9, 14, 8, 11, 10, 6.5f, 13, 12.5f, 9.5f};
     const RegretSpec function{RegretType::ABSVALUE, 10.0, 1.0, 1.0};
-    FitRig rig("2.5{Enter}4{Enter}y3{Enter}{Enter}n{Esc}{Esc}{Space}");
+    SessionRig rig("2.5{Enter}4{Enter}y3{Enter}{Enter}n{Esc}{Esc}{Space}");
     rig.history(values);
     rig.specified(function);
     regret_index_fit(rig.session);
@@ -314,18 +314,10 @@ TEST(RegretIndexFit, RefusesWithItsMessageAndChangesNothing) {
          "{Space}",
          "1e-200\n1\n",
          "ERROR: Equivalent Expectancy ER*ER/VR is out of range:"},
-        {"NONCEXPT without counts",
-         {RegretType::NONCEXPT, 0, 1, 1},
-         RegretProgress::specified,
-         {0, 0},
-         {1, 1},
-         "{Space}",
-         nullptr,
-         "ERROR: Average Equivalent Expectancy must be Strictly Positive..."},
     };
     for (const RefusalCase& c : cases) {
         SCOPED_TRACE(c.name);
-        FitRig rig(c.keys);
+        SessionRig rig(c.keys);
         rig.history(c.var1, c.var2);
         rig.specified(c.function, c.progress);
         if (c.replayed != nullptr) {
@@ -349,7 +341,7 @@ TEST(RegretIndexFit, RefusesWithItsMessageAndChangesNothing) {
 TEST(RegretIndexFit, DirectCountsNeedNoRescaling) {
     const std::vector<float> counts = {0, 1, 3, 0, 2, 1, 0, 1, 2, 0, 1, 1};
     const std::vector<float> expectancies = {1, 1.5f, 2, 1, 1, 0.5f, 1, 1, 2, 1, 1, 1};
-    FitRig rig("{Esc}{Esc}{Space}");
+    SessionRig rig("{Esc}{Esc}{Space}");
     rig.history(counts, expectancies);
     rig.specified({RegretType::NONCEXPT, 0, 1, 1});
     rig.session.fit.objective_er = 2.5;
@@ -376,10 +368,48 @@ TEST(RegretIndexFit, DirectCountsNeedNoRescaling) {
     EXPECT_EQ(testing::expect_listing_records(lines, 1, ref), lines.size());
 }
 
+// NONCEXPT counts that average 0 have no Poisson to be tested against: the
+// fit still completes and lists the grid arrays as they stand, here those of
+// an earlier fit.
+TEST(RegretIndexFit, CountsThatAverageZeroStillComplete) {
+    SessionRig rig("{Esc}{Esc}{Space}");
+    rig.history({0, 0, 0, 0}, {1, 2, 1, 1});
+    rig.specified({RegretType::NONCEXPT, 0, 1, 1});
+    RegretFit& fit = rig.session.fit;
+    for (int j = 0; j < kGridPoints; ++j) {
+        fit.ObsFreq[j] = j == 150 ? 1.0 : 0.0;
+        fit.CumFreq[j] = j < 150 ? 0.0 : 1.0;
+        fit.PoissonFit[j] = j < 200 ? 0.25 : 0.75;
+    }
+    const RegretFit before = fit;
+    regret_index_fit(rig.session);
+    EXPECT_TRUE(rig.all_keys_used());
+    EXPECT_TRUE(rig.some_screen_shows("Average Equivalent Expectancy =   0.0000"));
+    EXPECT_EQ(rig.plot_key_waits, 2) << "the P-P plot is shown";
+    EXPECT_TRUE(
+        rig.screens.back().find("End of Regret and Equivalent Nonconformance Calculations...") !=
+        std::string::npos);
+    EXPECT_EQ(rig.session.regret.progress, RegretProgress::fitted);
+    EXPECT_TRUE(rig.session.regret.index_fit_done);
+    EXPECT_EQ(fit.equiv_expectancy, 0.0);
+    EXPECT_EQ(fit.ObsFreq, before.ObsFreq);
+    EXPECT_EQ(fit.CumFreq, before.CumFreq);
+    EXPECT_EQ(fit.PoissonFit, before.PoissonFit);
+    EXPECT_DOUBLE_EQ(fit.exptc[1], 2.0);
+    EXPECT_EQ(rig.output_written(),
+              "\nLack-of-Fit to a Poisson...\nIndex,  ObsFreq,  CumFreq, and Poisson Fit..."
+              "\n 0.00   0.00000   0.00000   0.25000"
+              "\n 1.49   0.00000   0.00000   0.25000"
+              "\n 1.50   1.00000   1.00000   0.25000"
+              "\n 1.99   0.00000   1.00000   0.25000"
+              "\n 2.00   0.00000   1.00000   0.75000"
+              "\n 4.00   0.00000   1.00000   0.75000\n");
+}
+
 // Only the first iteration's ER and VR come from the regret calcs file; the
 // question and the closing key are the keyboard's.
 TEST(RegretIndexFit, ReplaysTheFirstIterationOnly) {
-    FitRig rig("y{Enter}{Enter}n{Esc}{Esc}{Space}");
+    SessionRig rig("y{Enter}{Enter}n{Esc}{Esc}{Space}");
     rig.history({7, 12, 10.5f, 9, 14});
     rig.specified({RegretType::ABSVALUE, 10, 1, 1});
     rig.saved_calcs("2.5\n4\n9\n9\n");
@@ -394,7 +424,7 @@ TEST(RegretIndexFit, ReplaysTheFirstIterationOnly) {
 // A regret calcs file that ends before VR leaves the offered VR in force; the
 // ER line read last is not taken again for it.
 TEST(RegretIndexFit, AFileThatEndsEarlyLeavesTheOfferedVariance) {
-    FitRig rig("n{Esc}{Esc}{Space}");
+    SessionRig rig("n{Esc}{Esc}{Space}");
     rig.history({7, 12, 10.5f, 9, 14});
     rig.specified({RegretType::ABSVALUE, 10, 1, 1});
     rig.saved_calcs("2.5\n");

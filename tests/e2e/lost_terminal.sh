@@ -14,7 +14,7 @@ tmux_ new-session -d -s tvx -x 80 -y 25 -c "$work_dir" "sh launch"
 tmux_ set-option -g escape-time 0
 
 enter_history 10.5 9.5 10.25
-summary_to_menu
+through_summary
 pid=$(program_pid)
 
 # the terminal goes away: its server and the pane's pseudo-terminal with it

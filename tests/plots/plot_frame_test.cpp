@@ -2,20 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include "plot_rig.h"
+#include "support/session_rig.h"
 
 namespace tvx {
 namespace {
 
 using testing::page_pixel;
-using testing::PlotRig;
+using testing::SessionRig;
 
 int pixel_at(const Machine& machine, Point p) {
     return machine.pixel(p.x, p.y);
 }
 
 TEST(CcPlotFrame, BoxTicksAndDashedIndexLinesInTheirColours) {
-    PlotRig rig("");
+    SessionRig rig("");
     PlotScreen plot(rig.session);
     enter_plot_screen(plot);
     cc_plot_frame(plot);
@@ -56,7 +56,7 @@ TEST(CcPlotFrame, BoxTicksAndDashedIndexLinesInTheirColours) {
 }
 
 TEST(PpPlotFrame, BoxTicksAndMagentaDiagonal) {
-    PlotRig rig("");
+    SessionRig rig("");
     PlotScreen plot(rig.session);
     enter_plot_screen(plot);
     pp_plot_frame(plot);
@@ -89,7 +89,7 @@ TEST(PpPlotFrame, BoxTicksAndMagentaDiagonal) {
 }
 
 TEST(PlotScreen, LeavingReturnsToColourTextMode) {
-    PlotRig rig("");
+    SessionRig rig("");
     PlotScreen plot(rig.session);
     enter_plot_screen(plot);
     leave_plot_screen(plot);

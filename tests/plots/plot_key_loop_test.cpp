@@ -4,18 +4,18 @@
 
 #include "cc_test_plot.h"
 #include "console/screen_dump.h"
-#include "plot_rig.h"
 #include "plots/plot_keys.h"
+#include "support/session_rig.h"
 
 namespace tvx {
 namespace {
 
 using testing::cells_text;
-using testing::PlotRig;
+using testing::SessionRig;
 
 TEST(PlotKeyLoop, TitleOverTheCleanPlotAndEscOrEnterOrNoScanCodeLeave) {
     for (const char* leave : {"{Esc}", "{Enter}"}) {
-        PlotRig rig(std::string("z") + leave);
+        SessionRig rig(std::string("z") + leave);
         testing::run_test_cc_plot(rig.session);
         ASSERT_EQ(rig.shots.size(), 2u) << leave;
         const testing::Page& page = rig.shots[0].page;
@@ -28,7 +28,7 @@ TEST(PlotKeyLoop, TitleOverTheCleanPlotAndEscOrEnterOrNoScanCodeLeave) {
         EXPECT_EQ(rig.machine().video_mode(), 3);
     }
     // Ctrl+Break and Alt with the numeric pad come without a scan code
-    PlotRig rig("zz");
+    SessionRig rig("zz");
     int waits = 0;
     rig.scripted.front_end.on_key_wait([&](const Machine&) {
         if (++waits == 2) rig.machine().push_key(make_key(0, 3));
@@ -40,7 +40,7 @@ TEST(PlotKeyLoop, TitleOverTheCleanPlotAndEscOrEnterOrNoScanCodeLeave) {
 
 TEST(PlotKeyLoop, KeysTypedBeforeThePlotIsUpAreDropped) {
     // an Esc typed ahead would otherwise close the plot before it is seen
-    PlotRig rig("z{Esc}");
+    SessionRig rig("z{Esc}");
     rig.machine().push_key(key::kEsc);
     rig.machine().push_key(key_for_char('v'));
     testing::run_test_cc_plot(rig.session);
@@ -49,7 +49,7 @@ TEST(PlotKeyLoop, KeysTypedBeforeThePlotIsUpAreDropped) {
 }
 
 TEST(PlotKeyLoop, HelpScreenAfterItsPauseAndBackToTheCleanPlot) {
-    PlotRig rig("{F1}x{Esc}");
+    SessionRig rig("{F1}x{Esc}");
     testing::run_test_cc_plot(rig.session);
     ASSERT_EQ(rig.shots.size(), 3u);
     const testing::Shot& help = rig.shots[1];
@@ -64,7 +64,7 @@ TEST(PlotKeyLoop, HelpScreenAfterItsPauseAndBackToTheCleanPlot) {
     EXPECT_EQ(rows[22].substr(20, 39), " TolVanex, ver9311.......Press any key.");
     EXPECT_EQ(rows[0], std::string(80, ' '));
     // the first row of each colour: white 7, cyan 3, green 2, all on black
-    PlotRig colours("{F1}");
+    SessionRig colours("{F1}");
     try {
         testing::run_test_cc_plot(colours.session);
     } catch (const ScriptExhausted&) {
@@ -79,7 +79,7 @@ TEST(PlotKeyLoop, HelpScreenAfterItsPauseAndBackToTheCleanPlot) {
 }
 
 TEST(PlotKeyLoop, KeyPressedDuringTheHelpPauseAnswersItAfterThePause) {
-    PlotRig rig("{F1}{Esc}");
+    SessionRig rig("{F1}{Esc}");
     long help_started = -1;
     rig.on_clock = [&](long readings) {
         if (help_started < 0) help_started = readings;

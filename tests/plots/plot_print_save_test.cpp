@@ -3,35 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "cc_test_plot.h"
-#include "plot_rig.h"
-#include "plots/plot_keys_scan.h"
 #include "screen/graphics_mode.h"
+#include "support/session_rig.h"
 
 namespace tvx {
 namespace {
 
 using testing::cells_text;
-using testing::PlotRig;
-
-TEST(PlotFileName, TrimsToABaseNameOfTheCurrentDirectory) {
-    struct Case {
-        std::string typed, base;
-    };
-    const Case cases[] = {
-        {"my.plot", "my"}, {"abcdefghi", "abcdefgh"},
-        {".pcx", ""},      {"../up", ""},
-        {"/etc/x", ""},    {"a/b", "a"},
-        {"c:\\dos", "c:"}, {"plain", "plain"},
-    };
-    for (const Case& c : cases) {
-        std::string base = c.typed;
-        trim_plot_file_base(base);
-        EXPECT_EQ(base, c.base) << c.typed;
-    }
-}
+using testing::SessionRig;
 
 TEST(PlotKeyLoop, SaveAsksOnRowOneAndWritesThePlotWithItsTitle) {
-    PlotRig rig("SSmy.plot{Enter}SSabcdefghiSS{Enter}{Esc}");
+    SessionRig rig("SSmy.plot{Enter}SSabcdefghijk{Enter}SS{Enter}{Esc}");
     testing::run_test_cc_plot(rig.session);
     // the prompt over the title, the answer echoed behind it
     const testing::Page& typing = rig.shots[4].page;  // S S m y, waiting for "."
@@ -40,7 +22,9 @@ TEST(PlotKeyLoop, SaveAsksOnRowOneAndWritesThePlotWithItsTitle) {
     EXPECT_EQ(cells_text(typing, 15, 1, 24, kPlotMagenta), std::string(24, ' '));
 
     ASSERT_TRUE(rig.dir.exists("my.pcx"));
-    // the ninth letter ends the answer by itself; Enter alone then keeps the name
+    // letters past the ninth are refused with the bell, Enter ends the
+    // answer; Enter alone then keeps the name
+    EXPECT_EQ(rig.tones().size(), 2u);
     ASSERT_TRUE(rig.dir.exists("abcdefgh.pcx"));
     EXPECT_EQ(rig.session.plot_state.plot_file_base, "abcdefgh");
     EXPECT_EQ(rig.dir.read("abcdefgh.pcx"), rig.dir.read("my.pcx"));
@@ -49,14 +33,14 @@ TEST(PlotKeyLoop, SaveAsksOnRowOneAndWritesThePlotWithItsTitle) {
 }
 
 TEST(PlotKeyLoop, EmptyNameFirstTimeSavesTheDefault) {
-    PlotRig rig("SS{Enter}{Esc}");
+    SessionRig rig("SS{Enter}{Esc}");
     testing::run_test_cc_plot(rig.session);
     EXPECT_TRUE(rig.dir.exists("tolvanex.pcx"));
     EXPECT_EQ(rig.session.plot_state.plot_file_base, "tolvanex");
 }
 
 TEST(ValueCursor, AnnotatedSaveKeepsCursorAndBoxes) {
-    PlotRig rig("V{Right}SSann{Enter}{Esc}{Esc}");
+    SessionRig rig("V{Right}SSann{Enter}{Esc}{Esc}");
     testing::run_test_cc_plot(rig.session);
     const testing::Page& asking = rig.shots[3].page;  // after S, waiting for the second key
     EXPECT_EQ(cells_text(asking, 2, 1, 37, kPlotCyan), "Annotated Screen... Save  or  E G O L");
@@ -68,14 +52,14 @@ TEST(ValueCursor, AnnotatedSaveKeepsCursorAndBoxes) {
 }
 
 TEST(ValueCursor, AnnotatedPrintShowsCursorAndBoxes) {
-    PlotRig rig("V{Right}SL{Esc}{Esc}");
+    SessionRig rig("V{Right}SL{Esc}{Esc}");
     testing::run_test_cc_plot(rig.session);
     std::string cursor_print = rig.printed;
     // the same screen printed straight from the page
-    PlotRig reference("");
+    SessionRig reference("");
     reference.machine().set_mode(4);
     reference.machine().graphics_page() = rig.shots[2].page;
-    dump_screen_by_key(reference.machine(), plot_scan::kL);
+    dump_screen_by_key(reference.machine(), scan::kL);
     EXPECT_FALSE(cursor_print.empty());
     EXPECT_EQ(cursor_print, reference.printed);
 }
@@ -100,15 +84,15 @@ TEST(DumpScreenByKey, SecondKeysNameThePrinters) {
         {"q", ""},
     };
     for (const Case& c : cases) {
-        PlotRig rig(c.key);
+        SessionRig rig(c.key);
         set_video_mode(rig.machine(), 4, 2, 0);
         dump_screen_by_key(rig.machine(), scan_code(rig.machine().wait_key()));
         EXPECT_EQ(rig.printed.substr(0, c.starts.size()), c.starts) << c.key;
         EXPECT_EQ(rig.printed.empty(), c.starts.empty()) << c.key;
     }
     // the IBM kind closes with its own line spacing, the Epson kind does not
-    PlotRig ibm("G"), epson("E");
-    for (PlotRig* rig : {&ibm, &epson}) {
+    SessionRig ibm("G"), epson("E");
+    for (SessionRig* rig : {&ibm, &epson}) {
         set_video_mode(rig->machine(), 4, 2, 0);
         dump_screen_by_key(rig->machine(), scan_code(rig->machine().wait_key()));
     }
@@ -123,24 +107,25 @@ TEST(DumpScreenByKey, SecondKeysNameThePrinters) {
 }
 
 TEST(PlotKeyLoop, SThenAPrinterKeyPrintsThePlotWithItsTitle) {
-    PlotRig rig("SG{Esc}");
+    SessionRig rig("SG{Esc}");
     testing::run_test_cc_plot(rig.session);
-    PlotRig reference("");
+    SessionRig reference("");
     reference.machine().set_mode(4);
     reference.machine().graphics_page() = rig.shots[0].page;
-    dump_screen_by_key(reference.machine(), plot_scan::kG);
+    dump_screen_by_key(reference.machine(), scan::kG);
     EXPECT_FALSE(rig.printed.empty());
     EXPECT_EQ(rig.printed, reference.printed);
 }
 
 TEST(PlotPrintPrompt, AnyKeyButThePrintKeysEndsWithoutOutput) {
-    PlotRig rig("xI");
+    SessionRig rig("xI");
     PlotScreen plot(rig.session);
     enter_plot_screen(plot);
     pp_plot_frame(plot);
     plot_print_prompt(plot, kPlotFileDefault);
     EXPECT_TRUE(rig.printed.empty());
-    EXPECT_TRUE(rig.machine().list_directory().empty());
+    // nothing beside the session's own output and regret calcs files
+    EXPECT_EQ(rig.machine().list_directory().size(), 2u);
     EXPECT_EQ(rig.machine().video_mode(), 3);
 }
 

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "plot_rig.h"
 #include "plots/fit_plots.h"
 #include "plots/plot_frame.h"
+#include "support/session_rig.h"
 
 namespace tvx {
 namespace {
 
 using testing::cells_text;
-using testing::PlotRig;
+using testing::SessionRig;
 
 // PoissonFit rises as j / 256 to 1; CumFreq steps 0.25, 0.625, 1.0 at 100 and
 // 200. The curve's corners, in world units: (0,250) (386,250) (390,625)
@@ -33,7 +33,7 @@ Graphics pp_graphics(Machine& machine) {
 }
 
 TEST(PoissonPpPlot, LabelsTicksAndCurveOnThePlotUntilAKey) {
-    PlotRig rig("xq");
+    SessionRig rig("xq");
     fill_fixture(rig.session);
     regret_index_pp_plot(rig.session);
     ASSERT_EQ(rig.shots.size(), 2u);
@@ -92,11 +92,12 @@ TEST(PoissonPpPlot, LabelsTicksAndCurveOnThePlotUntilAKey) {
     EXPECT_EQ(cells_text(prompt, 26, 22, 12, kPlotWhite), "S or E G O L");
     EXPECT_EQ(rig.machine().video_mode(), 3);
     EXPECT_TRUE(rig.printed.empty());
-    EXPECT_TRUE(rig.machine().list_directory().empty());
+    // nothing beside the session's own output and regret calcs files
+    EXPECT_EQ(rig.machine().list_directory().size(), 2u);
 }
 
 TEST(PoissonPpPlot, SaveWritesThePlotWithoutItsPrompts) {
-    PlotRig rig("xSpp{Enter}");
+    SessionRig rig("xSpp{Enter}");
     fill_fixture(rig.session);
     regret_index_pp_plot(rig.session);
     ASSERT_EQ(rig.shots.size(), 5u);
@@ -111,7 +112,7 @@ TEST(PoissonPpPlot, SaveWritesThePlotWithoutItsPrompts) {
 }
 
 TEST(CompositePpPlot, EmptyNameSavesTheCompositeDefaultWhichLaterPlotsKeep) {
-    PlotRig rig("xS{Enter}xS{Enter}");
+    SessionRig rig("xS{Enter}xS{Enter}");
     fill_fixture(rig.session);
     std::array<double, kGridPoints> composite{};
     composite.fill(0.5);
@@ -126,7 +127,7 @@ TEST(CompositePpPlot, EmptyNameSavesTheCompositeDefaultWhichLaterPlotsKeep) {
 }
 
 TEST(GammaQqPlot, OwnLabelsCrossesAndNoTickLabels) {
-    PlotRig rig("xq");
+    SessionRig rig("xq");
     Session& session = rig.session;
     session.history.obs_count = 2;
     session.fit.exptc[0] = 0.25;

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <vector>
 
-#include "plot_rig.h"
 #include "plots/probability_plot.h"
+#include "support/session_rig.h"
 
 namespace tvx {
 namespace {
@@ -82,7 +82,7 @@ TEST(QqScale, LargestOfTheTwoLastValuesLandsAt990) {
 }
 
 TEST(QqCrosses, PlusSignsOfHalfWidth20AtTheScaledPairs) {
-    testing::PlotRig rig("");
+    testing::SessionRig rig("");
     PlotScreen plot(rig.session);
     enter_plot_screen(plot);
     pp_plot_frame(plot);

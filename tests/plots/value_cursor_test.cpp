@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "cc_test_plot.h"
-#include "plot_rig.h"
+#include "support/session_rig.h"
 
 namespace tvx {
 namespace {
 
 using testing::cells_text;
-using testing::PlotRig;
+using testing::SessionRig;
 
 TEST(ValueCursorMove, StepsAndEnds) {
     struct Case {
@@ -41,7 +41,7 @@ int cursor_column(Session& session, int x) {
 }
 
 TEST(ValueCursor, StartsAtIndexOneWithItsBoxesAndLine) {
-    PlotRig rig("V{Right}{Esc}{Esc}");
+    SessionRig rig("V{Right}{Esc}{Esc}");
     testing::run_test_cc_plot(rig.session);
     ASSERT_EQ(rig.shots.size(), 4u);
     const testing::Page& at_one = rig.shots[1].page;
@@ -77,7 +77,7 @@ TEST(ValueCursor, BeepsOnlyForTheFirstTwoHitsOfAnEndUntilVAgain) {
     keys += "{Tab}";                // exactly 400: no beep
     keys += "{Tab}{Right}{Right}";  // three hits, two beeps
     keys += "{Esc}V{Backspace}{Backspace}{Backspace}{Backspace}{Backspace}{Esc}{Esc}";
-    PlotRig rig(keys);
+    SessionRig rig(keys);
     testing::run_test_cc_plot(rig.session);
     EXPECT_EQ(cells_text(rig.shots[12].page, 2, 1, 11, kPlotCyan), "Index =3.75");
     EXPECT_EQ(cells_text(rig.shots[13].page, 2, 1, 11, kPlotCyan), "Index =4.00");
@@ -91,7 +91,7 @@ TEST(ValueCursor, BeepsOnlyForTheFirstTwoHitsOfAnEndUntilVAgain) {
 }
 
 TEST(ValueCursor, SpaceLeavesTheCursorAndOnlyThenOpensHelp) {
-    PlotRig rig("V{Space}{Space}x{Esc}");
+    SessionRig rig("V{Space}{Space}x{Esc}");
     testing::run_test_cc_plot(rig.session);
     ASSERT_EQ(rig.shots.size(), 5u);
     EXPECT_EQ(rig.shots[2].mode, 4);
@@ -101,7 +101,7 @@ TEST(ValueCursor, SpaceLeavesTheCursorAndOnlyThenOpensHelp) {
 }
 
 TEST(ValueCursor, HelpBringsThePlotBackWithoutTheCursor) {
-    PlotRig rig("V{Right}{Esc}{F1}x{Esc}");
+    SessionRig rig("V{Right}{Esc}{F1}x{Esc}");
     testing::run_test_cc_plot(rig.session);
     ASSERT_EQ(rig.shots.size(), 6u);
     EXPECT_EQ(rig.shots[5].page, rig.shots[0].page);

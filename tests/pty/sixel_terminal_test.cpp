@@ -18,25 +18,33 @@ namespace {
 
 // From start-up to the P-P plot of the regret index fit: 30 observations,
 // a quadratic regret with target 10, the offered ER and VR, one iteration.
-std::string keys_to_pp_plot() {
-    std::string keys = "k\r\r \r\r\r \r";
+// The steps are typed one after the other once the program waits: the
+// data description drops keys typed ahead of the variable's name.
+std::vector<std::string> keys_to_pp_plot() {
+    std::string data = "\r \r";  // the default name, a key, no listing
     for (const char* value :
          {"10.2", "9.8",  "10.5", "10.1", "9.6",  "10.3", "10.0", "9.9",  "10.7", "10.4",
           "9.5",  "10.2", "10.1", "9.7",  "10.6", "10.0", "9.8",  "10.3", "10.2", "9.9",
           "10.4", "10.1", "9.6",  "10.5", "10.0", "9.7",  "10.2", "10.3", "9.9",  "10.1"})
-        keys += std::string(value) + "\r";
-    keys += "q\r   ";     // the end of the history, the summary and the histogram
-    keys += "rs2y10\r ";  // QUADRATIC with target 10
-    keys += "i\r\rn";     // the index fit with the offered ER and VR
-    return keys;
+        data += std::string(value) + "\r";
+    data += "q\r   ";  // the end of the history, the summary and the histogram
+    return {
+        "k\r\r \r\r",  // keyboard input, the default names, single values, no moving statistics
+        data,
+        "rs2y10\r ",  // QUADRATIC with target 10
+        "i\r\rn",     // the index fit with the offered ER and VR
+    };
 }
 
 // A session that saves the P-P plot as pp.pcx and pp.png, then ends by X.
 struct PlotSession {
     PlotSession(FakeTerminalOptions options) : terminal(TOLVANEX_PROGRAM, dir.path(), options) {
         terminal.settle();
-        terminal.type(keys_to_pp_plot());
-        terminal.mark();
+        for (const std::string& step : keys_to_pp_plot()) {
+            terminal.mark();
+            terminal.type(step);
+            terminal.settle();
+        }
         plot_shown = terminal.wait_for("Expectancy") || terminal.wait_for("\x1bP");
         terminal.settle();
         plot_output = terminal.output();

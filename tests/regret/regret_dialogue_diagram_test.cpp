@@ -1,20 +1,20 @@
 #include <gtest/gtest.h>
 
 #include "regret/regret_diagram.h"
-#include "regret_dialogue_rig.h"
+#include "support/session_rig.h"
 
 namespace tvx {
 namespace {
 
 using testing::cells_text;
-using testing::DialogueRig;
+using testing::SessionRig;
 
 const std::string kTab(8, ' ');
 
 // The 23 interior rows of the full-screen diagram window while it waits for
 // its key, blanks at the right removed.
 std::vector<std::string> diagram_rows(RegretSpec function, int type_code) {
-    DialogueRig rig(" ");
+    SessionRig rig(" ");
     rig.session.regret.function = function;
     std::vector<std::string> rows;
     rig.scripted.front_end.on_key_wait([&](const Machine& machine) {
@@ -155,7 +155,7 @@ TEST(RegretDiagram, OutputFileRecordOfEveryKind) {
         {-1, "\n"},
     };
     for (const RecordCase& c : cases) {
-        DialogueRig rig(" ");
+        SessionRig rig(" ");
         rig.session.regret.function = {regret_type_of_code(c.code), 1.5, -2.25, 3.125};
         show_regret_diagram(rig.session, regret_type_of_code(c.code), true);
         EXPECT_EQ(rig.output_written(), c.record) << "code " << c.code;
@@ -164,13 +164,13 @@ TEST(RegretDiagram, OutputFileRecordOfEveryKind) {
 
 TEST(RegretDiagram, NoRecordWithoutTheFlagOrTheFile) {
     {
-        DialogueRig rig(" ");
+        SessionRig rig(" ");
         rig.session.regret.function = {RegretType::ABSVALUE, 10.0, 1.0, 1.0};
         show_regret_diagram(rig.session, RegretType::ABSVALUE, false);
         EXPECT_EQ(rig.output_written(), "");
     }
     {
-        DialogueRig rig(" ");
+        SessionRig rig(" ");
         rig.session.regret.function = {RegretType::ABSVALUE, 10.0, 1.0, 1.0};
         rig.session.console.files.output_stream.close();
         show_regret_diagram(rig.session, RegretType::ABSVALUE, true);
@@ -182,7 +182,7 @@ TEST(RegretDiagram, NoRecordWithoutTheFlagOrTheFile) {
 // The closing key comes from the keyboard also while answers come from the
 // regret calcs file.
 TEST(RegretDiagram, KeyWaitReadsTheKeyboardDuringAReplay) {
-    DialogueRig rig(" ");
+    SessionRig rig(" ");
     rig.replay("3\n");
     show_regret_diagram(rig.session, RegretType::ABSVALUE, true);
     EXPECT_EQ(rig.scripted.front_end.remaining(), 0u);

@@ -2,13 +2,13 @@
 
 #include "regret/regret_diagram.h"
 #include "regret/regret_function_menu.h"
-#include "regret_dialogue_rig.h"
+#include "support/session_rig.h"
 
 namespace tvx {
 namespace {
 
 using testing::cells_text;
-using testing::DialogueRig;
+using testing::SessionRig;
 
 // What the session holds before the dialogue in most cases below: values
 // that differ from every answer, so that a value asked by mistake shows.
@@ -26,7 +26,7 @@ void expect_spec(const RegretSpec& actual, const RegretSpec& expected, const std
 TEST(RegretDialogue, AbsvalueExampleWritesTheCalcsFileAndReplaysIt) {
     std::string written;
     {
-        DialogueRig rig("3y10{Enter}");
+        SessionRig rig("3y10{Enter}");
         regret_function_menu(rig.session);
         EXPECT_EQ(rig.scripted.front_end.remaining(), 0u);
         EXPECT_EQ(rig.session.regret.progress, RegretProgress::specified);
@@ -36,7 +36,7 @@ TEST(RegretDialogue, AbsvalueExampleWritesTheCalcsFileAndReplaysIt) {
     }
     // Renamed to .reg, the file gives the same function without a key; the
     // new .xxx repeats the replayed lines.
-    DialogueRig rig("");
+    SessionRig rig("");
     rig.replay(written);
     regret_function_menu(rig.session);
     EXPECT_EQ(rig.session.regret.progress, RegretProgress::specified);
@@ -87,7 +87,7 @@ TEST(RegretDialogue, EveryKindRecordsItsAnswersAndReplaysThem) {
     for (const KindCase& kind : cases) {
         std::string written;
         {
-            DialogueRig rig(kind.keys, kind.values_per_obs);
+            SessionRig rig(kind.keys, kind.values_per_obs);
             rig.session.regret.function = kEarlier;
             regret_function_menu(rig.session);
             EXPECT_EQ(rig.scripted.front_end.remaining(), 0u) << kind.keys;
@@ -96,7 +96,7 @@ TEST(RegretDialogue, EveryKindRecordsItsAnswersAndReplaysThem) {
             written = rig.calcs_written();
             EXPECT_EQ(written, kind.calcs) << kind.keys;
         }
-        DialogueRig rig("", kind.values_per_obs);
+        SessionRig rig("", kind.values_per_obs);
         rig.session.regret.function = kEarlier;
         rig.replay(written);
         regret_function_menu(rig.session);
@@ -106,12 +106,14 @@ TEST(RegretDialogue, EveryKindRecordsItsAnswersAndReplaysThem) {
     }
 }
 
+// The menu shown again after a declined choice looks as it did the first time.
 TEST(RegretDialogue, MenuWindowAndPrompts) {
-    DialogueRig rig("7y1{Enter}2{Enter}");
-    std::vector<std::string> menu_rows;
+    SessionRig rig("7n7y1{Enter}2{Enter}");
+    std::vector<std::vector<std::string>> showings;  // the menu rows at its two key waits
     rig.scripted.front_end.on_key_wait([&](const Machine& machine) {
-        if (menu_rows.empty()) {
-            for (int row = 5; row < 20; ++row)
+        if (rig.screens.size() == 0 || rig.screens.size() == 2) {
+            std::vector<std::string>& menu_rows = showings.emplace_back();
+            for (int row = 5; row < 21; ++row)
                 menu_rows.push_back(cells_text(machine, row, 51, 25));
             EXPECT_EQ(machine.cell(4, 50).ch, 218);  // the single-line frame's corners
             EXPECT_EQ(machine.cell(21, 76).ch, 217);
@@ -128,10 +130,14 @@ TEST(RegretDialogue, MenuWindowAndPrompts) {
         " 5...BILINEAR            ", " 6...END-POINT QUADRATIC ", " 7...LOGISTIC            ",
         " 8...INVERTED NORMAL     ", " 9...RANGEMAX            ", " 0...NONCONFORM/EXPTANCY ",
         " A...Abandon/Quit        ", "                         ", " Choice -->              ",
+        "                         ",
     };
-    ASSERT_EQ(menu_rows.size(), std::size(expected));
-    for (std::size_t i = 0; i < menu_rows.size(); ++i)
-        EXPECT_EQ(menu_rows[i], expected[i]) << i;
+    ASSERT_EQ(showings.size(), 2u);
+    for (const std::vector<std::string>& menu_rows : showings) {
+        ASSERT_EQ(menu_rows.size(), std::size(expected));
+        for (std::size_t i = 0; i < menu_rows.size(); ++i)
+            EXPECT_EQ(menu_rows[i], expected[i]) << i;
+    }
     const Machine& machine = rig.scripted.machine;
 
     EXPECT_TRUE(rig.some_screen_shows("Bounded Maximum Regret: ...as deviation from target"));
@@ -147,13 +153,13 @@ TEST(RegretDialogue, MenuWindowAndPrompts) {
 TEST(RegretDialogue, DeclinedChoiceStaysRecordedAndReplaysDifferently) {
     std::string written;
     {
-        DialogueRig rig("3n2y4{Enter}");
+        SessionRig rig("3n2y4{Enter}");
         regret_function_menu(rig.session);
         expect_spec(rig.session.regret.function, {RegretType::QUADRATC, 4.0, 1.0, 1.0}, "typed");
         written = rig.calcs_written();
         EXPECT_EQ(written, "3\n2\n  4.0000\n");
     }
-    DialogueRig rig("");
+    SessionRig rig("");
     rig.replay(written);
     regret_function_menu(rig.session);
     expect_spec(rig.session.regret.function, {RegretType::ABSVALUE, 2.0, 1.0, 1.0}, "replayed");
@@ -162,7 +168,7 @@ TEST(RegretDialogue, DeclinedChoiceStaysRecordedAndReplaysDifferently) {
 // While the menu is shown again the declined code is already the type, but
 // the regret work only moves on when a step completes.
 TEST(RegretDialogue, DeclinedCodeIsStoredAtOnce) {
-    DialogueRig rig("3n");
+    SessionRig rig("3n");
     rig.session.regret.progress = RegretProgress::fitted;
     try {
         regret_function_menu(rig.session);
@@ -176,7 +182,7 @@ TEST(RegretDialogue, DeclinedCodeIsStoredAtOnce) {
 // Enter alone at the menu runs the step of the code in force again.
 TEST(RegretDialogue, EnterAtTheMenuRepeatsTheCurrentCode) {
     {
-        DialogueRig rig("{Enter}y{Enter}");
+        SessionRig rig("{Enter}y{Enter}");
         rig.session.regret.function = {RegretType::ABSVALUE, 10.0, 1.0, 1.0};
         regret_function_menu(rig.session);
         EXPECT_EQ(rig.session.regret.function.type, RegretType::ABSVALUE);
@@ -184,7 +190,7 @@ TEST(RegretDialogue, EnterAtTheMenuRepeatsTheCurrentCode) {
     }
     {
         // before any choice the code is 0, which single values refuse
-        DialogueRig rig("{Enter} Ay");
+        SessionRig rig("{Enter} Ay");
         regret_function_menu(rig.session);
         EXPECT_TRUE(rig.some_screen_shows("Unfortunately, only one variable is available..."));
         EXPECT_EQ(rig.session.regret.function.type, RegretType::NONE);
@@ -192,7 +198,7 @@ TEST(RegretDialogue, EnterAtTheMenuRepeatsTheCurrentCode) {
     }
     {
         // after an abandon Enter abandons again
-        DialogueRig rig("{Enter}y");
+        SessionRig rig("{Enter}y");
         rig.session.regret.function.type = RegretType::NONE;
         regret_function_menu(rig.session);
         EXPECT_TRUE(rig.some_screen_shows("This choice terminates regret specification!"));
@@ -205,7 +211,7 @@ TEST(RegretDialogue, EnterAtTheMenuRepeatsTheCurrentCode) {
 // with a key and without the confirmation; the choice line stays written.
 TEST(RegretDialogue, PairKindsRefuseSingleValues) {
     for (const char* code : {"5", "6", "9", "0"}) {
-        DialogueRig rig(std::string(code) + " Ay");
+        SessionRig rig(std::string(code) + " Ay");
         rig.session.regret.function = kEarlier;
         regret_function_menu(rig.session);
         EXPECT_EQ(rig.scripted.front_end.remaining(), 0u) << code;
@@ -220,7 +226,7 @@ TEST(RegretDialogue, PairKindsRefuseSingleValues) {
 }
 
 TEST(RegretDialogue, LowerBoundAboveUpperBoundIsRefused) {
-    DialogueRig rig("1y5{Enter}2{Enter} Ay");
+    SessionRig rig("1y5{Enter}2{Enter} Ay");
     regret_function_menu(rig.session);
     EXPECT_TRUE(rig.some_screen_shows("Lower Bound must not exceed Upper Bound...re-try"));
     // the bounds stay as entered and are recorded
@@ -229,7 +235,7 @@ TEST(RegretDialogue, LowerBoundAboveUpperBoundIsRefused) {
 }
 
 TEST(RegretDialogue, EqualBoundsAreTaken) {
-    DialogueRig rig("1y3{Enter}3{Enter}");
+    SessionRig rig("1y3{Enter}3{Enter}");
     regret_function_menu(rig.session);
     expect_spec(rig.session.regret.function, {RegretType::ATTRIBUT, 0.0, 3.0, 3.0}, "equal bounds");
 }
@@ -273,7 +279,7 @@ TEST(RegretDialogue, ReplayedFiles) {
         {"1\n 5\n 2\n", " ", 1, {RegretType::NONE, 5.0, 5.0, 2.0}, "1\n  5.0000\n  2.0000\n"},
     };
     for (const ReplayCase& replay : cases) {
-        DialogueRig rig(replay.keys, replay.values_per_obs);
+        SessionRig rig(replay.keys, replay.values_per_obs);
         rig.session.regret.function = kEarlier;
         rig.replay(replay.file);
         regret_function_menu(rig.session);
@@ -306,7 +312,7 @@ TEST(RegretDialogue, MenuCodeOfAnAnswer) {
 // After an abandon the diagram window is empty but for its key prompt, and
 // the output file gets only the closing line feed.
 TEST(RegretDialogue, AbandonThenDiagramShowsAnEmptyWindow) {
-    DialogueRig rig("Ay ");
+    SessionRig rig("Ay ");
     regret_function_menu(rig.session);
     show_regret_diagram(rig.session, rig.session.regret.function.type, true);
     const std::string& last = rig.screens.back();

@@ -1,6 +1,6 @@
-// A session on a scripted keyboard for the plot screens, with what the
-// screen held at every key wait, and readers for the mode-4 page: pixels,
-// text cells drawn with our font, and PCX files decoded back to pixels.
+// Readers for the mode-4 page, written from the adapter's documented layout
+// (not from the program's own address code): pixels, text cells drawn with
+// our font, and PCX files decoded back to pixels.
 #pragma once
 
 #include <array>
@@ -10,18 +10,19 @@
 
 #include "console/font8x8.h"
 #include "console/machine.h"
-#include "console/screen_dump.h"
-#include "model/session.h"
 #include "screen/graphics.h"
-#include "support/session_runner.h"
 
 namespace tvx::testing {
 
 using Page = std::array<std::uint8_t, kGraphicsPageBytes>;
 
+// Odd rows in the second bank, 8 KiB up; 80 bytes a row, four pixels a byte.
+inline int page_offset(int x, int y) {
+    return (y & 1) * 0x2000 + 80 * (y >> 1) + (x >> 2);
+}
+
 inline int page_pixel(const Page& page, int x, int y) {
-    int offset = (y & 1) * 0x2000 + 80 * (y >> 1) + (x >> 2);
-    return (page[offset] >> (6 - 2 * (x & 3))) & 3;
+    return (page[page_offset(x, y)] >> (6 - 2 * (x & 3))) & 3;
 }
 
 // The character of our font drawn in colour on black in cell (column, row),
@@ -82,46 +83,8 @@ inline std::vector<int> pcx_pixels(const std::string& file) {
     Page page{};
     for (int y = 0; y < kGraphicsHeight; ++y)
         for (int b = 0; b < 80 && y * 80 + b < static_cast<int>(lines.size()); ++b)
-            page[(y & 1) * 0x2000 + 80 * (y >> 1) + b] = lines[y * 80 + b];
+            page[page_offset(0, y) + b] = lines[y * 80 + b];
     return page_pixels(page);
 }
-
-// The screen at one key wait.
-struct Shot {
-    int mode = 0;
-    Page page{};
-    std::string text;  // the text screen
-    long clock = 0;    // clock readings so far
-};
-
-struct PlotRig {
-    explicit PlotRig(const std::string& keys)
-        : scripted(dir.path(), keys), session(scripted.machine) {
-        session.screen_buffers = std::make_unique<ScreenBuffers>();
-        scripted.machine.set_clock([this] {
-            long t = 12L * 360000L + readings++;
-            if (on_clock) on_clock(readings);
-            return TimeOfDay{static_cast<int>(t / 360000 % 24), static_cast<int>(t / 6000 % 60),
-                             static_cast<int>(t / 100 % 60), static_cast<int>(t % 100)};
-        });
-        scripted.machine.set_printer_sink(
-            [this](std::uint8_t byte) { printed += static_cast<char>(byte); });
-        scripted.front_end.on_key_wait([this](const Machine& machine) {
-            shots.push_back(
-                {machine.video_mode(), machine.graphics_page(), screen_text(machine), readings});
-        });
-    }
-
-    Machine& machine() { return scripted.machine; }
-    const std::vector<int>& tones() const { return scripted.front_end.tones(); }
-
-    TempDir dir;
-    ScriptedMachine scripted;
-    Session session;
-    std::vector<Shot> shots;
-    std::string printed;
-    long readings = 0;
-    std::function<void(long)> on_clock;
-};
 
 }  // namespace tvx::testing
