@@ -11,15 +11,17 @@
 #include "cli/command_line.h"
 #include "console/machine.h"
 #include "session/program.h"
+#include "terminal/input_wait.h"
 #include "terminal/terminal_front_end.h"
 
 namespace {
 
 // The keyboard interrupt from outside (kill -INT, or Ctrl-C where the
-// terminal still makes signals): only recorded here; the dialogue runs at
-// the next key wait or keyboard poll.
+// terminal still makes signals): only recorded here, and the key wait woken;
+// the dialogue runs at the next key wait or keyboard poll.
 extern "C" void on_interrupt(int) {
     tvx::Machine::request_interrupt();
+    tvx::wake_input_wait();
 }
 
 int run_session(const std::filesystem::path& directory) {

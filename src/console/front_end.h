@@ -10,15 +10,22 @@ class FrontEnd {
   public:
     virtual ~FrontEnd() = default;
     // Show the machine and block until a key has been pushed or the keyboard
-    // interrupt has been requested.
-    virtual void wait_for_input(Machine& machine) = 0;
-    // Show the machine and push the keys that are ready, without waiting.
-    virtual void poll_input(Machine& machine) = 0;
+    // interrupt has been requested. False when the keyboard has gone for
+    // good (its terminal has closed): no key will ever come.
+    [[nodiscard]] virtual bool wait_for_input(Machine& machine) = 0;
+    // Show the machine and push the keys that are ready, without waiting;
+    // false as above.
+    [[nodiscard]] virtual bool poll_input(Machine& machine) = 0;
     // Show the machine as it is now.
     virtual void present(const Machine& machine) = 0;
     virtual void tone(int hertz, int milliseconds) = 0;
-    // The program waits on the clock: rest a little (a few milliseconds).
-    virtual void idle(Machine& machine) { poll_input(machine); }
+    // The program waits on the clock: show the machine and rest up to
+    // milliseconds, pushing the keys that come meanwhile, or less when the
+    // keyboard interrupt is requested; false as above.
+    [[nodiscard]] virtual bool rest(Machine& machine, int milliseconds) {
+        (void)milliseconds;
+        return poll_input(machine);
+    }
 };
 
 }  // namespace tvx

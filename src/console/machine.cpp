@@ -13,6 +13,7 @@
 #include "console/font8x8.h"
 #include "console/front_end.h"
 #include "console/regular_file.h"
+#include "console/session_exit.h"
 
 namespace tvx {
 namespace {
@@ -27,6 +28,9 @@ constexpr int kBiosCrtPort = 0x63;
 constexpr int kBiosColourSelect = 0x66;
 
 constexpr std::uint16_t kColourCrtPort = 0x3D4;
+
+// Font texts kept at most; the oldest go first.
+constexpr std::size_t kMaxFontTexts = 256;
 
 bool valid_rect(int top, int left, int bottom, int right) {
     return top >= 0 && left >= 0 && bottom <= kLastScreenRow && right < kScreenCols &&
@@ -149,6 +153,7 @@ void Machine::set_mode(int mode) {
     video_mode_ = mode;
     clear_text(0x07);
     page_.fill(0);
+    font_texts_.clear();
     cursor_row_ = cursor_col_ = 0;
     set_bios_byte(kBiosVideoMode, static_cast<std::uint8_t>(mode));
     set_bios_word(kBiosColumns, static_cast<std::uint16_t>(text_columns()));
@@ -159,7 +164,7 @@ void Machine::set_mode(int mode) {
 
 int Machine::pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= kGraphicsWidth || y >= kGraphicsHeight) return 0;
-    return (page_[mode4_byte_offset(x, y)] >> mode4_pixel_shift(x)) & 3;
+    return mode4_pixel(page_, x, y);
 }
 
 void Machine::set_pixel(int x, int y, int colour) {
@@ -185,6 +190,23 @@ void Machine::draw_glyph(std::uint8_t ch, int colour, int row, int col) {
             }
         }
     }
+}
+
+void Machine::draw_font_text(int x, int y, std::string_view text, int colour) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const Glyph& glyph = font8x8_glyph(static_cast<std::uint8_t>(text[i]));
+        int left = x + 8 * static_cast<int>(i);
+        for (int gy = 0; gy < 8; ++gy) {
+            for (int gx = 0; gx < 8; ++gx) {
+                if ((glyph[gy] >> (7 - gx)) & 1) set_pixel(left + gx, y + gy, colour);
+            }
+        }
+    }
+    // The same place again replaces what was there; the list stays short
+    // however often a screen redraws its texts.
+    std::erase_if(font_texts_, [x, y](const FontText& old) { return old.x == x && old.y == y; });
+    if (font_texts_.size() >= kMaxFontTexts) font_texts_.erase(font_texts_.begin());
+    font_texts_.push_back(FontText{x, y, std::string(text), colour & 3});
 }
 
 void Machine::scroll_graphics_up(int lines) {
@@ -245,17 +267,21 @@ PcKey Machine::wait_key() {
             return key;
         }
         if (front_end_ == nullptr) return key::kEsc;
-        front_end_->wait_for_input(*this);
+        if (!front_end_->wait_for_input(*this)) keyboard_lost();
     }
 }
 
 bool Machine::key_available() {
     run_pending_interrupt();
     if (keys_.empty() && front_end_ != nullptr) {
-        front_end_->poll_input(*this);
+        if (!front_end_->poll_input(*this)) keyboard_lost();
         run_pending_interrupt();
     }
     return !keys_.empty();
+}
+
+void Machine::keyboard_lost() {
+    throw SessionExit{kKeyboardLostStatus};
 }
 
 void Machine::discard_keys() {
@@ -286,8 +312,10 @@ void Machine::tone(int hertz, int ticks) {
     if (front_end_ != nullptr) front_end_->tone(hertz, ticks * 55);
 }
 
-void Machine::idle() {
-    if (front_end_ != nullptr) front_end_->idle(*this);
+void Machine::rest(int milliseconds) {
+    if (front_end_ == nullptr) return;
+    if (!front_end_->rest(*this, milliseconds)) keyboard_lost();
+    run_pending_interrupt();
 }
 
 void Machine::present() {

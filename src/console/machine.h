@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/file_stream.h"
@@ -28,6 +29,8 @@ inline constexpr int kLastScreenRow = kScreenRows - 1;
 inline constexpr int kGraphicsPageBytes = 16384;
 inline constexpr int kGraphicsWidth = 320;
 inline constexpr int kGraphicsHeight = 200;
+// The status the program ends with when its keyboard has gone.
+inline constexpr int kKeyboardLostStatus = 1;
 
 // The mode-4 page: two bits a pixel, four pixels a byte with the leftmost in
 // bits 7-6, 80 bytes a row; even rows in the first bank, odd rows in the
@@ -44,6 +47,12 @@ constexpr int mode4_pixel_shift(int x) {
     return 6 - 2 * (x & 3);
 }
 
+using GraphicsPage = std::array<std::uint8_t, kGraphicsPageBytes>;
+// Colour 0..3 of the pixel (x, y) of a page, which must lie on it.
+inline int mode4_pixel(const GraphicsPage& page, int x, int y) {
+    return (page[mode4_byte_offset(x, y)] >> mode4_pixel_shift(x)) & 3;
+}
+
 struct Cell {
     std::uint8_t ch = ' ';
     std::uint8_t attr = 0x07;
@@ -55,6 +64,16 @@ constexpr std::uint8_t make_attr(int fg, int bg) {
     int blink = fg > 15 ? 0x80 : 0;
     return static_cast<std::uint8_t>(blink | ((bg & 7) << 4) | (fg & 15));
 }
+
+// Text that the graphics library's font output put on the page at a pixel
+// position: the top-left corner of its first 8x8 character cell, each
+// further character 8 pixels to the right.
+struct FontText {
+    int x = 0, y = 0;
+    std::string text;
+    int colour = 0;
+    friend bool operator==(const FontText&, const FontText&) = default;
+};
 
 struct TimeOfDay {
     int hours = 0, minutes = 0, seconds = 0, hundredths = 0;
@@ -114,6 +133,14 @@ class Machine {
     int pixel(int x, int y) const;
     void set_pixel(int x, int y, int colour);
 
+    // --- The graphics library's font output ----------------------------------
+    // Draws the glyphs' lit pixels in colour (the page around them shows
+    // through) from the pixel (x, y) on, and keeps the text, so that a front
+    // end can show it as text where it shows the page. The texts are
+    // forgotten when the mode is set.
+    void draw_font_text(int x, int y, std::string_view text, int colour);
+    const std::vector<FontText>& font_texts() const { return font_texts_; }
+
     // --- BIOS data area (segment 0040h) and the adapter's registers --------
     std::uint8_t bios_byte(int offset) const { return bios_data_[offset & 0xFF]; }
     void set_bios_byte(int offset, std::uint8_t value) { bios_data_[offset & 0xFF] = value; }
@@ -129,7 +156,10 @@ class Machine {
     void set_background(int colour) { background_ = colour; }        // INT 10h 0Bh BH=0
 
     // --- Keyboard (INT 16h) ------------------------------------------------
-    PcKey wait_key();      // 00h: waits; the interrupt dialogue may run first
+    // 00h: waits; the interrupt dialogue may run first. A keyboard that has
+    // gone for good (its terminal closed) ends the session as X does, with
+    // kKeyboardLostStatus: no key could ever come.
+    PcKey wait_key();
     bool key_available();  // 01h and kbhit: polls the front end, never waits
     void discard_keys();
     void push_key(PcKey key) { keys_.push_back(key); }
@@ -154,9 +184,9 @@ class Machine {
     TimeOfDay time_of_day();  // INT 21h 2Ch
     void set_clock(std::function<TimeOfDay()> clock) { clock_ = std::move(clock); }
     void tone(int hertz, int ticks);  // the speaker, ticks of 1/18.2 s
-    // Lets the front end show the screen and rest briefly while the program
-    // waits on the clock.
-    void idle();
+    // Lets the front end show the screen and rest up to milliseconds while
+    // the program waits on the clock; keys typed meanwhile are kept.
+    void rest(int milliseconds);
 
     // --- Disk ------------------------------------------------------------------
     int current_drive() const { return 2; }  // INT 21h 19h: C = 2
@@ -205,6 +235,7 @@ class Machine {
 
   private:
     void run_pending_interrupt();
+    [[noreturn]] static void keyboard_lost();
     void draw_glyph(std::uint8_t ch, int colour, int row, int col);
     void scroll_graphics_up(int lines);
     void clear_text(std::uint8_t attr);
@@ -214,6 +245,7 @@ class Machine {
     std::uint8_t cursor_start_ = 6, cursor_end_ = 7;
     int video_mode_ = 3;
     std::array<std::uint8_t, kGraphicsPageBytes> page_{};
+    std::vector<FontText> font_texts_;
     std::array<std::uint8_t, 256> bios_data_{};
     std::uint8_t colour_select_ = 0;
     std::array<std::uint8_t, 16> palette_registers_{};

@@ -16,6 +16,9 @@
 namespace tvx {
 namespace {
 
+// How long each step of the growing box stays on the screen.
+constexpr int kGrowthStepMs = 5;
+
 // The box after step steps of growth from its centre.
 ScreenRect step_rect(const ScreenRect& full, int step) {
     int centre_top = (full.top + full.bottom) / 2;
@@ -34,7 +37,7 @@ int growth_steps(const ScreenRect& full) {
 // Lets the user see one step of the animation.
 void show_step(Machine& machine) {
     machine.present();
-    machine.idle();
+    machine.rest(kGrowthStepMs);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ void ScriptedFrontEnd::add(const std::string& script) {
     if (!parse_key_script(script, events_, error)) throw std::invalid_argument(error);
 }
 
-void ScriptedFrontEnd::wait_for_input(Machine& machine) {
+bool ScriptedFrontEnd::wait_for_input(Machine& machine) {
     ++key_waits_;
     if (observer_) observer_(machine);
     if (next_ >= events_.size()) throw ScriptExhausted(screen_text(machine));
@@ -22,13 +22,12 @@ void ScriptedFrontEnd::wait_for_input(Machine& machine) {
     } else {
         machine.push_key(event.key);
     }
+    return true;
 }
 
 void ScriptedFrontEnd::tone(int hertz, int) {
     tones_.push_back(hertz);
 }
-
-void ScriptedFrontEnd::idle(Machine&) {}
 
 std::function<TimeOfDay()> make_stepping_clock() {
     auto hundredths = std::make_shared<long>(12L * 360000L);  // starts at noon

@@ -27,11 +27,11 @@ class ScriptedFrontEnd : public FrontEnd {
     explicit ScriptedFrontEnd(const std::string& script) { add(script); }
     void add(const std::string& script);
 
-    void wait_for_input(Machine& machine) override;
-    void poll_input(Machine&) override {}
+    bool wait_for_input(Machine& machine) override;
+    bool poll_input(Machine&) override { return true; }
     void present(const Machine&) override {}
     void tone(int hertz, int milliseconds) override;
-    void idle(Machine& machine) override;
+    bool rest(Machine&, int) override { return true; }
 
     // Called at every key wait, before the next key is given.
     void on_key_wait(std::function<void(const Machine&)> observer) {

@@ -34,6 +34,7 @@ constexpr std::array<HelpLine, 14> kHelpLines = {{
 }};
 
 constexpr long kHundredthsPerDay = 24L * 60 * 60 * 100;
+constexpr long kPauseHundredths = 100;
 
 long hundredths_of_day(const TimeOfDay& time) {
     return ((time.hours * 60L + time.minutes) * 60 + time.seconds) * 100 + time.hundredths;
@@ -52,11 +53,13 @@ void help_text(Machine& machine, const char* text, int colour, int column, int r
 
 void pause_one_second(Machine& machine) {
     long start = hundredths_of_day(machine.time_of_day());
-    // the difference borrows across midnight as it does across the other units
-    while ((hundredths_of_day(machine.time_of_day()) - start + kHundredthsPerDay) %
-               kHundredthsPerDay <
-           100) {
-        machine.idle();
+    for (;;) {
+        // the difference borrows across midnight as it does across the other units
+        long elapsed = (hundredths_of_day(machine.time_of_day()) - start + kHundredthsPerDay) %
+                       kHundredthsPerDay;
+        if (elapsed >= kPauseHundredths) return;
+        // the rest of the second in one wait; keys typed meanwhile stay queued
+        machine.rest(static_cast<int>((kPauseHundredths - elapsed) * 10));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "console/machine.h"
 #include "console/standard_output.h"
 #include "plots/plot_print_save.h"
+#include "screen/font_text.h"
 #include "screen/lines.h"
 #include "screen/plot_text.h"
 
@@ -14,7 +15,6 @@ namespace {
 
 constexpr int kLabelColumn = 26;
 constexpr int kValueRow = 18;
-constexpr int kCellPixels = 8;
 constexpr int kLastGridPoint = 400;
 constexpr double kFullProbability = 1000.0;
 // Both probabilities past this end the P-P curve.
@@ -32,12 +32,6 @@ int world_units(double value) {
     return static_cast<int>(std::trunc(value));
 }
 
-// The label ".d" with its point at (column, row) and the digit after it.
-void tick_label(Machine& machine, char digit, int column, int row) {
-    char text[] = {'.', digit, '\0'};
-    plot_text(machine, text, kPlotCyan, column, row);
-}
-
 }  // namespace
 
 int probability_units(double p) {
@@ -52,25 +46,22 @@ void write_probability_labels(Machine& machine, const ProbabilityLabels& labels,
 }
 
 void write_pp_tick_labels(PlotScreen& plot) {
+    // In world units of the probability frame: beside each y tick the point
+    // at x -140 and the digit at x -100, 10 below the tick; under each x
+    // tick the point 40 left of it and the digit on it, at y -90.
     Graphics& graphics = plot.graphics;
-    // The labels stand on whole character cells clear of the box. A y label
-    // ends left of the box's left side, in the cell row of its tick. An x
-    // label is centred on its tick (the tick near the join of point and
-    // digit) under the box; the x labels alternate between two cell rows, so
-    // that at least four blank cells part the labels of a row and each reads
-    // as a word of its own where the screen is shown as text.
-    Point box_corner = world_to_device(graphics, -30, -30);
-    int y_label_column = box_corner.x / kCellPixels - 2;
-    int x_label_row = (box_corner.y + kCellPixels) / kCellPixels;
-    const char digits[] = "02468";
-    for (int i = 0; i < 5; ++i) {
-        int tick = 200 * i;
-        Point y_tick = world_to_device(graphics, 0, tick);
-        Point x_tick = world_to_device(graphics, tick, 0);
-        tick_label(plot.machine, digits[i], y_label_column, y_tick.y / kCellPixels);
-        int join = (x_tick.x + kCellPixels / 2) / kCellPixels;  // the nearest cell boundary
-        tick_label(plot.machine, digits[i], join - 1, x_label_row + i % 2);
+    set_world_mode(graphics, true);
+    const char labels[] = ".02468";
+    const char point[] = {labels[0], '\0'};
+    for (int i = 1; i <= 5; ++i) {
+        int tick = 200 * (i - 1);
+        const char digit[] = {labels[i], '\0'};
+        font_text(graphics, point, kPlotCyan, -140, tick - 10);
+        font_text(graphics, digit, kPlotCyan, -100, tick - 10);
+        font_text(graphics, point, kPlotCyan, tick - 40, -90);
+        font_text(graphics, digit, kPlotCyan, tick, -90);
     }
+    set_world_mode(graphics, false);
 }
 
 std::vector<Point> pp_curve_points(std::span<const double> fitted,

@@ -30,8 +30,9 @@ extern const ProbabilityLabels kCompositePpLabels;
 extern const ProbabilityLabels kGammaQqLabels;
 
 void write_probability_labels(Machine& machine, const ProbabilityLabels& labels, double value);
-// The probabilities .0 to .8 beside the ticks of both axes, each character
-// on a whole character cell of its own so that it reads as text anywhere.
+// The probabilities .0 to .8 beside the ticks of both axes, in the
+// graphics library's font: the y labels level with their ticks, the x
+// labels on one row under theirs. Leaves the world flag off.
 void write_pp_tick_labels(PlotScreen& plot);
 
 // A probability as world units of the probability frame (p x 1000, truncated).

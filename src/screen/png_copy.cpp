@@ -11,31 +11,6 @@
 namespace tvx {
 namespace {
 
-// The sixteen colours of the CGA's RGBI output, as its monitor shows them.
-constexpr std::array<Rgb, 16> kCgaColours = {{
-    {0x00, 0x00, 0x00},  // 0 black
-    {0x00, 0x00, 0xAA},  // 1 blue
-    {0x00, 0xAA, 0x00},  // 2 green
-    {0x00, 0xAA, 0xAA},  // 3 cyan
-    {0xAA, 0x00, 0x00},  // 4 red
-    {0xAA, 0x00, 0xAA},  // 5 magenta
-    {0xAA, 0x55, 0x00},  // 6 brown: the monitor halves the green of dark yellow
-    {0xAA, 0xAA, 0xAA},  // 7 light grey, the CGA's "white"
-    {0x55, 0x55, 0x55},  // 8 dark grey
-    {0x55, 0x55, 0xFF},  // 9 light blue
-    {0x55, 0xFF, 0x55},  // 10 light green
-    {0x55, 0xFF, 0xFF},  // 11 light cyan
-    {0xFF, 0x55, 0x55},  // 12 light red
-    {0xFF, 0x55, 0xFF},  // 13 light magenta
-    {0xFF, 0xFF, 0x55},  // 14 yellow
-    {0xFF, 0xFF, 0xFF},  // 15 white
-}};
-
-// Colours 1, 2, 3 of the three four-colour palettes, before intensity.
-constexpr int kGreenRedBrown[3] = {2, 4, 6};
-constexpr int kCyanMagentaWhite[3] = {3, 5, 7};
-constexpr int kCyanRedWhite[3] = {3, 4, 7};  // mode 5
-
 // The PNG file's bytes; empty when libpng cannot make them.
 std::vector<std::uint8_t> encode_png(const std::vector<std::uint8_t>& indices,
                                      const std::uint8_t* colour_map) {
@@ -67,15 +42,11 @@ std::vector<std::uint8_t> encode_png(const std::vector<std::uint8_t>& indices,
 }  // namespace
 
 std::array<Rgb, 4> cga_screen_colours(const Machine& machine) {
-    std::uint8_t select = machine.bios_byte(kBiosColourSelectByte);
-    const int* palette = machine.video_mode() == 5 ? kCyanRedWhite
-                         : (select & 0x20) != 0    ? kCyanMagentaWhite
-                                                   : kGreenRedBrown;
-    int intensity = (select & 0x10) != 0 ? 8 : 0;
+    std::array<int, 4> pc_colours =
+        graphics_pc_colours(machine.video_mode(), machine.bios_byte(kBiosColourSelectByte));
     std::array<Rgb, 4> colours{};
-    colours[0] = kCgaColours[select & 0x0F];
-    for (int i = 0; i < 3; ++i)
-        colours[i + 1] = kCgaColours[palette[i] + intensity];
+    for (int i = 0; i < 4; ++i)
+        colours[i] = kCgaColours[pc_colours[i]];
     return colours;
 }
 

@@ -6,14 +6,11 @@
 #include <cstdint>
 #include <string>
 
+#include "console/cga_colours.h"
+
 namespace tvx {
 
 class Machine;
-
-struct Rgb {
-    std::uint8_t r = 0, g = 0, b = 0;
-    friend bool operator==(const Rgb&, const Rgb&) = default;
-};
 
 // The colours 0 to 3 that a CGA shows in the current mode with the
 // current colour-select value (background, palette and intensity bits).

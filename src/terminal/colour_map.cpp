@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "console/cga_colours.h"
 #include "console/machine.h"
 
 namespace tvx {
@@ -67,13 +68,9 @@ short terminal_colour(int pc_colour, ColourDepth depth) {
 }
 
 std::uint8_t graphics_colour_attr(int colour, std::uint8_t colour_select, int video_mode) {
-    // PC colours of graphics colours 1, 2 and 3: green, red, brown;
-    // cyan, magenta, light grey; in mode 5 cyan, red, light grey
-    constexpr int kPalettes[3][3] = {{2, 4, 6}, {3, 5, 7}, {3, 4, 7}};
+    // the background stays the terminal's black: blank cells show it
     if (colour < 1 || colour > 3) return make_attr(0, 0);
-    int palette = video_mode == 5 ? 2 : (colour_select >> 5) & 1;
-    int intense = (colour_select & 0x10) != 0 ? 8 : 0;
-    return make_attr(kPalettes[palette][colour - 1] + intense, 0);
+    return make_attr(graphics_pc_colours(video_mode, colour_select)[colour], 0);
 }
 
 CellColour cell_colour(std::uint8_t attr, ColourDepth depth, int pairs) {

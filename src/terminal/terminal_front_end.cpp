@@ -1,16 +1,22 @@
 #include "terminal/terminal_front_end.h"
 
 #include <curses.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <clocale>
 #include <cstdlib>
 #include <cwchar>
 #include <string>
 
+#include "console/cga_colours.h"
+#include "terminal/input_wait.h"
 #include "terminal/key_translation.h"
 #include "terminal/screen_fit.h"
+#include "terminal/sixel_image.h"
+#include "terminal/terminal_queries.h"
 #include "terminal/terminal_restore.h"
 #include "terminal/terminfo_strings.h"
 
@@ -20,31 +26,27 @@ namespace {
 // Long enough to tell a lone Esc from the start of a key's sequence, short
 // enough that Esc feels immediate; the user's ESCDELAY wins.
 constexpr int kEscapeDelayMs = 25;
-// A key wait wakes this often to see whether SIGINT came from outside.
-constexpr int kWaitSliceMs = 50;
 // A computation that polls the keyboard in a tight loop reaches the
 // terminal no more often than this.
 constexpr auto kPollInterval = std::chrono::milliseconds(10);
-constexpr int kIdleMs = 5;
 // Bounds one poll's reading, should input arrive faster than it is read.
 constexpr int kMaxKeysPerPoll = 256;
+
+// The cells around the PC's picture: blank, light grey on black (the PC's
+// own blank), so that even text curses writes there uncoloured is legible.
+constexpr std::uint8_t kBorderAttr = make_attr(7, 0);
+
+// How long the terminal may take to answer its queries, for slow links.
+constexpr int kReplyWaitMs = 1000;
+// The cell size taken for a terminal made to draw sixel graphics that does
+// not tell its own: small, so that the image stays inside the window.
+constexpr CellPixels kAssumedCell{6, 12};
 
 // The braille cell with every dot, which stands for all of them.
 constexpr wchar_t kFullBraille = 0x28FF;
 
 bool fits_one_column(wchar_t ch) {
     return wcwidth(ch) == 1;
-}
-
-// The code point of a rendered cell's one character.
-wchar_t decode_utf8(const std::string& text) {
-    if (text.empty()) return L' ';
-    auto lead = static_cast<unsigned char>(text[0]);
-    int extra = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
-    char32_t code = extra == 0 ? lead : lead & (0x3F >> extra);
-    for (int i = 1; i <= extra && i < static_cast<int>(text.size()); ++i)
-        code = (code << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
-    return static_cast<wchar_t>(code);
 }
 
 }  // namespace
@@ -66,6 +68,7 @@ bool TerminalFrontEnd::start(std::string& error) {
 
     // Before curses starts, so that it leaves these signals to us.
     arm_terminal_restore(STDIN_FILENO, STDOUT_FILENO);
+    std::string typed = choose_graphics_output();
     screen_ = newterm(nullptr, stdout, stdin);
     if (screen_ != nullptr && !terminal_addresses_cursor()) {
         endwin();
@@ -78,6 +81,8 @@ bool TerminalFrontEnd::start(std::string& error) {
         error = std::string("cannot drive this terminal (TERM=") + (term ? term : "") + ")";
         return false;
     }
+    open_wake_pipe();
+    chain_resize_signal();
     if (std::getenv("ESCDELAY") == nullptr) set_escdelay(kEscapeDelayMs);
     raw();
     noecho();
@@ -98,21 +103,47 @@ bool TerminalFrontEnd::start(std::string& error) {
         depth_ = colour_depth_for(COLORS, pairs_);
         for (const ColourPair& pair : colour_pairs(depth_, pairs_))
             init_pair(pair.pair, pair.foreground, pair.background);
+        border_pair_ = cell_colour(kBorderAttr, depth_, pairs_).pair;
     }
     glyphs_ = make_glyph_table(unicode_, fits_one_column);
     charset_ =
         unicode_ && fits_one_column(kFullBraille) ? RenderCharset::kBraille : RenderCharset::kAscii;
     set_terminal_reset_sequence(terminfo_reset_sequence());
+    // Keys typed while the terminal was asked come first, as typed.
+    for (auto ch = typed.rbegin(); ch != typed.rend(); ++ch)
+        ungetch(static_cast<unsigned char>(*ch));
     shown_valid_ = false;
     too_small_ = false;
     cursor_state_ = -1;
     return true;
 }
 
+std::string TerminalFrontEnd::choose_graphics_output() {
+    output_ = GraphicsOutput::kCells;
+    GraphicsChoice choice = graphics_choice(std::getenv(kGraphicsVariable));
+    if (choice == GraphicsChoice::kCells) return {};
+    TerminalReplies replies = ask_terminal(STDIN_FILENO, STDOUT_FILENO, kReplyWaitMs);
+    cell_ = replies.cell;
+    if (choice == GraphicsChoice::kSixel) {
+        output_ = GraphicsOutput::kSixel;
+        // A terminal that keeps its cell size to itself may still tell its
+        // window's pixels; failing that, a small cell keeps the image inside.
+        winsize size{};
+        if (!cell_.known() && ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 &&
+            size.ws_row > 0)
+            cell_ = CellPixels{size.ws_xpixel / size.ws_col, size.ws_ypixel / size.ws_row};
+        if (!cell_.known()) cell_ = kAssumedCell;
+    } else if (replies.sixel && cell_.known()) {
+        output_ = GraphicsOutput::kSixel;
+    }
+    return replies.typed;
+}
+
 void TerminalFrontEnd::stop() {
     if (screen_ == nullptr) return;
     curs_set(1);
     endwin();
+    unchain_resize_signal();
     delscreen(screen_);
     screen_ = nullptr;
     disarm_terminal_restore();
@@ -148,15 +179,60 @@ void TerminalFrontEnd::render(const Machine& machine) {
         too_small_ = false;
         shown_valid_ = false;
         shown_view_ = view;
+        sixel_.reset();
+        if (output_ == GraphicsOutput::kSixel) {
+            if (view.graphics) sixel_ = sixel_layout(lines, columns, cell_);
+            // Only clearing the whole terminal takes images off it.
+            clearok(curscr, TRUE);
+        }
+        // Everything around the PC's picture is black and blank, as the
+        // border of its monitor.
+        wbkgdset(stdscr, static_cast<chtype>(' ') | COLOR_PAIR(border_pair_));
         erase();
     }
-    if (view.graphics) {
+    std::string image;
+    if (view.graphics && sixel_) {
+        image = changed_sixel_bands(machine);
+    } else if (view.graphics) {
         draw_changed_graphics(machine, lines, columns);
     } else {
+        origin_ = centred_origin(lines, columns, rows, kScreenCols);
         draw_changed_cells(machine, rows);
     }
     place_cursor(machine, rows);
     refresh();
+    if (!image.empty()) send_image(image);
+}
+
+std::string TerminalFrontEnd::changed_sixel_bands(const Machine& machine) {
+    const auto& page = machine.graphics_page();
+    if (shown_valid_ && page == shown_page_) return {};
+    std::array<Rgb, 4> colours{};
+    std::array<int, 4> pc_colours =
+        graphics_pc_colours(machine.video_mode(), machine.colour_select_register());
+    for (int i = 0; i < 4; ++i)
+        colours[i] = kCgaColours[pc_colours[i]];
+    std::string image = shown_valid_ ? sixel_changes(shown_page_, page, colours, *sixel_)
+                                     : sixel_frame(page, colours, *sixel_);
+    shown_page_ = page;
+    shown_valid_ = true;
+    return image;
+}
+
+void TerminalFrontEnd::send_image(const std::string& image) {
+    // Straight to the terminal, behind what curses has sent; then the
+    // cursor goes back where curses believes it is.
+    int row = 0, col = 0;
+    getyx(curscr, row, col);
+    std::string bytes =
+        image + "\x1b[" + std::to_string(row + 1) + ";" + std::to_string(col + 1) + "H";
+    std::string_view rest = bytes;
+    while (!rest.empty()) {
+        ssize_t written = ::write(STDOUT_FILENO, rest.data(), rest.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return;  // a terminal that has gone takes nothing more
+        rest.remove_prefix(static_cast<std::size_t>(written));
+    }
 }
 
 void TerminalFrontEnd::draw_changed_cells(const Machine& machine, int rows) {
@@ -182,7 +258,7 @@ void TerminalFrontEnd::draw_changed_cells(const Machine& machine, int rows) {
                 }
             }
             if (!changed && start >= 0) {
-                mvadd_wchnstr(row, start, run, col - start);
+                mvadd_wchnstr(origin_.row + row, origin_.col + start, run, col - start);
                 start = -1;
             }
         }
@@ -196,7 +272,8 @@ void TerminalFrontEnd::draw_changed_graphics(const Machine& machine, int lines, 
     if (shown_valid_ && page == shown_page_) return;
     int rows = std::min(lines, kRenderMaxRows);
     int cols = std::min(columns, kRenderMaxColumns);
-    RenderedGrid grid = render_graphics_page(page, rows, cols, charset_);
+    origin_ = centred_origin(lines, columns, rows, cols);
+    RenderedGrid grid = render_graphics_page(page, machine.font_texts(), rows, cols, charset_);
 
     CellColour colours[4];
     for (int colour = 0; colour < 4; ++colour) {
@@ -221,12 +298,12 @@ void TerminalFrontEnd::draw_changed_graphics(const Machine& machine, int lines, 
                     const CellColour& colour =
                         colours[wanted.colour != 0 ? wanted.colour & 3 : blank_colour];
                     attr_t attrs = colour.bold ? A_BOLD : A_NORMAL;
-                    wchar_t text[2] = {decode_utf8(wanted.utf8_text), 0};
+                    wchar_t text[2] = {static_cast<wchar_t>(wanted.ch), 0};
                     setcchar(&run[col - start], text, attrs, colour.pair, nullptr);
                 }
             }
             if (!changed && start >= 0) {
-                mvadd_wchnstr(row, start, run.data(), col - start);
+                mvadd_wchnstr(origin_.row + row, origin_.col + start, run.data(), col - start);
                 start = -1;
             }
         }
@@ -241,7 +318,7 @@ void TerminalFrontEnd::place_cursor(const Machine& machine, int rows) {
                    machine.cursor_row() < rows && machine.cursor_col() < kScreenCols;
     // A hidden cursor may be left wherever the last change put it.
     leaveok(stdscr, visible ? FALSE : TRUE);
-    if (visible) move(machine.cursor_row(), machine.cursor_col());
+    if (visible) move(origin_.row + machine.cursor_row(), origin_.col + machine.cursor_col());
     int state = visible ? 1 : 0;
     if (state != cursor_state_) {
         curs_set(state);
@@ -250,6 +327,7 @@ void TerminalFrontEnd::place_cursor(const Machine& machine, int rows) {
 }
 
 void TerminalFrontEnd::show_enlarge_request(int columns) {
+    wbkgdset(stdscr, ' ');
     erase();
     attrset(A_NORMAL);
     // Broken at blanks to the window's width, so that even a narrow one shows it whole.
@@ -281,9 +359,10 @@ void TerminalFrontEnd::present(const Machine& machine) {
 
 // --- Reading the keyboard ----------------------------------------------------
 
-TerminalFrontEnd::Input TerminalFrontEnd::read_input(Machine& machine, int timeout_ms,
-                                                     bool interrupt_pending) {
-    wtimeout(stdscr, timeout_ms);
+TerminalFrontEnd::Input TerminalFrontEnd::read_input(Machine& machine, bool interrupt_pending) {
+    // Never blocks: what curses holds already (the rest of a sequence) or
+    // what the terminal has sent; a lone Esc still waits its ESCDELAY.
+    wtimeout(stdscr, 0);
     wint_t ch = 0;
     int kind = wget_wch(stdscr, &ch);
     if (kind == ERR) return Input::kNone;
@@ -312,36 +391,81 @@ TerminalFrontEnd::Input TerminalFrontEnd::read_input(Machine& machine, int timeo
     return Input::kForMachine;
 }
 
-void TerminalFrontEnd::wait_for_input(Machine& machine) {
-    if (screen_ == nullptr) return;
+bool TerminalFrontEnd::read_ready_input(Machine& machine, bool interrupt_pending, bool one_key) {
+    bool for_machine = false;
+    for (int i = 0; i < kMaxKeysPerPoll; ++i) {
+        Input input = read_input(machine, interrupt_pending);
+        if (input == Input::kNone) break;
+        for_machine = for_machine || input == Input::kForMachine;
+        if (for_machine && one_key) break;
+    }
+    return for_machine;
+}
+
+bool TerminalFrontEnd::wait_until(Machine& machine, std::optional<Clock::time_point> deadline) {
+    if (screen_ == nullptr) return false;
     // An interrupt already pending here is one the machine has chosen not
     // to answer yet (its dialogue is running): it must not end the wait.
     bool interrupt_pending = Machine::interrupt_requested();
     render(machine);
     for (;;) {
-        Input input = read_input(machine, kWaitSliceMs, interrupt_pending);
-        if (too_small_) continue;
-        if (input == Input::kForMachine) return;
-        if (!interrupt_pending && Machine::interrupt_requested()) return;
+        // A key wait takes one key: the others stay typed ahead in the
+        // terminal, where a program that discards its pending keys leaves
+        // them, as it always has.
+        bool for_machine = read_ready_input(machine, interrupt_pending, !deadline);
+        if (!too_small_) {
+            if (for_machine && !deadline) return true;
+            if (!interrupt_pending && Machine::interrupt_requested()) return true;
+        }
+        int timeout_ms = -1;
+        if (deadline) {
+            auto left = std::chrono::ceil<std::chrono::milliseconds>(*deadline - Clock::now());
+            if (left.count() <= 0) return true;
+            timeout_ms = static_cast<int>(left.count());
+        }
+        switch (wait_for_terminal(STDIN_FILENO, timeout_ms)) {
+            case InputEvent::kLost:
+                return false;
+            case InputEvent::kWakeUp:
+                follow_terminal_size(machine);
+                break;
+            case InputEvent::kInput:
+                break;
+        }
     }
 }
 
-void TerminalFrontEnd::poll_input(Machine& machine) {
-    if (screen_ == nullptr) return;
-    auto now = std::chrono::steady_clock::now();
-    if (now - last_poll_ < kPollInterval) return;
+void TerminalFrontEnd::follow_terminal_size(Machine& machine) {
+    winsize size{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0)
+        return;
+    int lines = 0, columns = 0;
+    getmaxyx(stdscr, lines, columns);
+    if (size.ws_row == lines && size.ws_col == columns) return;
+    resize_term(size.ws_row, size.ws_col);
+    shown_valid_ = false;
+    too_small_ = false;
+    render(machine);
+}
+
+bool TerminalFrontEnd::wait_for_input(Machine& machine) {
+    return wait_until(machine, std::nullopt);
+}
+
+bool TerminalFrontEnd::rest(Machine& machine, int milliseconds) {
+    return wait_until(machine, Clock::now() + std::chrono::milliseconds(milliseconds));
+}
+
+bool TerminalFrontEnd::poll_input(Machine& machine) {
+    if (screen_ == nullptr) return false;
+    // A computation that polls in a tight loop reaches the terminal no
+    // more often than this.
+    auto now = Clock::now();
+    if (now - last_poll_ < kPollInterval) return true;
     last_poll_ = now;
     render(machine);
-    bool interrupt_pending = Machine::interrupt_requested();
-    for (int i = 0; i < kMaxKeysPerPoll; ++i) {
-        if (read_input(machine, 0, interrupt_pending) == Input::kNone) break;
-    }
-}
-
-void TerminalFrontEnd::idle(Machine& machine) {
-    napms(kIdleMs);
-    last_poll_ = {};
-    poll_input(machine);
+    read_ready_input(machine, Machine::interrupt_requested(), false);
+    return wait_for_terminal(STDIN_FILENO, 0) != InputEvent::kLost;
 }
 
 void TerminalFrontEnd::tone(int, int) {

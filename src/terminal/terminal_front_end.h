@@ -8,13 +8,17 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "console/front_end.h"
-#include "console/graphics_render.h"
 #include "console/machine.h"
 #include "terminal/colour_map.h"
 #include "terminal/glyph_table.h"
+#include "terminal/graphics_output.h"
+#include "terminal/graphics_render.h"
+#include "terminal/screen_fit.h"
+#include "terminal/sixel_image.h"
 
 struct screen;  // curses' SCREEN
 
@@ -34,11 +38,11 @@ class TerminalFrontEnd : public FrontEnd {
     // Gives the terminal back as it was; safe to call more than once.
     void stop();
 
-    void wait_for_input(Machine& machine) override;
-    void poll_input(Machine& machine) override;
+    bool wait_for_input(Machine& machine) override;
+    bool poll_input(Machine& machine) override;
     void present(const Machine& machine) override;
     void tone(int hertz, int milliseconds) override;
-    void idle(Machine& machine) override;
+    bool rest(Machine& machine, int milliseconds) override;
 
   private:
     // What the terminal is showing: the text screen or the graphics page,
@@ -53,23 +57,43 @@ class TerminalFrontEnd : public FrontEnd {
     };
     View view_of(const Machine& machine, int lines, int columns) const;
 
+    // Sets output_ (and cell_) as TOLVANEX_GRAPHICS and the terminal's
+    // answers decide; returns what the user typed meanwhile.
+    std::string choose_graphics_output();
     void render(const Machine& machine);
+    // The sixel bytes that bring the terminal's image up to the page.
+    std::string changed_sixel_bands(const Machine& machine);
+    void send_image(const std::string& image);
     void draw_changed_cells(const Machine& machine, int rows);
     void draw_changed_graphics(const Machine& machine, int lines, int columns);
     void place_cursor(const Machine& machine, int rows);
     void show_enlarge_request(int columns);
+    using Clock = std::chrono::steady_clock;
     // What one read brought: nothing, something of no concern to the
     // machine (a resize, a key the PC lacks), or a key or the interrupt.
     enum class Input { kNone, kOther, kForMachine };
-    // Reads one piece of input, waiting up to timeout_ms (0: not at all).
-    Input read_input(Machine& machine, int timeout_ms, bool interrupt_pending);
+    // Reads one piece of input that is there, without waiting for more.
+    Input read_input(Machine& machine, bool interrupt_pending);
+    // Reads the input that is there, all of it or up to the first key for
+    // the machine; true when some was for the machine.
+    bool read_ready_input(Machine& machine, bool interrupt_pending, bool one_key);
+    // Sleeps until a key or the interrupt (no deadline), or the deadline
+    // (keys that come are pushed meanwhile); false when the input is lost.
+    bool wait_until(Machine& machine, std::optional<Clock::time_point> deadline);
+    // A resize that curses has not reported (its signal arrived while no
+    // read was under way) is taken from the terminal itself.
+    void follow_terminal_size(Machine& machine);
 
     ::screen* screen_ = nullptr;
     bool unicode_ = false;
     ColourDepth depth_ = ColourDepth::kMonochrome;
     int pairs_ = 0;
+    short border_pair_ = 0;  // blank cells around the PC's picture: black
     GlyphTable glyphs_{};
     RenderCharset charset_ = RenderCharset::kAscii;
+    GraphicsOutput output_ = GraphicsOutput::kCells;
+    CellPixels cell_{};
+    std::optional<SixelLayout> sixel_;  // the image's place, while one is shown
 
     // What the terminal shows now, so that only changes are drawn: the text
     // cells, or the graphics page and the cells rendered from it. Valid for
@@ -79,9 +103,10 @@ class TerminalFrontEnd : public FrontEnd {
     std::array<Cell, kScreenRows * kScreenCols> shown_{};
     std::array<std::uint8_t, kGraphicsPageBytes> shown_page_{};
     RenderedGrid shown_grid_;
+    ScreenOrigin origin_{};  // where the text screen or the picture stands
     bool too_small_ = false;
     int cursor_state_ = -1;  // as last given to curs_set; -1 unknown
-    std::chrono::steady_clock::time_point last_poll_{};
+    Clock::time_point last_poll_{};
 };
 
 }  // namespace tvx

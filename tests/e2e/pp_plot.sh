@@ -50,6 +50,46 @@ check_pp_plot() {
     grep -qF $'\e[48;5;16m' <<<"$text" || fail "no black background"
 }
 
+# check_tick_labels COLUMNS LINES: each x label starts within a column of
+# its tick, all on one row under the box, and each y label is within a row
+# of its tick. The ticks' pixels on the 320x200 page: x 32 63 93 124 154
+# under the box, y 178 144 110 77 43 beside it.
+check_tick_labels() {
+    local columns=$1 lines=$2 text i
+    text=$(screen)
+    local labels=(.0 .2 .4 .6 .8) tick_x=(32 63 93 124 154) tick_y=(178 144 110 77 43)
+    local x_row=-1 row line
+    for ((row = lines - 1; row >= 0; row--)); do
+        line=$(sed -n "$((row + 1))p" <<<"$text")
+        if [[ $line == *".0"*".2"*".4"*".6"*".8"* ]]; then
+            x_row=$row
+            break
+        fi
+    done
+    ((x_row >= 0)) || fail "no row of x labels at ${columns}x$lines"
+    line=$(sed -n "$((x_row + 1))p" <<<"$text")
+    local rest=$line offset=0 at tick
+    for i in 0 1 2 3 4; do
+        local before=${rest%%"${labels[i]}"*}
+        at=$((offset + ${#before}))
+        tick=$((tick_x[i] * columns / 320))
+        ((at >= tick - 1 && at <= tick + 1)) ||
+            fail "x label ${labels[i]} at column $at, its tick at $tick (${columns}x$lines)"
+        rest=${rest:$((${#before} + 2))}
+        offset=$((at + 2))
+    done
+    for i in 0 1 2 3 4; do
+        tick=$((tick_y[i] * lines / 200))
+        local found=-1
+        for ((row = 0; row < x_row; row++)); do
+            line=$(sed -n "$((row + 1))p" <<<"$text")
+            [[ ${line:0:$((columns / 8))} == *"${labels[i]}"* ]] && found=$row
+        done
+        ((found >= tick - 1 && found <= tick + 1)) ||
+            fail "y label ${labels[i]} on row $found, its tick on $tick (${columns}x$lines)"
+    done
+}
+
 # wait_for_edge MIN [MAX]: until the longest run of braille cells (the top
 # edge of the box) has at least MIN cells, and fewer than MAX if given.
 wait_for_edge() {
@@ -85,6 +125,7 @@ leave_plot() {
 start_program 80 25
 reach_pp_plot
 check_pp_plot 30
+check_tick_labels 80 25
 # a resize draws the plot anew at the new scale
 tmux_ resize-window -t tvx -x 160 -y 50
 wait_for_edge 70
@@ -122,6 +163,7 @@ rm -f "$work_dir"/{pid,status,stty} "$work_dir"/tolvanex.*
 start_program 160 50
 reach_pp_plot
 check_pp_plot 70
+check_tick_labels 160 50
 keys Space
 wait_for "S or E G O L"
 keys s

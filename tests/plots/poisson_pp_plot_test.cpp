@@ -53,18 +53,26 @@ TEST(PoissonPpPlot, LabelsTicksAndCurveOnThePlotUntilAKey) {
             label.text)
             << "row " << label.row;
 
-    // tick labels in cyan: beside the y ticks in their cell rows; centred
-    // under the x ticks on two alternating rows, so that four blank cells or
-    // more part the labels of a row
-    const char* ticks[] = {".0", ".2", ".4", ".6", ".8"};
-    const int y_rows[] = {22, 18, 13, 9, 5};
-    const int x_columns[] = {3, 7, 11, 15, 18};
-    for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(cells_text(page, 1, y_rows[i], 2, kPlotCyan), ticks[i]) << i;
-        EXPECT_EQ(cells_text(page, x_columns[i], 23 + i % 2, 2, kPlotCyan), ticks[i]) << i;
+    // tick labels in cyan, point and digit at their own pixel positions:
+    // level with the y ticks (the top of the glyphs one or two pixels
+    // under the tick), on one row under the x ticks (the digit on its tick)
+    struct TickLabel {
+        char digit;
+        Point point, digit_at;
+    };
+    const TickLabel labels[] = {
+        {'0', {11, 179}, {17, 179}},   {'2', {11, 146}, {17, 146}}, {'4', {11, 112}, {17, 112}},
+        {'6', {11, 78}, {17, 78}},     {'8', {11, 45}, {17, 45}},   {'0', {26, 193}, {32, 193}},
+        {'2', {57, 193}, {63, 193}},   {'4', {87, 193}, {93, 193}}, {'6', {118, 193}, {124, 193}},
+        {'8', {148, 193}, {154, 193}},
+    };
+    for (const TickLabel& label : labels) {
+        EXPECT_TRUE(testing::glyph_at(page, '.', label.point, kPlotCyan)) << label.digit;
+        EXPECT_TRUE(testing::glyph_at(page, label.digit, label.digit_at, kPlotCyan)) << label.digit;
     }
-    EXPECT_EQ(cells_text(page, 0, 23, 24, kPlotCyan), "   .0      .4     .8    ");
-    EXPECT_EQ(cells_text(page, 0, 24, 24, kPlotCyan), "       .2      .6       ");
+    Graphics frame = pp_graphics(rig.machine());
+    EXPECT_EQ(world_to_device(frame, 0, 0), (Point{32, 178})) << "the ticks the labels go with";
+    EXPECT_EQ(world_to_device(frame, 800, 800), (Point{154, 43}));
 
     // the curve in white, over the diagonal where they cross
     Graphics g = pp_graphics(rig.machine());
@@ -132,7 +140,7 @@ TEST(GammaQqPlot, OwnLabelsCrossesAndNoTickLabels) {
     EXPECT_EQ(cells_text(page, 26, 6, 12, kPlotMagenta), "Regret Order");
     EXPECT_EQ(cells_text(page, 26, 12, 12, kPlotWhite), "Quantiles at");
     EXPECT_EQ(cells_text(page, 26, 18, 8, kPlotCyan), "=  0.750");
-    EXPECT_EQ(cells_text(page, 1, 22, 2, kPlotCyan), "  ");
+    EXPECT_FALSE(testing::glyph_at(page, '.', Point{11, 179}, kPlotCyan));
     Graphics g = pp_graphics(rig.machine());
     Point top = world_to_device(g, 990, 990 + 20);  // scale 990 / 0.5
     EXPECT_EQ(testing::page_pixel(page, top.x, top.y), kPlotWhite);

@@ -1,7 +1,6 @@
 #include "screen/pcx_writer.h"
 
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <cerrno>
 #include <cstring>
@@ -13,10 +12,14 @@
 #include "screen/graphics_mode.h"
 #include "screen/png_copy.h"
 #include "support/file_faults.h"
+#include "support/png_pixels.h"
 #include "support/session_runner.h"
 
 namespace tvx {
 namespace {
+
+using testing::PngPixels;
+using testing::read_png;
 
 std::uint8_t* scan_line(Machine& machine, int y) {
     return machine.graphics_page().data() + (y & 1) * 0x2000 + 80 * (y / 2);
@@ -183,29 +186,6 @@ TEST_F(PcxSave, FailuresAreToldAndLeaveOnlyWholeBlocks) {
     EXPECT_EQ(notices, (std::vector<std::string>{"fifo.pcx: it is not a regular file",
                                                  "shot.png: it is not a regular file",
                                                  "full.pcx: File too large"}));
-}
-
-struct PngPixels {
-    int width = 0, height = 0;
-    std::vector<std::uint8_t> rgb;
-    Rgb at(int x, int y) const {
-        const std::uint8_t* p = rgb.data() + 3 * (static_cast<std::size_t>(y) * width + x);
-        return Rgb{p[0], p[1], p[2]};
-    }
-};
-
-PngPixels read_png(const std::filesystem::path& path) {
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    PngPixels pixels;
-    if (png_image_begin_read_from_file(&image, path.c_str()) == 0) return pixels;
-    image.format = PNG_FORMAT_RGB;
-    pixels.rgb.resize(PNG_IMAGE_SIZE(image));
-    if (png_image_finish_read(&image, nullptr, pixels.rgb.data(), 0, nullptr) == 0) return pixels;
-    pixels.width = static_cast<int>(image.width);
-    pixels.height = static_cast<int>(image.height);
-    return pixels;
 }
 
 TEST_F(PcxSave, PngCopyShowsTheScreenInItsPaletteColours) {

@@ -30,9 +30,10 @@ std::string bytes(std::initializer_list<int> values) {
 class EscAtPoll : public FrontEnd {
   public:
     explicit EscAtPoll(long poll) : poll_(poll) {}
-    void wait_for_input(Machine&) override {}
-    void poll_input(Machine& machine) override {
+    bool wait_for_input(Machine&) override { return true; }
+    bool poll_input(Machine& machine) override {
         if (++polls_ == poll_) machine.push_key(key::kEsc);
+        return true;
     }
     void present(const Machine&) override {}
     void tone(int, int) override {}

@@ -199,15 +199,17 @@ TEST(DataEntry, AnswersAtTheirLengthLimitWaitForEnter) {
 class TypedAhead : public ScriptedFrontEnd {
   public:
     using ScriptedFrontEnd::ScriptedFrontEnd;
-    void wait_for_input(Machine& machine) override {
+    bool wait_for_input(Machine& machine) override {
         if (ready.empty()) return ScriptedFrontEnd::wait_for_input(machine);
         machine.push_key(key_of(ready.front()));
         ready.erase(0, 1);
+        return true;
     }
-    void poll_input(Machine& machine) override {
+    bool poll_input(Machine& machine) override {
         for (char c : ready)
             machine.push_key(key_of(c));
         ready.clear();
+        return true;
     }
     std::string ready;
 

@@ -107,5 +107,40 @@ TEST_F(MainMenuTest, InterruptDialogueContinuesOrQuits) {
         << dialogue;
 }
 
+// The keyboard goes for good (its terminal closed) once the script has run out.
+class KeyboardGoneAfterScript : public ScriptedFrontEnd {
+  public:
+    using ScriptedFrontEnd::ScriptedFrontEnd;
+    bool wait_for_input(Machine& machine) override {
+        return remaining() > 0 && ScriptedFrontEnd::wait_for_input(machine);
+    }
+};
+
+TEST_F(MainMenuTest, KeyboardGoneClosesTheFilesAsXDoesAndFails) {
+    const std::string observations =
+        "K{Enter}{Enter} {Enter}{Enter}{Enter} {Enter}"
+        "10.5{Enter}9.25{Enter}q{Enter}   ";
+    TempDir by_x;
+    SessionRun closed = run_session(by_x.path(), observations + "x");
+    ASSERT_EQ(closed.status, 0) << closed.failure;
+
+    for (const std::string& script : {observations, observations + "r"}) {
+        TempDir gone;
+        KeyboardGoneAfterScript front_end(script);
+        Machine machine;
+        machine.set_directory(gone.path());
+        machine.set_clock(make_stepping_clock());
+        machine.attach(&front_end);
+        ProgramResult result = run_program(machine);
+        EXPECT_EQ(result.status, kKeyboardLostStatus) << script;
+        EXPECT_NE(result.status, 0);
+        EXPECT_TRUE(result.farewell.empty());
+        for (const char* name : {"tolvanex.hst", "tolvanex.out", "tolvanex.xxx"}) {
+            EXPECT_TRUE(gone.exists(name)) << name;
+            EXPECT_EQ(gone.read(name), by_x.read(name)) << name << " after " << script;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tvx::testing

@@ -10,6 +10,7 @@
 
 #include "console/font8x8.h"
 #include "console/machine.h"
+#include "screen/graphics.h"
 
 namespace tvx::testing {
 
@@ -49,6 +50,18 @@ inline std::string cells_text(const Page& page, int column, int row, int count, 
 }
 
 // The 320x200 colours of a page and of a mode-4 PCX file, row by row.
+// The lit pixels of ch's glyph are all colour, the cell's top-left corner at at.
+inline bool glyph_at(const Page& page, char ch, Point at, int colour) {
+    const Glyph& glyph = font8x8_glyph(static_cast<std::uint8_t>(ch));
+    for (int gy = 0; gy < 8; ++gy) {
+        for (int gx = 0; gx < 8; ++gx) {
+            bool lit = (glyph[gy] >> (7 - gx)) & 1;
+            if (lit && page_pixel(page, at.x + gx, at.y + gy) != colour) return false;
+        }
+    }
+    return true;
+}
+
 inline std::vector<int> page_pixels(const Page& page) {
     std::vector<int> pixels;
     for (int y = 0; y < kGraphicsHeight; ++y)

@@ -21,6 +21,20 @@ TEST(ScreenFit, RowsShownForTerminalSizes) {
         EXPECT_EQ(visible_screen_rows(c.lines, c.columns), c.rows) << c.lines << "x" << c.columns;
 }
 
+TEST(ScreenFit, TextScreenCentredInLargerTerminals) {
+    struct Case {
+        int lines, columns;
+        ScreenOrigin origin;
+    };
+    const Case cases[] = {
+        {25, 80, {0, 0}},    {24, 80, {0, 0}}, {30, 100, {2, 10}}, {40, 120, {7, 20}},
+        {50, 160, {12, 40}}, {26, 81, {0, 0}}, {27, 82, {1, 1}},   {24, 200, {0, 60}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(centred_origin(c.lines, c.columns, 25, 80), c.origin)
+            << c.lines << "x" << c.columns;
+}
+
 bool every_glyph_fits(wchar_t) {
     return true;
 }

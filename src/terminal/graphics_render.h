@@ -1,9 +1,10 @@
-// The mode-4 graphics page as terminal cells, for the terminal front end.
+// The mode-4 graphics page as terminal cells, for the terminal front end:
+// a pure function of the page, tested without a terminal.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <string>
+#include <span>
 #include <vector>
 
 #include "console/machine.h"
@@ -11,8 +12,8 @@
 namespace tvx {
 
 struct RenderedCell {
-    std::string utf8_text = " ";  // one terminal cell's character
-    int colour = 0;               // 0 black (blank), 1 cyan, 2 magenta, 3 white
+    char32_t ch = U' ';  // the code point the terminal shows in the cell
+    int colour = 0;      // 0 black (blank), 1 cyan, 2 magenta, 3 white
     friend bool operator==(const RenderedCell&, const RenderedCell&) = default;
 };
 
@@ -20,7 +21,7 @@ struct RenderedCell {
 using RenderedGrid = std::vector<std::vector<RenderedCell>>;
 
 // From this size up a dot stands for one pixel and the picture keeps to
-// the top-left cells.
+// this many cells (which the front end centres).
 inline constexpr int kRenderMaxRows = 50;
 inline constexpr int kRenderMaxColumns = 160;
 
@@ -40,7 +41,15 @@ enum class RenderCharset {
 // first terminal cell its characters cover, one character a cell, with
 // short gaps between words kept as blanks, so that titles and prompts read
 // as text.
+//
+// Font texts (the graphics library's text at any pixel position, such as
+// tick labels) whose glyphs are still on the page are text too: characters
+// less than a cell apart read as one word, laid on the terminal row that
+// covers most of their pixels, its characters as near their own pixels as
+// one character a cell allows. A label thus stays within a column of its
+// tick, and level with it.
 RenderedGrid render_graphics_page(const std::array<std::uint8_t, kGraphicsPageBytes>& page,
-                                  int rows, int cols, RenderCharset charset);
+                                  std::span<const FontText> font_texts, int rows, int cols,
+                                  RenderCharset charset);
 
 }  // namespace tvx

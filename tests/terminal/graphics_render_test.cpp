@@ -1,4 +1,4 @@
-#include "console/graphics_render.h"
+#include "terminal/graphics_render.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +6,7 @@
 
 #include "console/cp437.h"
 #include "console/machine.h"
+#include "screen/font_text.h"
 #include "screen/graphics.h"
 #include "screen/graphics_mode.h"
 #include "screen/lines.h"
@@ -14,20 +15,20 @@
 namespace tvx {
 namespace {
 
-std::string braille(int dots) {
-    return utf8_encode(0x2800 + dots);
+char32_t braille(int dots) {
+    return static_cast<char32_t>(0x2800 + dots);
 }
 
 std::string row_text(const RenderedGrid& grid, int row) {
     std::string text;
     for (const RenderedCell& cell : grid[row])
-        text += cell.utf8_text;
+        text += utf8_encode(cell.ch);
     return text;
 }
 
 // Every cell not listed is a blank in colour 0.
 void expect_only(const RenderedGrid& grid, int rows, int cols,
-                 std::initializer_list<std::tuple<int, int, std::string, int>> cells) {
+                 std::initializer_list<std::tuple<int, int, char32_t, int>> cells) {
     ASSERT_EQ(static_cast<int>(grid.size()), rows);
     for (int r = 0; r < rows; ++r) {
         ASSERT_EQ(static_cast<int>(grid[r].size()), cols);
@@ -37,7 +38,7 @@ void expect_only(const RenderedGrid& grid, int rows, int cols,
                 if (row == r && col == c) expected = RenderedCell{text, colour};
             }
             ASSERT_EQ(grid[r][c], expected)
-                << "cell " << r << "," << c << ": \"" << grid[r][c].utf8_text << "\" colour "
+                << "cell " << r << "," << c << ": \"" << utf8_encode(grid[r][c].ch) << "\" colour "
                 << grid[r][c].colour;
         }
     }
@@ -50,7 +51,8 @@ struct Render : ::testing::Test {
         set_viewport(graphics, 0, 0, 319, 199);
     }
     RenderedGrid render(int rows, int cols, RenderCharset charset = RenderCharset::kBraille) {
-        return render_graphics_page(machine.graphics_page(), rows, cols, charset);
+        return render_graphics_page(machine.graphics_page(), machine.font_texts(), rows, cols,
+                                    charset);
     }
     Machine machine;
     Graphics graphics{machine};
@@ -100,7 +102,7 @@ TEST_F(Render, ThinLinesNeverVanish) {
             for (int r = 0; r < rows; ++r) {
                 int lit = 0;
                 for (const RenderedCell& cell : grid[r])
-                    lit += cell.utf8_text != " ";
+                    lit += cell.ch != U' ';
                 if (lit == 0) continue;
                 ++lit_rows;
                 ASSERT_EQ(lit, cols) << "line at y " << y << " at " << cols << "x" << rows;
@@ -114,7 +116,7 @@ TEST_F(Render, ThinLinesNeverVanish) {
             for (int r = 0; r < rows; ++r) {
                 int lit = 0;
                 for (const RenderedCell& cell : grid[r])
-                    lit += cell.utf8_text != " ";
+                    lit += cell.ch != U' ';
                 ASSERT_EQ(lit, 1) << "line at x " << x << ", row " << r;
             }
         }
@@ -143,15 +145,15 @@ TEST_F(Render, CellTakesTheColourOfMostOfItsPixels) {
 
 TEST_F(Render, GlyphCellsShowAsText) {
     plot_text(machine, "A", 2, 3, 2);
-    expect_only(render(25, 80), 25, 80, {{2, 6, "A", 2}});
-    expect_only(render(50, 160), 50, 160, {{4, 12, "A", 2}});
-    expect_only(render(24, 80), 24, 80, {{2, 6, "A", 2}});
+    expect_only(render(25, 80), 25, 80, {{2, 6, U'A', 2}});
+    expect_only(render(50, 160), 50, 160, {{4, 12, U'A', 2}});
+    expect_only(render(24, 80), 24, 80, {{2, 6, U'A', 2}});
 
     // a line through the glyph makes it graphics again
     machine.set_pixel(3 * 8 + 7, 2 * 8, 2);
     RenderedGrid grid = render(25, 80);
-    EXPECT_NE(grid[2][6].utf8_text, "A");
-    EXPECT_NE(grid[2][7].utf8_text, " ");
+    EXPECT_NE(grid[2][6].ch, U'A');
+    EXPECT_NE(grid[2][7].ch, U' ');
 }
 
 TEST_F(Render, WordsOfARowReadAsOneText) {
@@ -188,24 +190,100 @@ TEST_F(Render, AsciiStrokesFollowTheLines) {
     plot_text(machine, "CC plot", 1, 30, 20);
     RenderedGrid grid = render(25, 80, RenderCharset::kAscii);
     for (int r = 0; r < 25; ++r)
-        EXPECT_EQ(grid[r][0].utf8_text, "|") << r;
+        EXPECT_EQ(grid[r][0].ch, U'|') << r;
     for (int c = 2; c < 75; ++c) {
-        EXPECT_EQ(grid[0][c].utf8_text, "-") << c;
-        EXPECT_EQ(grid[1][c].utf8_text, "_") << c;
+        EXPECT_EQ(grid[0][c].ch, U'-') << c;
+        EXPECT_EQ(grid[1][c].ch, U'_') << c;
     }
     // the rising line climbs one terminal row for every two columns, as ".--" steps
     for (int r = 3; r < 24; ++r) {
         int strokes = 0;
         for (int c = 10; c < 51; ++c) {
-            const std::string& text = grid[r][c].utf8_text;
-            if (text == " ") continue;
-            EXPECT_NE(std::string("/.-'_").find(text), std::string::npos) << r << "," << c;
+            char32_t ch = grid[r][c].ch;
+            if (ch == U' ') continue;
+            EXPECT_NE(std::u32string(U"/.-'_").find(ch), std::u32string::npos) << r << "," << c;
             EXPECT_EQ(grid[r][c].colour, 2);
             ++strokes;
         }
         EXPECT_GE(strokes, 2) << "row " << r;
     }
     EXPECT_EQ(row_text(grid, 20).substr(60, 7), "CC plot");
+}
+
+// Where a text shows in a rendered grid: the first cell of the first row
+// that holds it.
+struct Found {
+    int row = -1, col = -1;
+};
+Found find_text(const RenderedGrid& grid, const std::string& text) {
+    for (int r = 0; r < static_cast<int>(grid.size()); ++r) {
+        std::size_t at = row_text(grid, r).find(text);
+        if (at != std::string::npos) return {r, static_cast<int>(at)};
+    }
+    return {};
+}
+
+TEST_F(Render, FontTextsReadAsWordsBesideTheirTicks) {
+    // tick labels as a probability plot hangs them: the point 6 pixels left
+    // of the digit, the glyphs' tops one or two pixels under a y tick, or
+    // the digit's cell on an x tick
+    struct Case {
+        int x, y;  // the digit's cell
+        int tick_x, tick_y;
+    };
+    const Case cases[] = {
+        {17, 179, 28, 178},   {17, 146, 28, 144},   {17, 112, 28, 110}, {17, 78, 28, 77},
+        {17, 45, 28, 43},     {32, 193, 32, 183},   {63, 193, 63, 183}, {93, 193, 93, 183},
+        {124, 193, 124, 183}, {154, 193, 154, 183},
+    };
+    for (auto [rows, cols] : {std::pair{25, 80}, std::pair{50, 160}, std::pair{24, 80}}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(::testing::Message()
+                         << c.x << "," << c.y << " at " << cols << "x" << rows);
+            set_video_mode(machine, 4, 2, 0);
+            font_text(graphics, ".", 1, c.x - 6, c.y);
+            font_text(graphics, "4", 1, c.x, c.y);
+            RenderedGrid grid = render(rows, cols);
+            Found label = find_text(grid, ".4");
+            ASSERT_GE(label.row, 0) << "no label";
+            EXPECT_EQ(grid[label.row][label.col].colour, 1);
+            int tick_row = c.tick_y * rows / 200;
+            int tick_col = c.tick_x * cols / 320;
+            if (c.y < 190) {
+                EXPECT_LE(std::abs(label.row - tick_row), 1) << "row " << label.row;
+            } else {
+                EXPECT_LE(std::abs(label.col - tick_col), 1) << "column " << label.col;
+            }
+            // the glyphs' pixels are the text's, not dots as well
+            int dots = 0;
+            for (const auto& row : grid)
+                for (const RenderedCell& cell : row)
+                    dots += cell.ch >= 0x2800 && cell.ch <= 0x28FF;
+            EXPECT_EQ(dots, 0);
+        }
+    }
+}
+
+TEST_F(Render, FontTextsGoneFromThePageAreNotText) {
+    // the ink of 1 and 2 centred on pixels 104.5 and 112.5: terminal cells 26 and 27
+    font_text(graphics, "12", 3, 101, 50);
+    EXPECT_EQ(find_text(render(25, 80), "12").col, 26);
+    // drawn over in another colour: the 1 is no longer the text's, the 2 is
+    draw_line(graphics, 100, 50, 110, 60, 2);
+    RenderedGrid crossed = render(25, 80);
+    EXPECT_LT(find_text(crossed, "12").row, 0);
+    EXPECT_GE(find_text(crossed, "2").row, 0);
+    // the mode set forgets every font text
+    set_video_mode(machine, 4, 2, 0);
+    EXPECT_TRUE(machine.font_texts().empty());
+    // a font text on a character cell is one text, not two
+    font_text(graphics, "7", 3, 80, 48);
+    RenderedGrid on_cell = render(25, 80);
+    int sevens = 0;
+    for (int r = 0; r < 25; ++r)
+        for (const RenderedCell& cell : on_cell[r])
+            sevens += cell.ch == U'7';
+    EXPECT_EQ(sevens, 1);
 }
 
 TEST_F(Render, EmptyTerminal) {

@@ -1,0 +1,36 @@
+// What the terminal says of itself at start-up: the size of a character
+// cell in pixels (asked with ESC [ 16 t, answered ESC [ 6 ; height ; width
+// t) and whether it draws sixel graphics (the primary device attributes,
+// asked with ESC [ c, list 4). Nearly every terminal answers the second,
+// and answers come in the order asked, so the wait ends with its reply.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tvx {
+
+// The two queries, in the order they are sent.
+inline constexpr std::string_view kTerminalQueries = "\x1b[16t\x1b[c";
+
+struct CellPixels {
+    int width = 0, height = 0;  // 0: not known
+    bool known() const { return width > 0 && height > 0; }
+    friend bool operator==(const CellPixels&, const CellPixels&) = default;
+};
+
+struct TerminalReplies {
+    CellPixels cell;
+    bool attributes_seen = false;  // the device attributes reply came: no more to wait for
+    bool sixel = false;            // and it lists sixel graphics
+    std::string typed;             // what else came meanwhile: keys the user typed
+};
+
+// Reads the replies out of what the terminal has sent so far.
+TerminalReplies read_terminal_replies(std::string_view bytes);
+
+// Sends the queries on output_fd and reads input_fd (a terminal, briefly in
+// raw mode) until the device attributes reply or timeout_ms has passed.
+TerminalReplies ask_terminal(int input_fd, int output_fd, int timeout_ms);
+
+}  // namespace tvx

@@ -1,0 +1,131 @@
+// The program in a terminal that answers its queries, on a pseudo-terminal:
+// the P-P plot comes as one sixel image, centred, equal pixel for pixel to
+// the PNG the program saves of it; a terminal without sixel gets braille;
+// TOLVANEX_GRAPHICS forces either.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "support/fake_terminal.h"
+#include "support/png_pixels.h"
+#include "support/session_runner.h"
+#include "support/sixel_decoder.h"
+
+namespace tvx::testing {
+namespace {
+
+// From start-up to the P-P plot of the regret index fit: 30 observations,
+// a quadratic regret with target 10, the offered ER and VR, one iteration.
+// The steps are typed one after the other once the program waits: the
+// data description drops keys typed ahead of the variable's name.
+std::vector<std::string> keys_to_pp_plot() {
+    std::string data = "\r \r";  // the default name, a key, no listing
+    for (const char* value :
+         {"10.2", "9.8",  "10.5", "10.1", "9.6",  "10.3", "10.0", "9.9",  "10.7", "10.4",
+          "9.5",  "10.2", "10.1", "9.7",  "10.6", "10.0", "9.8",  "10.3", "10.2", "9.9",
+          "10.4", "10.1", "9.6",  "10.5", "10.0", "9.7",  "10.2", "10.3", "9.9",  "10.1"})
+        data += std::string(value) + "\r";
+    data += "q\r   ";  // the end of the history, the summary and the histogram
+    return {
+        "k\r\r \r\r",  // keyboard input, the default names, single values, no moving statistics
+        data,
+        "rs2y10\r ",  // QUADRATIC with target 10
+        "i\r\rn",     // the index fit with the offered ER and VR
+    };
+}
+
+// A session that saves the P-P plot as pp.pcx and pp.png, then ends by X.
+struct PlotSession {
+    PlotSession(FakeTerminalOptions options) : terminal(TOLVANEX_PROGRAM, dir.path(), options) {
+        terminal.settle();
+        for (const std::string& step : keys_to_pp_plot()) {
+            terminal.mark();
+            terminal.type(step);
+            terminal.settle();
+        }
+        plot_shown = terminal.wait_for("Expectancy") || terminal.wait_for("\x1bP");
+        terminal.settle();
+        plot_output = terminal.output();
+        terminal.type(" spp\r");  // the print prompt, S, the name
+        terminal.settle();
+        terminal.type(" rx");
+        status = terminal.wait_exit();
+    }
+    TempDir dir;
+    FakeTerminal terminal;
+    bool plot_shown = false;
+    std::string plot_output;  // all the program sent until the plot waited for its key
+    int status = -1;
+};
+
+int percent(int value) {
+    return (value * 100 + 127) / 255;
+}
+
+TEST(SixelTerminal, PpPlotIsOneImageEqualToItsPng) {
+    FakeTerminalOptions options;
+    options.lines = 30;
+    options.columns = 100;
+    options.cell_width = 10;
+    options.cell_height = 20;
+    PlotSession session(options);
+    ASSERT_TRUE(session.plot_shown);
+    EXPECT_EQ(session.status, 0);
+
+    std::vector<SixelPicture> pictures = sixel_pictures(session.plot_output);
+    ASSERT_FALSE(pictures.empty());
+    const SixelPicture& plot = pictures.back();
+    // 1000x600 pixels: factor 2 (factor 3 would need 600 rows and the last
+    // row free), 64 columns and 20 rows, centred
+    ASSERT_EQ(plot.width, 640);
+    ASSERT_EQ(plot.height, 400);
+    EXPECT_EQ(plot.row, 5);
+    EXPECT_EQ(plot.col, 18);
+    EXPECT_LT(plot.bytes, 32u * 1024) << "a full plot at factor 2";
+    RecordProperty("sixel_bytes_factor_2", static_cast<int>(plot.bytes));
+
+    PngPixels png = read_png(session.dir.path() / "pp.png");
+    ASSERT_EQ(png.width, 320);
+    ASSERT_EQ(png.height, 200);
+    for (int y = 0; y < 400; ++y) {
+        for (int x = 0; x < 640; ++x) {
+            Rgb rgb = png.at(x / 2, y / 2);
+            int reg = plot.at(x, y);
+            ASSERT_GE(reg, 0) << x << "," << y;
+            std::array<int, 3> wanted = {percent(rgb.r), percent(rgb.g), percent(rgb.b)};
+            ASSERT_EQ(plot.rgb[reg], wanted) << x << "," << y;
+        }
+    }
+}
+
+TEST(SixelTerminal, BrailleWhereTheTerminalHasNoSixelOrIsToldSo) {
+    struct Case {
+        const char* attributes;
+        const char* variable;
+        bool sixel;
+    };
+    const Case cases[] = {
+        {"\x1b[?1;2c", nullptr, false},  // as tmux answers
+        {"\x1b[?63;1;2;4;6c", "TOLVANEX_GRAPHICS=braille", false},
+        {"\x1b[?1;2c", "TOLVANEX_GRAPHICS=sixel", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.variable != nullptr ? c.variable : c.attributes);
+        FakeTerminalOptions options;
+        options.attributes = c.attributes;
+        if (c.variable != nullptr) options.environment.push_back(c.variable);
+        PlotSession session(options);
+        ASSERT_TRUE(session.plot_shown);
+        EXPECT_EQ(session.status, 0);
+        bool has_sixel = session.plot_output.find("\x1bP") != std::string::npos;
+        bool has_braille = session.plot_output.find("\xe2\xa0") != std::string::npos ||
+                           session.plot_output.find("\xe2\xa1") != std::string::npos;
+        EXPECT_EQ(has_sixel, c.sixel);
+        EXPECT_EQ(has_braille, !c.sixel);
+    }
+}
+
+}  // namespace
+}  // namespace tvx::testing

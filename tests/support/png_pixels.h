@@ -1,0 +1,38 @@
+// A PNG file read back as RGB pixels, for tests that compare pictures.
+#pragma once
+
+#include <png.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+#include "console/cga_colours.h"
+
+namespace tvx::testing {
+
+struct PngPixels {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> rgb;
+    Rgb at(int x, int y) const {
+        const std::uint8_t* p = rgb.data() + 3 * (static_cast<std::size_t>(y) * width + x);
+        return Rgb{p[0], p[1], p[2]};
+    }
+};
+
+inline PngPixels read_png(const std::filesystem::path& path) {
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    PngPixels pixels;
+    if (png_image_begin_read_from_file(&image, path.c_str()) == 0) return pixels;
+    image.format = PNG_FORMAT_RGB;
+    pixels.rgb.resize(PNG_IMAGE_SIZE(image));
+    if (png_image_finish_read(&image, nullptr, pixels.rgb.data(), 0, nullptr) == 0) return pixels;
+    pixels.width = static_cast<int>(image.width);
+    pixels.height = static_cast<int>(image.height);
+    return pixels;
+}
+
+}  // namespace tvx::testing
