@@ -10,7 +10,7 @@ class Machine;
 
 // The status of a session that ended as it should, but with a file it wrote
 // incomplete, missing or replaced (the reminders say which).
-inline constexpr int kFilesNotWholeStatus = 2;
+inline constexpr int kFilesNotWholeStatus = 3;
 
 struct ProgramResult {
     int status = 0;

@@ -23,7 +23,7 @@ wait_for "Observation 62 - Enter variable1 Value or Q:"
 keys q Enter
 through_summary
 keys x
-finish_program 2
+finish_program 3
 wait_for "REMINDER(S) :"
 wait_for "This file is INCOMPLETE: writing to it failed (File too large)."
 screen_has "It cannot replay all of the present session." || fail "replay still offered"
