@@ -10,8 +10,8 @@
 #include "console/machine.h"
 #include "console/screen_dump.h"
 #include "console/scripted_front_end.h"
-#include "support/page_readers.h"
 #include "screen/graphics_mode.h"
+#include "support/page_readers.h"
 #include "window_fixture.h"
 
 namespace tvx::testing {
