@@ -6,6 +6,7 @@
 #include <string>
 
 #include "console/console.h"
+#include "model/monitoring_data.h"
 #include "model/plot_state.h"
 #include "model/process_history.h"
 #include "model/regret_fit.h"
@@ -29,6 +30,7 @@ struct Session {
     RegretFit fit;
     std::unique_ptr<ScreenBuffers> screen_buffers;
     PlotState plot_state;
+    MonitoringData monitoring;
 
     // The closing reminders as written, for the real terminal to show again
     // once it has been restored.
