@@ -64,6 +64,8 @@ void create_keyboard_new_data(Session& session, TextWindow* window) {
         } else {
             windows.win_printf(window, 1, "\tCannot open default Keyboard file : tolvanex.new.\n");
         }
+        // The regret diagram comes next and would cover the news at once.
+        windows.read_key();
     }
     if (files.new_data_stream) files.new_data_created = true;
 }

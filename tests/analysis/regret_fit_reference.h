@@ -162,11 +162,14 @@ inline void expect_record(const std::string& line, const char* format,
             scan += *f;
         }
     }
-    double read[4] = {};
-    int numbers = std::sscanf(line.c_str(), scan.c_str(), &read[0], &read[1], &read[2], &read[3]);
+    // records hold at most five numbers (the per-observation listings)
+    double read[5] = {};
+    ASSERT_LE(units.size(), std::size(read)) << "too many numbers in " << format;
+    int numbers =
+        std::sscanf(line.c_str(), scan.c_str(), &read[0], &read[1], &read[2], &read[3], &read[4]);
     ASSERT_EQ(numbers, static_cast<int>(expected.size())) << "record: " << line;
     char printed[256];
-    std::snprintf(printed, sizeof printed, format, read[0], read[1], read[2], read[3]);
+    std::snprintf(printed, sizeof printed, format, read[0], read[1], read[2], read[3], read[4]);
     EXPECT_EQ(line, printed) << "record laid out unlike " << format;
     int i = 0;
     for (double value : expected) {
