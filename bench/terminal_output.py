@@ -10,7 +10,9 @@ The graphics page, at 80x25 and at 160x50: the bytes of the P-P plot that
 closes the regret index fit, drawn over the fit's text screen (a keyboard
 session of 30 observations, a quadratic regret, the default ER and VR), and
 of its print prompt, and the time an Epson dump from it takes until the
-text screen is back; and, on the CC-type test plot (the program
+text screen is back; the bytes of one new value on the monitoring plot of
+the same session (its echo, the regret line, the curve redrawn, the next
+prompt); and, on the CC-type test plot (the program
 bench/tolvanex-bench-cc-plot, built beside tolvanex), the plot drawn on a
 blank terminal, the value cursor shown (V), one step of it (Right arrow) and
 a step of 0.25 (Tab).
@@ -170,6 +172,44 @@ def pp_plot_run(program, term, locale, rows, columns):
     return results
 
 
+def monitoring_run(program, term, locale, rows, columns):
+    """The monitoring plot after the P-P plot's session: the bytes of one new
+    value typed (each character's echo), of Enter (the regret echo), of the
+    key that redraws the new-data curve, and of Esc (back to the prompt)."""
+    pid, fd, directory = start(program, term, locale, rows, columns)
+    results = {}
+    try:
+        read_until(fd, b"key now -->")
+        for text in ("k", "\r", "\r", " ", "\r", "\r", "\r", " ", "\r"):
+            keys(fd, text)
+        for value in OBSERVATIONS:
+            keys(fd, value + "\r")
+        keys(fd, "q\r")
+        for _ in range(4):
+            keys(fd, " ")
+        for text in ("r", "s", "2", "y", "10\r", " ", "i", "\r", "\r", "n", " ", "x", " "):
+            keys(fd, text)
+        keys(fd, "r", "X = eXit")
+        # M: raw history, keyboard input, the default file, the diagram, stair-steps
+        for text in ("m", "r", "k", "\r", " ", "\r"):
+            keys(fd, text)
+        keys(fd, " ", "Value")
+        echo = [len(keys(fd, c)) for c in "10.3"]
+        results["new value echo bytes"] = sum(echo)
+        results["regret echo (Enter) bytes"] = len(keys(fd, "\r", "Regret"))
+        results["curve update bytes"] = len(keys(fd, " ", "Monitoring"))
+        results["next prompt (Esc) bytes"] = len(keys(fd, "\x1b", "Value"))
+        results["one new value in all bytes"] = sum(results.values())
+        keys(fd, "q\r", "Listing")
+        keys(fd, "n")
+        keys(fd, " ")
+        os.write(fd, b"x")
+        read_until(fd, quiet=0.5)
+    finally:
+        results["exit status"] = finish(pid, fd, directory)
+    return results
+
+
 def cc_plot_run(program, term, locale, rows, columns):
     pid, fd, directory = start(program, term, locale, rows, columns)
     results = {}
@@ -213,6 +253,8 @@ def main():
         size = f"{columns}x{rows}"
         report(f"P-P plot, {setting}, {size}",
                [pp_plot_run(program, args.term, args.locale, rows, columns) for _ in range(args.runs)])
+        report(f"Monitoring plot, {setting}, {size}",
+               [monitoring_run(program, args.term, args.locale, rows, columns) for _ in range(args.runs)])
         if os.path.exists(cc_plot):
             report(f"CC test plot, {setting}, {size}",
                    [cc_plot_run(cc_plot, args.term, args.locale, rows, columns) for _ in range(args.runs)])
