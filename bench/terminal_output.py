@@ -137,23 +137,29 @@ def keys(fd, text, needle=None):
     return data
 
 
+def to_index_fit(fd):
+    """From start-up to the last answer of the regret index fit: the keyboard
+    session of OBSERVATIONS, a quadratic regret with target 10, the default
+    ER and VR; "n" then ends the fit in its P-P plot."""
+    read_until(fd, b"key now -->")
+    # set-up with the default names, the data description's defaults
+    for text in ("k", "\r", "\r", " ", "\r", "\r", "\r", " ", "\r"):
+        keys(fd, text)
+    for value in OBSERVATIONS:
+        keys(fd, value + "\r")
+    keys(fd, "q\r")
+    # through the summary and the histogram to the menu
+    for _ in range(4):
+        keys(fd, " ")
+    for text in ("r", "s", "2", "y", "10\r", " ", "i", "\r", "\r"):
+        keys(fd, text)
+
+
 def pp_plot_run(program, term, locale, rows, columns):
     pid, fd, directory = start(program, term, locale, rows, columns)
     results = {}
     try:
-        read_until(fd, b"key now -->")
-        # set-up with the default names, the data description's defaults
-        for text in ("k", "\r", "\r", " ", "\r", "\r", "\r", " ", "\r"):
-            keys(fd, text)
-        for value in OBSERVATIONS:
-            keys(fd, value + "\r")
-        keys(fd, "q\r")
-        # through the summary and the histogram to the menu
-        for _ in range(4):
-            keys(fd, " ")
-        # a quadratic regret with target 10, the index fit with the defaults
-        for text in ("r", "s", "2", "y", "10\r", " ", "i", "\r", "\r"):
-            keys(fd, text)
+        to_index_fit(fd)
         plot = keys(fd, "n", "Frequencies")
         results["P-P plot bytes"] = len(plot)
         results["P-P print prompt bytes"] = len(keys(fd, " ", "Screen"))
@@ -179,15 +185,9 @@ def monitoring_run(program, term, locale, rows, columns):
     pid, fd, directory = start(program, term, locale, rows, columns)
     results = {}
     try:
-        read_until(fd, b"key now -->")
-        for text in ("k", "\r", "\r", " ", "\r", "\r", "\r", " ", "\r"):
-            keys(fd, text)
-        for value in OBSERVATIONS:
-            keys(fd, value + "\r")
-        keys(fd, "q\r")
-        for _ in range(4):
-            keys(fd, " ")
-        for text in ("r", "s", "2", "y", "10\r", " ", "i", "\r", "\r", "n", " ", "x", " "):
+        to_index_fit(fd)
+        # the P-P plot left by a key that prints nothing, back to the menu
+        for text in ("n", " ", "x", " "):
             keys(fd, text)
         keys(fd, "r", "X = eXit")
         # M: raw history, keyboard input, the default file, the diagram, stair-steps

@@ -13,31 +13,10 @@ magenta_dots() {
     tmux_ capture-pane -p -e -t tvx | grep -oP "(?<=\e\[38;5;127m)$dots+" | tr -d '\n' | wc -m
 }
 
-to_menu() {
-    local _
-    for _ in 1 2 3 4 5 6; do
-        screen_has "Press R D C M or X -->" && break
-        keys Space
-        sleep 0.3
-    done
-    wait_for "Press R D C M or X -->"
-}
-
 # fit_quadratic: a quadratic regret about 10 and the index fit with the
 # offered ER and VR, back to the Process Capability MENU.
 fit_quadratic() {
-    keys r
-    wait_for "REGRET Analysis MENU"
-    keys s
-    wait_for "QUADRATIC"
-    keys 2
-    wait_for "Do you wish to continue with this choice? [Y|n] :"
-    keys y
-    wait_for "TARGET"
-    keys 10 Enter
-    wait_for "Press a Key to Continue..."
-    keys Space
-    wait_for "REGRET Analysis MENU"
+    specify_quadratic_regret
     keys i
     wait_for "Enter Objective Expected Regret, ER ["
     keys Enter
@@ -81,7 +60,7 @@ to_plot() {
 # Keyboard monitoring, killed while it waits for the third value.
 start_program 80 25
 enter_history "${history_values[@]}"
-to_menu
+summary_to_menu
 fit_quadratic
 to_plot k
 wait_for "New Value  1 for variable1 ="
@@ -137,7 +116,7 @@ keys Space
 wait_for "List Historical Data in Output File? [N|y] :"
 keys Enter
 wait_for "Number of Historical Observations = 12"
-to_menu
+summary_to_menu
 fit_quadratic
 to_plot b
 wait_for "Regret  1 =   0.09  Index =   0.09"

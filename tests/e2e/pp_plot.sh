@@ -16,25 +16,8 @@ screen_with_attributes() { tmux_ capture-pane -p -e -t tvx; }
 reach_pp_plot() {
     enter_history 10.2 9.8 10.5 10.1 9.6 10.3 10.0 9.9 10.7 10.4 9.5 10.2 10.1 9.7 10.6 \
         10.0 9.8 10.3 10.2 9.9 10.4 10.1 9.6 10.5 10.0 9.7 10.2 10.3 9.9 10.1
-    local _
-    for _ in 1 2 3 4 5 6 7 8; do
-        screen_has "Press R D C M or X -->" && break
-        keys Space
-        sleep 0.3
-    done
-    wait_for "Press R D C M or X -->"
-    keys r
-    wait_for "REGRET Analysis MENU"
-    keys s
-    wait_for "QUADRATIC"
-    keys 2
-    wait_for "Do you wish to continue with this choice? [Y|n] :"
-    keys y
-    wait_for "TARGET"
-    keys 10 Enter
-    wait_for "Press a Key to Continue..."
-    keys Space
-    wait_for "REGRET Analysis MENU"
+    summary_to_menu
+    specify_quadratic_regret
     plot_again
 }
 

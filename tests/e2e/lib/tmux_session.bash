@@ -150,3 +150,32 @@ enter_history() {
     keys q Enter
     wait_for "Press a Key to Display Summary Statistics..."
 }
+
+# summary_to_menu: a key a screen through the summary and the histogram,
+# until the Process Capability MENU asks for its choice.
+summary_to_menu() {
+    local _
+    for _ in 1 2 3 4 5 6 7 8; do
+        screen_has "Press R D C M or X -->" && break
+        keys Space
+        sleep 0.3
+    done
+    wait_for "Press R D C M or X -->"
+}
+
+# specify_quadratic_regret: from the Process Capability MENU, R and then a
+# quadratic regret with target 10 through S; ends in the REGRET Analysis MENU.
+specify_quadratic_regret() {
+    keys r
+    wait_for "REGRET Analysis MENU"
+    keys s
+    wait_for "QUADRATIC"
+    keys 2
+    wait_for "Do you wish to continue with this choice? [Y|n] :"
+    keys y
+    wait_for "TARGET"
+    keys 10 Enter
+    wait_for "Press a Key to Continue..."
+    keys Space
+    wait_for "REGRET Analysis MENU"
+}
