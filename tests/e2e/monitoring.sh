@@ -17,14 +17,7 @@ magenta_dots() {
 # offered ER and VR, back to the Process Capability MENU.
 fit_quadratic() {
     specify_quadratic_regret
-    keys i
-    wait_for "Enter Objective Expected Regret, ER ["
-    keys Enter
-    wait_for "Enter Objective Variance, VR ["
-    keys Enter
-    wait_for "Want to change ER and VR to reduce Lack-of-Fit? [Y|n] :"
-    keys n
-    wait_for "Frequencies"
+    index_fit_to_pp_plot
     keys Space
     wait_for "S or E G O L"
     keys x

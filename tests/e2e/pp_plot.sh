@@ -18,7 +18,7 @@ reach_pp_plot() {
         10.0 9.8 10.3 10.2 9.9 10.4 10.1 9.6 10.5 10.0 9.7 10.2 10.3 9.9 10.1
     summary_to_menu
     specify_quadratic_regret
-    plot_again
+    index_fit_to_pp_plot
 }
 
 # check_pp_plot MIN_EDGE: frame, curves and labels on the screen, the top
@@ -80,19 +80,6 @@ leave_plot() {
     return 0
 }
 
-# plot_again: I from the REGRET Analysis MENU, the offered ER and VR, one
-# iteration, to the plot.
-plot_again() {
-    keys i
-    wait_for "Enter Objective Expected Regret, ER ["
-    keys Enter
-    wait_for "Enter Objective Variance, VR ["
-    keys Enter
-    wait_for "Want to change ER and VR to reduce Lack-of-Fit? [Y|n] :"
-    keys n
-    wait_for "Frequencies"
-}
-
 # 80x25: the plot, an Epson dump into the printer file, the plot again and
 # out of it by a key that prints nothing.
 start_program 80 25
@@ -120,7 +107,7 @@ wait_for "End of Regret and Equivalent Nonconformance Calculations..." 20
 [[ $(stat -c %s "$work_dir/tolvanex.prn") -ge $((50 * 1786)) ]] || fail "no Epson dump in tolvanex.prn"
 keys Space
 wait_for "REGRET Analysis MENU"
-plot_again
+index_fit_to_pp_plot
 check_pp_plot 30
 leave_plot
 keys r
@@ -146,7 +133,7 @@ wait_for "End of Regret and Equivalent Nonconformance Calculations..."
 [[ -s $work_dir/pp1.pcx && -s $work_dir/pp1.png ]] || fail "no pp1.pcx and pp1.png"
 keys Space
 wait_for "REGRET Analysis MENU"
-plot_again
+index_fit_to_pp_plot
 check_pp_plot 70
 leave_plot
 keys r

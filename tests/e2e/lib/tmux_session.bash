@@ -179,3 +179,16 @@ specify_quadratic_regret() {
     keys Space
     wait_for "REGRET Analysis MENU"
 }
+
+# index_fit_to_pp_plot: I from the REGRET Analysis MENU, the offered ER and
+# VR, one iteration, to the P-P plot.
+index_fit_to_pp_plot() {
+    keys i
+    wait_for "Enter Objective Expected Regret, ER ["
+    keys Enter
+    wait_for "Enter Objective Variance, VR ["
+    keys Enter
+    wait_for "Want to change ER and VR to reduce Lack-of-Fit? [Y|n] :"
+    keys n
+    wait_for "Frequencies"
+}
