@@ -289,5 +289,18 @@ TEST(MonitoringPlot, HelpAndTheValueCursorBetweenValues) {
     EXPECT_EQ(m.pixel(loop, 50, 125), kPlotWhite);
 }
 
+// S S and S L between values save and print the plot with the new curve.
+TEST(MonitoringPlot, SavesAndPrintsTheCurrentCurve) {
+    MonitoringRig m("10.5{Enter}{Space}ssmon1{Enter}sl{Esc}q{Enter}");
+    m.keyboard();
+    m.run();
+    const std::size_t loop = 6;
+    ASSERT_GT(m.waits.size(), loop);
+    EXPECT_EQ(m.pixel(loop, 25, 250), kPlotMagenta);
+    EXPECT_EQ(testing::pcx_pixels(m.rig.dir.read("mon1.pcx")),
+              testing::page_pixels(m.waits[loop].page));
+    EXPECT_FALSE(m.rig.printed.empty());
+}
+
 }  // namespace
 }  // namespace tvx
