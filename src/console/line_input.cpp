@@ -1,5 +1,6 @@
 #include "console/line_input.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -79,7 +80,61 @@ class Echo {
         }
     }
 
+    // A key the filter refuses: the bell (7). In a window it is one of the
+    // control characters that output skips, so only the plain screen sounds it.
+    void refused() { text("\a"); }
+
+    // A character past the answer's limit: the speaker's bell through the
+    // teletype, in a window too, so that a user who types on does not take
+    // the keys for accepted.
+    void full() { console_.machine.teletype(kBell); }
+
   private:
+    static constexpr std::uint8_t kBell = 7;
+    Console& console_;
+    TextWindow* window_;
+};
+
+// The text cursor, shown at the insertion point while a line is edited in
+// text mode, and hidden again when the line is done, so that menus, key
+// waits and plots show none. A one-key answer (a menu choice, [Y|n]) is a
+// key wait: it shows none either.
+class EditCursor {
+  public:
+    EditCursor(Console& console, TextWindow* window) : console_(console), window_(window) {}
+    ~EditCursor() { console_.windows.hide_cursor(); }
+    EditCursor(const EditCursor&) = delete;
+    EditCursor& operator=(const EditCursor&) = delete;
+
+    // Before each key: window output puts the hardware cursor back where it
+    // found it, so it is brought to the window's insertion point each time.
+    void show() {
+        Machine& machine = console_.machine;
+        if (machine.graphics_mode()) return;  // a graphics mode has no text cursor
+        if (window_ != nullptr) place_in_window(machine, *window_);
+        console_.windows.set_cursor_shape(0, kUnderlineStart, kUnderlineEnd);
+    }
+
+  private:
+    // The two bottom scan lines of a colour adapter's 8-line cell.
+    static constexpr int kUnderlineStart = 6;
+    static constexpr int kUnderlineEnd = 7;
+
+    // Where the next character will stand: past the right edge it starts the
+    // next row, and past the last row the interior scrolls up first.
+    static void place_in_window(Machine& machine, const TextWindow& window) {
+        int row = std::max<int>(window.cur_row, 0), col = std::max<int>(window.cur_col, 0);
+        if (col >= window.interior_cols()) {
+            ++row;
+            col = 0;
+        }
+        if (row >= window.interior_rows()) {
+            row = window.interior_rows() - 1;
+            col = 0;
+        }
+        machine.set_cursor(window.first_row() + row, window.first_col() + col);
+    }
+
     Console& console_;
     TextWindow* window_;
 };
@@ -95,10 +150,17 @@ char* edit_line(Console& console, TextWindow* window, char* buffer, int kind, co
         max = kPlainScreenLimit;
     }
     if (max > kLongestAnswer) max = kLongestAnswer;
-    Echo echo(console, window);
     buffer[0] = '\0';
+    if (max <= 0) return buffer;
+    // A one-key answer ends at its key. A longer one ends only at Enter or
+    // Esc: were it to end by itself at its limit, the key that the user
+    // presses to end it would answer the next prompt.
+    bool one_key = max == 1;
+    Echo echo(console, window);
+    EditCursor cursor(console, window);
     int count = 0;
-    while (count < max) {
+    for (;;) {
+        if (!one_key) cursor.show();
         int c = editor_character(console.windows.read_key());
         if (c == kEnter || c == kEsc) {
             echo.text("\r\n");
@@ -119,15 +181,18 @@ char* edit_line(Console& console, TextWindow* window, char* buffer, int kind, co
         }
         if (c < 32) continue;
         if (!accepted(kind, allowed, c)) {
-            // the bell (7): in a window it is one of the control characters
-            // that output skips, so only the plain screen sounds it
-            echo.text("\a");
+            echo.refused();
+            continue;
+        }
+        if (count >= max) {
+            echo.full();
             continue;
         }
         if (kind == kEditCapitals && c >= 'a' && c <= 'z') c -= 'a' - 'A';
         buffer[count++] = static_cast<char>(c);
         buffer[count] = '\0';
         echo.typed(static_cast<char>(c));
+        if (one_key) break;
     }
     return buffer;
 }

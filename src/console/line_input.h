@@ -20,8 +20,12 @@ enum EditKind : int {
 inline constexpr int kPlainScreenLimit = 41;
 
 // Reads one edited line into buffer (NUL-terminated) and returns it. A null
-// window edits on the plain screen through the standard output. At most 255
-// characters are taken, what the answer buffer holds besides its NUL.
+// window edits on the plain screen through the standard output. An answer of
+// one character (max 1) ends at its key; a longer one ends at Enter or Esc,
+// and characters past max are refused with the bell. At most 255 characters
+// are taken, what the answer buffer holds besides its NUL. While a longer
+// answer is edited in text mode the cursor shows where the next character
+// goes; it is hidden when the answer is done.
 char* edit_line(Console& console, TextWindow* window, char* buffer, int kind, const char* allowed,
                 int max);
 

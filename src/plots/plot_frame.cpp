@@ -70,9 +70,4 @@ void pp_plot_frame(PlotScreen& plot) {
     draw_line(graphics, 0, 0, 1000, 1000, kPlotMagenta);
 }
 
-void discard_pending_keys(Machine& machine) {
-    while (machine.key_available())
-        machine.wait_key();
-}
-
 }  // namespace tvx

@@ -32,7 +32,4 @@ void cc_plot_frame(PlotScreen& plot);
 // the diagonal; text columns 26 and up are left for the labels.
 void pp_plot_frame(PlotScreen& plot);
 
-// Discards every keystroke waiting, as reading them one by one would.
-void discard_pending_keys(Machine& machine);
-
 }  // namespace tvx

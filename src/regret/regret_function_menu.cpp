@@ -18,10 +18,13 @@ constexpr const char* kMenuLines[] = {
     "\n\n Choice --> ",
 };
 
-// The menu is shown again in the same window, below what it already shows;
-// the window comes to the top first, since only the top window takes text.
+// The menu is shown again in the same window, cleared first so that it
+// looks as it did the first time (its lines written over the last showing
+// and the choice typed there would garble it); the window comes to the top
+// first, since only the top window takes text.
 void show_menu(WindowLayer& windows, TextWindow* menu) {
     windows.win_activate(menu);
+    windows.win_clear(menu);
     for (const char* line : kMenuLines)
         windows.win_printf(menu, 1, "%s", line);
 }

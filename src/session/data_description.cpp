@@ -5,6 +5,7 @@
 #include "console/answer_scan.h"
 #include "console/line_input.h"
 #include "console/session_exit.h"
+#include "console/type_ahead.h"
 #include "console/window_layer.h"
 #include "model/moving_statistics.h"
 #include "session/session_flow.h"
@@ -172,7 +173,7 @@ void data_description(Session& session) {
         if (history.moving_option == kEwma || history.moving_option == kDeviationsFromEwma)
             ask_ewma_weight(session);
         if (history.moving_option > 0) ask_startup_value(session);
-        session.machine.discard_keys();
+        discard_pending_keys(session.machine);
     }
 
     ask_variable_names(session);

@@ -3,6 +3,7 @@
 // history file (keyboard mode) and, on request, listed in the output file,
 // until Q or a full history.
 #include "console/answer_scan.h"
+#include "console/history_lines.h"
 #include "console/line_input.h"
 #include "console/window_layer.h"
 #include "model/moving_statistics.h"
@@ -214,6 +215,14 @@ bool DataEntry::enter_observation() {
 
 void DataEntry::finish() {
     TextWindow* main = console_.main_window;
+    // A full history leaves the rest of a batch file unread: say so.
+    long left =
+        history_.obs_count == MAX_OBSERVATIONS ? observation_lines_left(console_.input.file) : 0;
+    if (left > 0)
+        windows_.win_printf(main, 1,
+                            "\n\n\tHistory Full...only the first %d Observations were taken;"
+                            "\n\t%ld more in %s were left out.\n",
+                            MAX_OBSERVATIONS, left, console_.files.history_name.c_str());
     windows_.win_printf(main, 1, "\n\n\tNumber of Historical Observations = %2d\n",
                         history_.obs_count);
     file_printf(console_.files.output_stream, "%d        ...Number of Historical Observations\n",

@@ -1,5 +1,6 @@
 #include "session/history_choice.h"
 
+#include "console/file_names.h"
 #include "console/file_picker.h"
 
 namespace tvx {
@@ -9,6 +10,10 @@ HistoryChoice choose_history_file(Session& session) {
     choice.base = "HST";
     pick_history_file(session.console, choice.base, choice.file_name);
     return choice;
+}
+
+std::string HistoryChoice::own_base() const {
+    return file_name.empty() ? base : cut_to_base(file_name);
 }
 
 }  // namespace tvx

@@ -16,6 +16,10 @@ struct HistoryChoice {
 
     // Esc, told from a picked file that happens to be called ESCKEY.HST.
     bool escaped() const { return file_name.empty() && base == "ESCKEY"; }
+    // The base that the session's other files take: the picked file's own,
+    // in its own case (run1.hst gives run1, since case tells files apart
+    // here), or base when nothing was picked ("notfound").
+    std::string own_base() const;
 };
 
 HistoryChoice choose_history_file(Session& session);

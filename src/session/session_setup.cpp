@@ -52,9 +52,9 @@ std::string pick_batch_file(Session& session) {
         files.history_name = kDefaultBase;
         return "";
     }
-    files.history_name = choice.base;
-    files.output_base = choice.base;
-    files.new_data_base = choice.base;
+    files.history_name = choice.own_base();
+    files.output_base = choice.own_base();
+    files.new_data_base = choice.own_base();
     return choice.file_name;
 }
 

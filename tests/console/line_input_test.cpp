@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "console/scripted_front_end.h"
@@ -61,14 +62,18 @@ struct EditCase {
     int max;
     const char* answer;
     std::size_t keys_left;  // keys the editor did not take
+    std::size_t tones = 0;  // keys refused past the limit (the filter's are silent here)
 };
 
 TEST_F(LineInputTest, EditedLines) {
     const std::vector<EditCase> cases = {
-        {"1{Enter}", kEditFromSet, "12", 1, "1", 1},        // the limit ends the input at once
-        {"{Enter}", kEditFromSet, "12", 1, "", 0},          // Enter alone: empty
-        {"x3{Enter}", kEditFromSet, "12", 1, "", 0},        // rejected keys are not counted
-        {"abcd", kEditPrintable, nullptr, 3, "abc", 1},     // no typing past the limit
+        {"1{Enter}", kEditFromSet, "12", 1, "1", 1},  // a one-key answer ends at its key
+        {"{Enter}", kEditFromSet, "12", 1, "", 0},    // Enter alone: empty
+        {"x3{Enter}", kEditFromSet, "12", 1, "", 0},  // rejected keys are not counted
+        // a longer answer refuses keys past its limit and ends at Enter only
+        {"abcd{Enter}", kEditPrintable, nullptr, 3, "abc", 0, 1},
+        {"99999999{Enter}", kEditFromSet, "qQuit-.0123456789", 8, "99999999", 0},
+        {"abcde{Backspace}f{Esc}", kEditPrintable, nullptr, 3, "abf", 0, 2},
         {"12{Esc}", kEditPrintable, nullptr, 10, "12", 0},  // Esc keeps what was typed
         {"ab{Backspace}c{Enter}", kEditPrintable, nullptr, 10, "ac", 0},
         {"{Backspace}{Backspace}x{Enter}", kEditPrintable, nullptr, 10, "x", 0},
@@ -94,7 +99,7 @@ TEST_F(LineInputTest, EditedLines) {
         EXPECT_EQ(answer, console.answer_buffer);
         EXPECT_STREQ(answer, c.answer);
         EXPECT_EQ(script.remaining(), c.keys_left);
-        EXPECT_TRUE(script.tones().empty());  // rejections are silent in a window
+        EXPECT_EQ(script.tones().size(), c.tones);
         console.windows.win_clear(window);
     }
 }
@@ -117,7 +122,7 @@ TEST_F(LineInputTest, EchoInAWindowEndsWithAnEnterOnTheNextRow) {
     EXPECT_EQ(window->cur_col, 0);
 }
 
-TEST_F(LineInputTest, ReachingTheLimitLeavesTheCursorOnTheSameLine) {
+TEST_F(LineInputTest, AOneKeyAnswerLeavesTheCursorOnTheSameLine) {
     console.windows.win_printf(window, 1, "[1|2] ");
     type("2");
     edit(kEditFromSet, "12", 1, window);
@@ -125,6 +130,56 @@ TEST_F(LineInputTest, ReachingTheLimitLeavesTheCursorOnTheSameLine) {
     EXPECT_EQ(window->cur_col, 7);
     console.windows.win_printf(window, 1, " taken");
     EXPECT_EQ(interior_row(machine, *window, 0), "[1|2] 2 taken");
+}
+
+// Where the text cursor stands at each key wait of an edited line, and
+// whether it shows: at the insertion point while a line is edited, nowhere
+// for a one-key answer, and hidden once the line is done.
+TEST_F(LineInputTest, TheCursorShowsWhereTheNextCharacterGoes) {
+    using Seen = std::tuple<int, int, bool>;  // row, column, shown
+    struct Case {
+        const char* label;
+        std::string prompt;
+        const char* keys;
+        int max;
+        std::vector<Seen> seen;
+    };
+    // the window's interior starts at row 3, column 3 and is 50 columns wide
+    const Case cases[] = {
+        {"typing and erasing",
+         "Name: ",
+         "ab{Backspace}{Enter}",
+         10,
+         {{3, 9, true}, {3, 10, true}, {3, 11, true}, {3, 10, true}}},
+        {"a prompt that fills its row: the answer starts the next one",
+         std::string(50, '-'),
+         "x{Enter}",
+         10,
+         {{4, 3, true}, {4, 4, true}}},
+        {"a one-key answer is a key wait", "[Y|n] ", "y", 1, {{-1, -1, false}}},
+        // a line end on the last row: the interior scrolls before the answer shows
+        {"a prompt that ends below the last row",
+         std::string(10, '\n'),
+         "1{Enter}",
+         10,
+         {{12, 3, true}, {12, 4, true}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        console.windows.win_clear(window);
+        console.windows.hide_cursor();
+        console.windows.win_printf(window, 1, "%s", c.prompt.c_str());
+        ScriptedFrontEnd script(c.keys);
+        std::vector<Seen> seen;
+        script.on_key_wait([&](const Machine& m) {
+            seen.push_back(m.cursor_visible() ? Seen{m.cursor_row(), m.cursor_col(), true}
+                                              : Seen{-1, -1, false});
+        });
+        machine.attach(&script);
+        edit(kEditPrintable, nullptr, c.max, window);
+        EXPECT_EQ(seen, c.seen);
+        EXPECT_FALSE(machine.cursor_visible());
+    }
 }
 
 TEST_F(LineInputTest, EditingBringsItsWindowToTheTop) {
@@ -139,12 +194,13 @@ TEST_F(LineInputTest, EditingBringsItsWindowToTheTop) {
 TEST_F(LineInputTest, PlainScreenEchoesThroughTheStandardOutputUpTo41Characters) {
     console.windows.win_close(window);
     machine.set_cursor(10, 5);
-    type(std::string(50, 'a'));
+    type(std::string(50, 'a') + "{Enter}");
     char* answer = edit(kEditPrintable, nullptr, 60, nullptr);
     EXPECT_EQ(std::strlen(answer), 41u);
-    EXPECT_EQ(keys.remaining(), 9u);
+    EXPECT_EQ(keys.tones().size(), 9u);  // the keys past the limit, refused
     EXPECT_EQ(row_text(machine, 10, 5, 46), std::string(41, 'a') + " ");
-    EXPECT_EQ(machine.cursor_col(), 46);
+    EXPECT_EQ(machine.cursor_row(), 11);
+    EXPECT_EQ(machine.cursor_col(), 0);
 }
 
 TEST_F(LineInputTest, PlainScreenSoundsTheBellForARejectedKey) {
@@ -159,10 +215,10 @@ TEST_F(LineInputTest, PlainScreenSoundsTheBellForARejectedKey) {
 }
 
 TEST_F(LineInputTest, KeyboardAnswersAreLimitedToTheAnswerBuffer) {
-    type(std::string(260, '5'));
+    type(std::string(260, '5') + "{Enter}");
     char* answer = read_answer(console, window, console.answer_buffer, kEditReal, nullptr, 1000);
     EXPECT_EQ(std::strlen(answer), 255u);
-    EXPECT_EQ(keys.remaining(), 5u);
+    EXPECT_EQ(keys.tones().size(), 5u);
 }
 
 TEST_F(LineInputTest, FileAnswersAreWholeLinesAndTheLastOneStaysAtTheEnd) {

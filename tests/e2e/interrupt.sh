@@ -1,6 +1,6 @@
 # Ctrl-C and SIGINT bring up the interrupt dialogue: any other key goes on
-# (Ctrl-C itself is ignored while the dialogue is up), Esc ends the program
-# with status 1 and the terminal restored.
+# (Ctrl-C itself is ignored while the dialogue is up) and leaves the screen
+# as it was, Esc ends the program with status 1 and the terminal restored.
 source "$(dirname "$0")/lib/tmux_session.bash" "$1"
 
 dialogue="...ESC = Quit; Other Key = Continue..."
@@ -15,6 +15,32 @@ sleep 0.3
 screen_has "Try Again" && fail "a key of the dialogue reached the mode prompt"
 keys k    # the mode prompt takes keys again
 wait_for "Keyboard Input of Process History Selected..."
+
+# Ctrl-C in the middle of an answer near the bottom, where the dialogue's
+# lines scroll the whole screen: going on brings back every cell.
+keys Enter Enter Space
+wait_for "Does data consist of Single Values or Pairs (1 or 2) :"
+keys Enter Enter
+wait_for "What is the NAME of Variable ONE ? [variable1] :"  # type-ahead is dropped before it
+keys Enter Space
+wait_for "List Historical Data in Output File? [N|y] :"
+keys Enter
+for n in 1 2 3 4 5 6 7 8 9 10 11; do
+    wait_for "Observation $(printf '%2d' "$n") - Enter variable1 Value or Q:"
+    keys "$n" Enter
+done
+wait_for "Observation 12 - Enter variable1 Value or Q:"
+keys 4
+wait_for "Observation 12 - Enter variable1 Value or Q: 4"
+before=$(screen)
+keys C-c
+wait_for "$dialogue"
+keys x
+sleep 0.3
+[[ $(screen) == "$before" ]] || fail "the screen after the dialogue differs from the one before"
+keys 2 Enter
+wait_for "Observation 13 - Enter variable1 Value or Q:"
+grep -qx " 42.00" "$work_dir/tolvanex.hst" || fail "the answer typed across the dialogue: $(tail -2 "$work_dir/tolvanex.hst")"
 
 kill -INT "$(program_pid)"
 wait_for "$dialogue"

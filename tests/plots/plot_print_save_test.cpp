@@ -13,7 +13,7 @@ using testing::cells_text;
 using testing::SessionRig;
 
 TEST(PlotKeyLoop, SaveAsksOnRowOneAndWritesThePlotWithItsTitle) {
-    SessionRig rig("SSmy.plot{Enter}SSabcdefghiSS{Enter}{Esc}");
+    SessionRig rig("SSmy.plot{Enter}SSabcdefghijk{Enter}SS{Enter}{Esc}");
     testing::run_test_cc_plot(rig.session);
     // the prompt over the title, the answer echoed behind it
     const testing::Page& typing = rig.shots[4].page;  // S S m y, waiting for "."
@@ -22,7 +22,9 @@ TEST(PlotKeyLoop, SaveAsksOnRowOneAndWritesThePlotWithItsTitle) {
     EXPECT_EQ(cells_text(typing, 15, 1, 24, kPlotMagenta), std::string(24, ' '));
 
     ASSERT_TRUE(rig.dir.exists("my.pcx"));
-    // the ninth letter ends the answer by itself; Enter alone then keeps the name
+    // letters past the ninth are refused with the bell, Enter ends the
+    // answer; Enter alone then keeps the name
+    EXPECT_EQ(rig.tones().size(), 2u);
     ASSERT_TRUE(rig.dir.exists("abcdefgh.pcx"));
     EXPECT_EQ(rig.session.plot_state.plot_file_base, "abcdefgh");
     EXPECT_EQ(rig.dir.read("abcdefgh.pcx"), rig.dir.read("my.pcx"));

@@ -106,12 +106,14 @@ TEST(RegretDialogue, EveryKindRecordsItsAnswersAndReplaysThem) {
     }
 }
 
+// The menu shown again after a declined choice looks as it did the first time.
 TEST(RegretDialogue, MenuWindowAndPrompts) {
-    SessionRig rig("7y1{Enter}2{Enter}");
-    std::vector<std::string> menu_rows;
+    SessionRig rig("7n7y1{Enter}2{Enter}");
+    std::vector<std::vector<std::string>> showings;  // the menu rows at its two key waits
     rig.scripted.front_end.on_key_wait([&](const Machine& machine) {
-        if (menu_rows.empty()) {
-            for (int row = 5; row < 20; ++row)
+        if (rig.screens.size() == 0 || rig.screens.size() == 2) {
+            std::vector<std::string>& menu_rows = showings.emplace_back();
+            for (int row = 5; row < 21; ++row)
                 menu_rows.push_back(cells_text(machine, row, 51, 25));
             EXPECT_EQ(machine.cell(4, 50).ch, 218);  // the single-line frame's corners
             EXPECT_EQ(machine.cell(21, 76).ch, 217);
@@ -128,10 +130,14 @@ TEST(RegretDialogue, MenuWindowAndPrompts) {
         " 5...BILINEAR            ", " 6...END-POINT QUADRATIC ", " 7...LOGISTIC            ",
         " 8...INVERTED NORMAL     ", " 9...RANGEMAX            ", " 0...NONCONFORM/EXPTANCY ",
         " A...Abandon/Quit        ", "                         ", " Choice -->              ",
+        "                         ",
     };
-    ASSERT_EQ(menu_rows.size(), std::size(expected));
-    for (std::size_t i = 0; i < menu_rows.size(); ++i)
-        EXPECT_EQ(menu_rows[i], expected[i]) << i;
+    ASSERT_EQ(showings.size(), 2u);
+    for (const std::vector<std::string>& menu_rows : showings) {
+        ASSERT_EQ(menu_rows.size(), std::size(expected));
+        for (std::size_t i = 0; i < menu_rows.size(); ++i)
+            EXPECT_EQ(menu_rows[i], expected[i]) << i;
+    }
     const Machine& machine = rig.scripted.machine;
 
     EXPECT_TRUE(rig.some_screen_shows("Bounded Maximum Regret: ...as deviation from target"));

@@ -1,5 +1,7 @@
 // Data entry: hand-edited history files, unreadable values, the quit text,
-// the full history, and records that survive a killed session.
+// the full history and a file beyond it, answers at their length limit, keys
+// typed ahead of the variable name, and records that survive a killed
+// session.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -73,7 +75,7 @@ TEST(DataEntry, HandEditedHistoryFiles) {
         Transcript t = play(dir.path(),
                             batch_start(std::string(c.typed) + " ") + "y" + kThroughSummaryAndExit);
         ASSERT_FALSE(t.run.script_ran_out) << t.run.failure;
-        std::string output = dir.read("EDITED.out");
+        std::string output = dir.read("edited.out");
         EXPECT_NE(output.find(c.listing), std::string::npos) << output.substr(0, 400);
         EXPECT_NE(
             output.find(std::to_string(c.count) + "        ...Number of Historical Observations\n"),
@@ -134,6 +136,114 @@ TEST(DataEntry, TheTwelveHundredthObservationEndsEntry) {
               std::string::npos);
     std::string history = dir.read("tolvanex.hst");
     EXPECT_EQ(history.substr(history.size() - 7), "  1.00\n");  // no quit line
+}
+
+// A history file longer than the history: the first 1200 observations are
+// taken, the user is told how many more the file held, and the output file
+// is the one that a file of just those observations gives.
+TEST(DataEntry, AHistoryFileBeyondTheFullHistory) {
+    struct Case {
+        const char* label;
+        const char* typed;  // the moving statistics answers
+        int taken_lines;    // the lines that make the 1200 observations
+        std::string rest;   // what the longer file holds after them
+        const char* message;
+    };
+    const Case cases[] = {
+        {"1300 lines", "0", 1200, repeated("2.5\n", 100) + "q",
+         "100 more in edited.hst were left out."},
+        {"blank lines are no observations", "0", 1200, "2.5\n  \n\n2.5\n",
+         "2 more in edited.hst were left out."},
+        // the first line is consumed as the start-up value
+        {"first differences", "1{Enter}", 1201, "2.5\n2.5\nq",
+         "2 more in edited.hst were left out."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        TempDir exact, longer;
+        std::string taken = "1\nv\n" + repeated("1.5\n", c.taken_lines);
+        exact.write("edited.hst", taken + "q");
+        longer.write("edited.hst", taken + c.rest);
+        std::string script = batch_start(std::string(c.typed) + " ") + "y" + kThroughSummaryAndExit;
+        Transcript full = play(exact.path(), script);
+        Transcript t = play(longer.path(), script);
+        ASSERT_FALSE(t.run.script_ran_out) << t.run.failure;
+        EXPECT_TRUE(t.showed("History Full...only the first 1200 Observations were taken;"));
+        EXPECT_TRUE(t.showed(c.message)) << t.screen_with("History Full");
+        EXPECT_FALSE(full.showed("History Full"));
+        std::string output = longer.read("edited.out");
+        EXPECT_NE(output.find("1200        ...Number of Historical Observations"),
+                  std::string::npos);
+        EXPECT_TRUE(output == exact.read("edited.out"));  // the files are long: no diff
+    }
+}
+
+// Answers of more than one key end at Enter only, so that the Enter that
+// follows an answer of full length never answers the next prompt.
+TEST(DataEntry, AnswersAtTheirLengthLimitWaitForEnter) {
+    TempDir dir;
+    Transcript t = play(dir.path(), keyboard_start("", "10abcdefghijkl{Enter} ") +
+                                        "{Enter}12345678{Enter}123456789{Enter}q{Enter}" +
+                                        kThroughSummaryAndExit);
+    ASSERT_FALSE(t.run.script_ran_out) << t.run.failure;
+    EXPECT_FALSE(t.showed("Enter an actual value...0 assumed."));
+    EXPECT_EQ(dir.read("tolvanex.hst"),
+              "1        ...Number of Data Values per Observation\n"
+              "abcdefghi ...Name of Variable Number ONE\n"
+              "12345678.00\n12345678.00\nq");
+}
+
+// A keyboard on which the user typed ahead: the keys wait in the terminal,
+// which hands them over one at each key wait, or all at once when the
+// program polls the keyboard.
+class TypedAhead : public ScriptedFrontEnd {
+  public:
+    using ScriptedFrontEnd::ScriptedFrontEnd;
+    void wait_for_input(Machine& machine) override {
+        if (ready.empty()) return ScriptedFrontEnd::wait_for_input(machine);
+        machine.push_key(key_of(ready.front()));
+        ready.erase(0, 1);
+    }
+    void poll_input(Machine& machine) override {
+        for (char c : ready)
+            machine.push_key(key_of(c));
+        ready.clear();
+    }
+    std::string ready;
+
+  private:
+    static PcKey key_of(char c) {
+        return c == '\r' ? key::kEnter : key_for_char(static_cast<unsigned char>(c));
+    }
+};
+
+// Keys typed ahead of the moving statistics answers are dropped, also those
+// the terminal still holds, before the variable's name is asked.
+TEST(DataEntry, KeysTypedAheadOfTheNameAreDiscarded) {
+    TempDir dir;
+    Machine machine;
+    machine.set_directory(dir.path());
+    machine.set_clock(make_stepping_clock());
+    // single values, first differences from the start-up value 0, the default name
+    TypedAhead keys(keyboard_start("", "110{Enter}{Enter}") + "Q");
+    // typed while the program waits for the Enter that ends the start-up value
+    bool typed = false;
+    keys.on_key_wait([&](const Machine& m) {
+        if (typed ||
+            screen_text(m).find("Which Start-Up Value ? [-999.0] : 0") == std::string::npos)
+            return;
+        keys.ready = "zzz\r";
+        typed = true;
+    });
+    machine.attach(&keys);
+    try {
+        EXPECT_EQ(run_program(machine).status, 0);
+    } catch (const ScriptExhausted& exhausted) {
+        ADD_FAILURE() << exhausted.what();
+    }
+    EXPECT_NE(dir.read("tolvanex.hst").find("variable1 ...Name of Variable Number ONE"),
+              std::string::npos)
+        << dir.read("tolvanex.hst");
 }
 
 TEST(DataEntry, MovingStatisticsAnswersAreClamped) {

@@ -53,7 +53,7 @@ TEST(HistoryReplay, BatchReplayReproducesTheKeyboardSession) {
                                                          kThroughSummaryAndExit);
         ASSERT_FALSE(replayed.run.script_ran_out) << replayed.run.failure;
         EXPECT_EQ(replayed.run.status, 0);
-        EXPECT_EQ(batch_dir.read("RUN.out"), output);    // the picker gives DOS names
+        EXPECT_EQ(batch_dir.read("run.out"), output);    // the picked file's own case
         EXPECT_FALSE(batch_dir.exists("tolvanex.hst"));  // nothing is recorded in batch mode
         EXPECT_EQ(typed.showed("Restart Count: 1st Observation used for Start-Up."),
                   replayed.showed("Restart Count: 1st Observation used for Start-Up."));

@@ -11,13 +11,9 @@
 namespace tvx::testing {
 namespace {
 
-// Keyboard set-up with two typed names, ended by Q at the quit prompt. A
-// name prompt returns by itself once 9 characters are typed.
+// Keyboard set-up with two typed names, ended by Q at the quit prompt.
 std::string named_setup(const std::string& history, const std::string& output) {
-    auto answer = [](const std::string& typed) {
-        return typed.size() < 9 ? typed + "{Enter}" : typed;
-    };
-    return "K" + answer(history) + answer(output) + "q";
+    return "K" + history + "{Enter}" + output + "{Enter}q";
 }
 
 TEST(SessionSetup, TypedNamesAndQuitLeaveTheFilesEmpty) {
@@ -34,6 +30,8 @@ TEST(SessionSetup, TypedNamesAndQuitLeaveTheFilesEmpty) {
         {"Data.Hst", "", "[Data.out]", "Data.hst", "Data.out", "Data.xxx"},
         {"TOLVANEX", "", "[tolvanex.out]", "TOLVANEX.hst", "tolvanex.out", "tolvanex.xxx"},
         {"abcdefghi", "", "[abcdefgh.out]", "abcdefgh.hst", "abcdefgh.out", "abcdefgh.xxx"},
+        // keys past the 9th are refused, so no tail reaches the next prompt
+        {"abcdefghijkl", "", "[abcdefgh.out]", "abcdefgh.hst", "abcdefgh.out", "abcdefgh.xxx"},
         {"", "Rep.txt", "[tolvanex.out]", "tolvanex.hst", "Rep.out", "Rep.xxx"},
         // every file lives in the current directory: a typed directory is dropped
         {"sub/run1", "..\\out", "[run1.out]", "run1.hst", "out.out", "out.xxx"},
@@ -153,6 +151,34 @@ TEST(SessionSetup, EscInThePickerSwitchesToTheKeyboard) {
     EXPECT_EQ(dir.read("alpha.hst"), "1\nx\nq");
 }
 
+// The list shows bases as DOS does, in capitals; the files the session
+// writes take the picked file's base as the directory holds it.
+TEST(SessionSetup, PickedFileLendsItsOwnBaseToTheOtherFiles) {
+    struct Case {
+        const char* file;
+        const char* listed;
+        const char* output;
+        const char* calcs;
+    };
+    const Case cases[] = {
+        {"run1.hst", "RUN1", "run1.out", "run1.xxx"},
+        {"Mixed.Hst", "MIXED", "Mixed.out", "Mixed.xxx"},
+        {"LOUD.HST", "LOUD", "LOUD.out", "LOUD.xxx"},
+        {"longer_name.hst", "LONGER_N", "longer_n.out", "longer_n.xxx"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        TempDir dir;
+        dir.write(c.file, "1\nx\nq");
+        Transcript t = play(dir.path(), "B{Enter}{Enter}q");
+        ASSERT_FALSE(t.run.script_ran_out) << t.run.failure;
+        EXPECT_NE(t.screen_with("FileNames").find(c.listed), std::string::npos);
+        EXPECT_TRUE(t.showed(std::string("[") + c.output + "]"));
+        EXPECT_TRUE(dir.exists(c.output));
+        EXPECT_TRUE(dir.exists(c.calcs));
+    }
+}
+
 // The picked file disappears before it is opened (root can read any file, so
 // the test takes it away instead of locking it).
 TEST(SessionSetup, PickedFileThatCannotBeRead) {
@@ -169,7 +195,7 @@ TEST(SessionSetup, PickedFileThatCannotBeRead) {
     EXPECT_EQ(result.status, 0);
     EXPECT_TRUE(t.showed("Cannot read Batch Input file: gone.hst"));
     EXPECT_TRUE(dir.exists("tolvanex.hst"));  // never the unreadable name
-    EXPECT_TRUE(dir.exists("GONE.out"));
+    EXPECT_TRUE(dir.exists("gone.out"));
 }
 
 }  // namespace
