@@ -7,6 +7,7 @@
 
 #include "console/machine.h"
 #include "console/standard_output.h"
+#include "console/type_ahead.h"
 #include "plots/cc_curve.h"
 #include "plots/new_data_curve.h"
 #include "plots/new_value_entry.h"

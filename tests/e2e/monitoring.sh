@@ -98,7 +98,7 @@ wait_for "Press the   K   or   B   key now -->"
 keys b
 wait_for "Escape Key: Abandon BATCH TolVanex Input."
 keys Enter
-wait_for "Specify filename for Detailed Output [TOLVANEX.out] :"
+wait_for "Specify filename for Detailed Output [tolvanex.out] :"
 keys Enter
 wait_for "Press Q to QUIT now...Other Key to Continue..."
 keys Space
@@ -135,8 +135,8 @@ keys Space
 wait_for "X = eXit TOLVANEX"
 keys x
 finish_program 0
-grep -qF "Capability Monitoring Calculations..." "$work_dir/TOLVANEX.out" ||
+grep -qF "Capability Monitoring Calculations..." "$work_dir/tolvanex.out" ||
     fail "no monitoring records in the output file"
-[[ $(grep -cE '^  0\.78 +0\.(07  10\.30|63   9\.10)   0\.00   0\.(09|81)$' "$work_dir/TOLVANEX.out") == 2 ]] ||
+[[ $(grep -cE '^  0\.78 +0\.(07  10\.30|63   9\.10)   0\.00   0\.(09|81)$' "$work_dir/tolvanex.out") == 2 ]] ||
     fail "the output file does not list the two values"
 echo "monitoring: ok"
