@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Builds TolVanex and runs every test: unit tests and the end-to-end runs in
 # tmux, first in a normal build (build/), then again under AddressSanitizer
-# and UndefinedBehaviorSanitizer (build-sanitize/). --quick skips the
-# second pass. Installs what is needed when run as root; otherwise names
-# the packages to install.
+# and UndefinedBehaviorSanitizer (build-sanitize/), and last each fuzz
+# target of fuzz/ for a few seconds, built with Clang's libFuzzer under the
+# same sanitizers (build-fuzz/; scripts/fuzz.sh runs them for longer).
+# --quick skips the sanitizer and fuzzing passes. Installs what is needed
+# when run as root; otherwise names the packages to install.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")" && pwd)
@@ -20,7 +22,7 @@ done
 
 bash "$root/scripts/ensure-packages.sh" \
     build-essential cmake pkg-config libncurses-dev libboost-dev libgtest-dev libpng-dev \
-    tmux clang-format
+    tmux clang-format clang libclang-rt-14-dev
 
 run_suite() {
     local dir=$1
@@ -34,4 +36,5 @@ run_suite() {
 run_suite build -DTOLVANEX_WERROR=ON
 if ((sanitize)); then
     run_suite build-sanitize -DTOLVANEX_WERROR=ON -DTOLVANEX_SANITIZE=ON
+    run_suite build-fuzz -DTOLVANEX_WERROR=ON -DTOLVANEX_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++
 fi

@@ -10,9 +10,10 @@ The graphics page, at 80x25 and at 160x50: the bytes of the P-P plot that
 closes the regret index fit, drawn over the fit's text screen (a keyboard
 session of 30 observations, a quadratic regret, the default ER and VR), and
 of its print prompt, and the time an Epson dump from it takes until the
-text screen is back; the bytes of one new value on the monitoring plot of
-the same session (its echo, the regret line, the curve redrawn, the next
-prompt); and, on the CC-type test plot (the program
+text screen is back; after that fit, the CC curves plot (D) and the
+confidence limits plot (C), each drawn over its window, its value cursor
+shown and stepped, and one new value on the monitoring plot (M: its echo,
+the regret line, the curve redrawn, the next prompt); and, on the CC-type test plot (the program
 bench/tolvanex-bench-cc-plot, built beside tolvanex), the plot drawn on a
 blank terminal, the value cursor shown (V), one step of it (Right arrow) and
 a step of 0.25 (Tab).
@@ -137,10 +138,9 @@ def keys(fd, text, needle=None):
     return data
 
 
-def to_index_fit(fd):
-    """From start-up to the last answer of the regret index fit: the keyboard
-    session of OBSERVATIONS, a quadratic regret with target 10, the default
-    ER and VR; "n" then ends the fit in its P-P plot."""
+def to_the_pp_plot(fd):
+    """A keyboard session of the 30 observations to the P-P plot of its
+    index fit; returns the bytes of the plot."""
     read_until(fd, b"key now -->")
     # set-up with the default names, the data description's defaults
     for text in ("k", "\r", "\r", " ", "\r", "\r", "\r", " ", "\r"):
@@ -151,16 +151,17 @@ def to_index_fit(fd):
     # through the summary and the histogram to the menu
     for _ in range(4):
         keys(fd, " ")
+    # a quadratic regret with target 10, the index fit with the defaults
     for text in ("r", "s", "2", "y", "10\r", " ", "i", "\r", "\r"):
         keys(fd, text)
+    return keys(fd, "n", "Frequencies")
 
 
 def pp_plot_run(program, term, locale, rows, columns):
     pid, fd, directory = start(program, term, locale, rows, columns)
     results = {}
     try:
-        to_index_fit(fd)
-        plot = keys(fd, "n", "Frequencies")
+        plot = to_the_pp_plot(fd)
         results["P-P plot bytes"] = len(plot)
         results["P-P print prompt bytes"] = len(keys(fd, " ", "Screen"))
         # an Epson dump into the printer file, which polls the keyboard at
@@ -179,19 +180,17 @@ def pp_plot_run(program, term, locale, rows, columns):
 
 
 def monitoring_run(program, term, locale, rows, columns):
-    """The monitoring plot after the P-P plot's session: the bytes of one new
-    value typed (each character's echo), of Enter (the regret echo), of the
-    key that redraws the new-data curve, and of Esc (back to the prompt)."""
+    """The monitoring plot after the index fit of the P-P plot run: the bytes
+    of one new value typed (each character's echo), of Enter (the regret
+    echo), of the key that redraws the new-data curve, and of Esc (back to
+    the prompt)."""
     pid, fd, directory = start(program, term, locale, rows, columns)
     results = {}
     try:
-        to_index_fit(fd)
-        # the P-P plot left by a key that prints nothing, back to the menu
-        for text in ("n", " ", "x", " "):
-            keys(fd, text)
-        keys(fd, "r", "X = eXit")
-        # M: raw history, keyboard input, the default file, the diagram, stair-steps
-        for text in ("m", "r", "k", "\r", " ", "\r"):
+        to_the_pp_plot(fd)
+        # out of the plot and the fit; M: raw history, keyboard input, the
+        # default file, the diagram, stair-steps
+        for text in (" ", "x", " ", "r", "m", "r", "k", "\r", " ", "\r"):
             keys(fd, text)
         keys(fd, " ", "Value")
         echo = [len(keys(fd, c)) for c in "10.3"]
@@ -200,9 +199,37 @@ def monitoring_run(program, term, locale, rows, columns):
         results["curve update bytes"] = len(keys(fd, " ", "Monitoring"))
         results["next prompt (Esc) bytes"] = len(keys(fd, "\x1b", "Value"))
         results["one new value in all bytes"] = sum(results.values())
-        keys(fd, "q\r", "Listing")
-        keys(fd, "n")
-        keys(fd, " ")
+        for text in ("q\r", "n", " "):
+            keys(fd, text)
+        os.write(fd, b"x")
+        read_until(fd, quiet=0.5)
+    finally:
+        results["exit status"] = finish(pid, fd, directory)
+    return results
+
+
+def cc_curves_run(program, term, locale, rows, columns):
+    """The two capability plots of the program itself, after the index fit of
+    the P-P plot run: each drawn over its text window, its value cursor
+    shown, one step of it and a step of 0.25."""
+    pid, fd, directory = start(program, term, locale, rows, columns)
+    results = {}
+    try:
+        to_the_pp_plot(fd)
+        # out of the plot and the fit, D with stair-steps and the Poisson
+        for text in (" ", "x", " ", "r", "d", "\r", "\r"):
+            keys(fd, text)
+        results["CC plot bytes"] = len(keys(fd, " ", "Capability Curves"))
+        results["CC cursor shown bytes"] = len(keys(fd, "v", "Index"))
+        results["CC cursor step bytes"] = len(keys(fd, "\x1b[C"))
+        results["CC cursor Tab step bytes"] = len(keys(fd, "\t"))
+        for text in ("\x1b", "\x1b", "n", " ", "c"):
+            keys(fd, text)
+        results["limits plot bytes"] = len(keys(fd, " ", "Confidence Limits"))
+        results["limits cursor shown bytes"] = len(keys(fd, "v", "Idx"))
+        results["limits cursor step bytes"] = len(keys(fd, "\x1b[C"))
+        for text in ("\x1b", "\x1b", "n", " "):
+            keys(fd, text)
         os.write(fd, b"x")
         read_until(fd, quiet=0.5)
     finally:
@@ -253,6 +280,8 @@ def main():
         size = f"{columns}x{rows}"
         report(f"P-P plot, {setting}, {size}",
                [pp_plot_run(program, args.term, args.locale, rows, columns) for _ in range(args.runs)])
+        report(f"CC curves and limits, {setting}, {size}",
+               [cc_curves_run(program, args.term, args.locale, rows, columns) for _ in range(args.runs)])
         report(f"Monitoring plot, {setting}, {size}",
                [monitoring_run(program, args.term, args.locale, rows, columns) for _ in range(args.runs)])
         if os.path.exists(cc_plot):

@@ -26,6 +26,9 @@ int main() {
         std::perror("Couldn't set SIGINT...Abort!\n\n");
         return 1;
     }
+    // Under a file-size limit a write past it fails (and is reported) instead
+    // of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     tvx::TerminalFrontEnd terminal;
     std::string error;
     if (!terminal.start(error)) {

@@ -1,6 +1,7 @@
 // Plays a key script headlessly and prints the screen at every key wait, so
 // that a session can be seen without a terminal.
 //   tolvanex-play SCRIPT_FILE [DIRECTORY]      (- reads the script from standard input)
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
         }
         script << in.rdbuf();
     }
+    std::signal(SIGXFSZ, SIG_IGN);  // past a file-size limit a write fails, and is reported
     tvx::Machine machine;
     if (argc > 2) machine.set_directory(argv[2]);
     machine.set_clock(tvx::make_stepping_clock());

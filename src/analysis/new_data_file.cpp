@@ -31,7 +31,7 @@ bool open_batch_new_data(Session& session, TextWindow* window) {
     WindowLayer& windows = console.windows;
     windows.win_printf(window, 1, "\n\tThe New Data Batch Input file is to be: %s\n",
                        files.new_data_base.c_str());
-    files.new_data_in = FileStream(session.machine.open_file(files.new_data_base, "r"));
+    files.new_data_in = session.machine.open_file(files.new_data_base, "r");
     if (files.new_data_in) {
         console.input.file = files.new_data_in.get();
         return true;
@@ -52,11 +52,11 @@ void create_keyboard_new_data(Session& session, TextWindow* window) {
     WindowLayer& windows = console.windows;
     windows.win_printf(window, 1, "\n\tThe filename for saving Keyboard input is to be : %s\n",
                        files.new_data_base.c_str());
-    files.new_data_stream = FileStream(session.machine.open_file(files.new_data_base, "w"));
+    files.new_data_stream = session.machine.open_file(files.new_data_base, "w");
     if (!files.new_data_stream) {
         windows.win_printf(window, 1, "\tCannot write to Keyboard save file : %s\n",
                            files.new_data_base.c_str());
-        files.new_data_stream = FileStream(session.machine.open_file(kDefaultNewData, "w"));
+        files.new_data_stream = session.machine.open_file(kDefaultNewData, "w");
         if (files.new_data_stream) {
             windows.win_printf(window, 1,
                                "\t...using default Keyboard file name : tolvanex.new.\n");

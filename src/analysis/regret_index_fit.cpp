@@ -113,24 +113,19 @@ IterationEnd rescaling_iteration(Session& session, TextWindow* window, int numbe
     return IterationEnd::accepted;
 }
 
-// NONCEXPT: the counts are the index already; false after a refusal.
-bool fit_direct_counts(Session& session, TextWindow* window, int n) {
+// NONCEXPT: the counts are the index already.
+void fit_direct_counts(Session& session, TextWindow* window, int n) {
     Console& console = session.console;
     RegretFit& fit = session.fit;
     take_direct_counts(fit, session.history, n);
     console.windows.win_printf(window, 1, "\n\n\tAverage Equivalent Expectancy = %8.4lf\n",
                                fit.equiv_expectancy);
-    // No Poisson has a mean of 0 or less, and every later analysis divides by it.
-    if (!usable_expectancy(fit.equiv_expectancy)) {
-        refuse_in_window(console.windows, window,
-                         {"\n\tERROR: Average Equivalent Expectancy must be Strictly Positive..."});
-        return false;
-    }
     // Nothing is read here, so an automatic run is over with the dialogue.
     keyboard_after_replay(console);
-    // The plot and the listings then show these counts against their Poisson.
-    test_index_against_poisson(fit, n);
-    return true;
+    // The plot and the listings then show these counts against their
+    // Poisson. Counts that average 0 or less have none: the grid arrays
+    // stay as they stand, and the capability curves refuse such data.
+    if (usable_expectancy(fit.equiv_expectancy)) test_index_against_poisson(fit, n);
 }
 
 }  // namespace
@@ -176,7 +171,7 @@ void regret_index_fit(Session& session) {
     }
 
     if (session.regret.function.type == RegretType::NONCEXPT) {
-        if (!fit_direct_counts(session, window, n)) return;
+        fit_direct_counts(session, window, n);
     } else {
         for (int number = 1;; ++number) {
             IterationEnd end = rescaling_iteration(session, window, number, n, observed);

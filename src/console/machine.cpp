@@ -1,13 +1,18 @@
 #include "console/machine.h"
 
+#include <fcntl.h>
 #include <strings.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <ctime>
 
 #include "console/font8x8.h"
 #include "console/front_end.h"
+#include "console/regular_file.h"
 
 namespace tvx {
 namespace {
@@ -260,7 +265,11 @@ void Machine::discard_keys() {
 // --- Devices -----------------------------------------------------------------
 
 void Machine::printer_write(std::uint8_t byte) {
-    if (printer_) printer_(byte);
+    if (printer_.write) printer_.write(byte);
+}
+
+void Machine::printer_end_job() {
+    if (printer_.end_job) printer_.end_job();
 }
 
 TimeOfDay Machine::time_of_day() {
@@ -328,13 +337,61 @@ std::filesystem::path Machine::find_file(const std::string& name) const {
     return found.empty() ? exact : found;
 }
 
-std::FILE* Machine::open_file(const std::string& name, const char* mode) const {
-    if (name.empty()) return nullptr;
-    if (mode[0] != 'r') return std::fopen(path_of(name).c_str(), mode);
-    std::filesystem::path path = find_file(name);
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error)) return nullptr;
-    return std::fopen(path.c_str(), mode);
+FileStream Machine::open_file(const std::string& name, const char* mode) {
+    open_failure_.clear();
+    if (name.empty()) {
+        open_failure_ = std::strerror(ENOENT);
+        return FileStream();
+    }
+    bool reading = mode[0] == 'r';
+    bool appending = mode[0] == 'a';
+    int flags = reading ? O_RDONLY : O_WRONLY | O_CREAT | (appending ? O_APPEND : O_TRUNC);
+    std::filesystem::path path = reading ? find_file(name) : path_of(name);
+    struct stat info {};
+    int fd = open_regular_file(path, flags, info, open_failure_);
+    if (fd < 0) return FileStream();
+    std::FILE* file = ::fdopen(fd, reading ? "r" : appending ? "a" : "w");
+    if (file == nullptr) {
+        open_failure_ = std::strerror(errno);
+        ::close(fd);
+        return FileStream();
+    }
+    if (reading) return FileStream(file);
+    auto written = std::make_shared<WrittenFile>();
+    written->name = name;
+    written->path = path;
+    written->device = info.st_dev;
+    written->inode = info.st_ino;
+    written->opened = true;
+    written->whole_size = appending ? info.st_size : 0;
+    keep_written_file(written, appending);
+    return FileStream(file, std::move(written), this);
+}
+
+// The newest opening of a file stands for it; an emptied file starts afresh,
+// but one appended to keeps an earlier failure, since what that write lost
+// is still missing.
+void Machine::keep_written_file(const std::shared_ptr<WrittenFile>& file, bool appending) {
+    for (auto it = written_files_.begin(); it != written_files_.end(); ++it) {
+        if ((*it)->path != file->path) continue;
+        if (appending && !file->failed()) file->failure = (*it)->failure;
+        written_files_.erase(it);
+        break;
+    }
+    written_files_.push_back(file);
+}
+
+void Machine::report_write_failure(const WrittenFile& file) {
+    if (write_failure_notice_) write_failure_notice_(file);
+}
+
+void Machine::report_unwritable(const std::string& name) {
+    auto file = std::make_shared<WrittenFile>();
+    file->name = name;
+    file->path = path_of(name);
+    file->failure = open_failure_.empty() ? std::strerror(EIO) : open_failure_;
+    keep_written_file(file, true);
+    report_write_failure(*file);
 }
 
 }  // namespace tvx

@@ -12,10 +12,13 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "console/file_stream.h"
 #include "console/pc_keys.h"
+#include "console/written_file.h"
 
 namespace tvx {
 
@@ -58,6 +61,13 @@ struct TimeOfDay {
 };
 
 class FrontEnd;
+
+// Where the printer's bytes go (INT 17h), and the end of each print job (a
+// whole dump), which a sink that spools to a file takes as one record.
+struct PrinterSink {
+    std::function<void(std::uint8_t)> write;
+    std::function<void()> end_job;  // may be empty
+};
 
 class Machine {
   public:
@@ -135,8 +145,12 @@ class Machine {
 
     // --- Devices -------------------------------------------------------------
     void printer_write(std::uint8_t byte);  // INT 17h 00h, printer 0
-    void set_printer_sink(std::function<void(std::uint8_t)> sink) { printer_ = std::move(sink); }
-    bool has_printer_sink() const { return static_cast<bool>(printer_); }
+    void printer_end_job();
+    void set_printer_sink(PrinterSink sink) { printer_ = std::move(sink); }
+    void set_printer_sink(std::function<void(std::uint8_t)> write) {
+        printer_ = PrinterSink{std::move(write), {}};
+    }
+    bool has_printer_sink() const { return static_cast<bool>(printer_.write); }
     TimeOfDay time_of_day();  // INT 21h 2Ch
     void set_clock(std::function<TimeOfDay()> clock) { clock_ = std::move(clock); }
     void tone(int hertz, int ticks);  // the speaker, ticks of 1/18.2 s
@@ -151,14 +165,37 @@ class Machine {
     void set_directory(std::filesystem::path dir) { directory_ = std::move(dir); }
     // Names of the ordinary files of the current directory (no dot files).
     std::vector<std::string> list_directory() const;
-    // Opens a file of the current directory through the standard library.
-    // As on DOS, a file opened for reading is found whatever the case of its
-    // name (TOLVANEX.REG for tolvanex.reg); a directory never opens.
-    std::FILE* open_file(const std::string& name, const char* mode) const;
+    // Opens a file of the current directory: mode "r" reads, "w" creates or
+    // empties, "a" appends ("b" may follow and changes nothing). As on DOS,
+    // a file opened for reading is found whatever the case of its name
+    // (TOLVANEX.REG for tolvanex.reg). Only a regular file opens, and the
+    // open never blocks (a FIFO, a device or a directory is refused). A file
+    // opened for writing joins written_files(). A null stream when it cannot
+    // be opened; open_failure() then says why.
+    FileStream open_file(const std::string& name, const char* mode);
+    const std::string& open_failure() const { return open_failure_; }
     std::filesystem::path path_of(const std::string& name) const;
     // The file of the current directory that name stands for when case is
     // ignored: the exact name when it exists, else the one name that matches.
     std::filesystem::path find_file(const std::string& name) const;
+
+    // Every file opened for writing in this session, the latest under each
+    // name, as it stands (whole or failed), for the closing.
+    const std::vector<std::shared_ptr<WrittenFile>>& written_files() const {
+        return written_files_;
+    }
+    // Shows the user at once that a file could not be written; set by the
+    // session, which knows how to show it. Without one a failure is only
+    // recorded.
+    void set_write_failure_notice(std::function<void(const WrittenFile&)> notice) {
+        write_failure_notice_ = std::move(notice);
+    }
+    // A file stream's first failed write.
+    void report_write_failure(const WrittenFile& file);
+    // A file that could not even be created, for the writers that have no
+    // message of their own (the printer file, pictures): recorded with
+    // open_failure() as the reason, and shown.
+    void report_unwritable(const std::string& name);
 
     // --- Front end -----------------------------------------------------------
     void attach(FrontEnd* front_end) { front_end_ = front_end; }
@@ -187,10 +224,15 @@ class Machine {
     std::function<void()> interrupt_dialogue_;
     bool in_interrupt_dialogue_ = false;
 
-    std::function<void(std::uint8_t)> printer_;
+    PrinterSink printer_;
     std::function<TimeOfDay()> clock_;
     std::filesystem::path directory_ = ".";
+    std::string open_failure_;
+    std::vector<std::shared_ptr<WrittenFile>> written_files_;
+    std::function<void(const WrittenFile&)> write_failure_notice_;
     FrontEnd* front_end_ = nullptr;
+
+    void keep_written_file(const std::shared_ptr<WrittenFile>& file, bool appending);
 };
 
 }  // namespace tvx

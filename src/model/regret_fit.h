@@ -27,6 +27,11 @@ struct RegretFit {
     double ks_statistic = 0.0;
     double ks_crit5 = 0.0;
     double ks_crit1 = 0.0;
+
+    // The CC confidence limits keep their half-widths in the PoissonFit
+    // storage, until an analysis that needs PoissonFit builds it again.
+    std::array<double, kGridPoints>& cc_half_width() { return PoissonFit; }
+    const std::array<double, kGridPoints>& cc_half_width() const { return PoissonFit; }
 };
 
 }  // namespace tvx

@@ -6,9 +6,6 @@
 // Output goes through one buffer, written whenever it fills.
 #include "screen/pcx_writer.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <array>
 #include <cerrno>
 #include <cstdint>
@@ -29,60 +26,33 @@ constexpr std::uint8_t kRunFlag = 0xC0;
 // Buffer sizes tried in turn when memory is short.
 constexpr std::array<std::size_t, 4> kBufferSizes = {5000, 4000, 2000, 1000};
 
-// Writes all of data, or returns the error number of the failed write.
-int write_all(int fd, const std::uint8_t* data, std::size_t size) {
-    while (size > 0) {
-        ssize_t written = ::write(fd, data, size);
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return errno != 0 ? errno : EIO;
-        }
-        if (written == 0) return EIO;
-        data += written;
-        size -= static_cast<std::size_t>(written);
-    }
-    return 0;
+// Writes one block as a record of the file: 0, or the error number of the
+// failed write (the stream has told the user).
+int write_error(const FileStream& file, const std::uint8_t* data, std::size_t size) {
+    errno = 0;
+    if (file.write(data, size)) return 0;
+    return errno != 0 ? errno : EIO;
 }
-
-// The file, held through one descriptor and closed when the save ends.
-class PcxFile {
-  public:
-    explicit PcxFile(int fd) : fd_(fd) {}
-    ~PcxFile() { close(); }
-    PcxFile(const PcxFile&) = delete;
-    PcxFile& operator=(const PcxFile&) = delete;
-    int fd() const { return fd_; }
-    // 0, or the error number of the failed close.
-    int close() {
-        if (fd_ < 0) return 0;
-        int result = ::close(fd_);
-        fd_ = -1;
-        return result == 0 ? 0 : (errno != 0 ? errno : EIO);
-    }
-
-  private:
-    int fd_;
-};
 
 // Collects encoded bytes and writes them out whenever the buffer is full;
 // after a failed write it keeps the error and takes no more bytes.
 class OutputBuffer {
   public:
-    OutputBuffer(int fd, std::unique_ptr<std::uint8_t[]> data, std::size_t capacity)
-        : fd_(fd), data_(std::move(data)), capacity_(capacity) {}
+    OutputBuffer(const FileStream& file, std::unique_ptr<std::uint8_t[]> data, std::size_t capacity)
+        : file_(file), data_(std::move(data)), capacity_(capacity) {}
     void put(std::uint8_t byte) {
         if (error_ != 0) return;
         data_[used_++] = byte;
         if (used_ == capacity_) flush();
     }
     void flush() {
-        if (error_ == 0 && used_ > 0) error_ = write_all(fd_, data_.get(), used_);
+        if (error_ == 0 && used_ > 0) error_ = write_error(file_, data_.get(), used_);
         used_ = 0;
     }
     int error() const { return error_; }
 
   private:
-    int fd_;
+    const FileStream& file_;
     std::unique_ptr<std::uint8_t[]> data_;
     std::size_t capacity_;
     std::size_t used_ = 0;
@@ -155,13 +125,13 @@ const std::uint8_t* scan_line(const Machine& machine, int y) {
 }
 
 // Writes the header and the encoded lines to an open file: 0 or a code.
-int write_pcx(const Machine& machine, int fd) {
+int write_pcx(const Machine& machine, const FileStream& file) {
     auto header = mode4_header(machine.bios_byte(kBiosColourSelectByte));
-    if (int error = write_all(fd, header.data(), header.size()); error != 0) return error;
+    if (int error = write_error(file, header.data(), header.size()); error != 0) return error;
     std::size_t capacity = 0;
     std::unique_ptr<std::uint8_t[]> data = allocate_buffer(capacity);
     if (!data) return -2;
-    OutputBuffer out(fd, std::move(data), capacity);
+    OutputBuffer out(file, std::move(data), capacity);
     for (int y = 0; y < kScanLines && out.error() == 0; ++y)
         encode_line(out, scan_line(machine, y));
     out.flush();
@@ -170,19 +140,20 @@ int write_pcx(const Machine& machine, int fd) {
 
 }  // namespace
 
-int save_screen_pcx(const Machine& machine, const std::string& base_name) {
+int save_screen_pcx(Machine& machine, const std::string& base_name) {
     std::string name = base_name + ".pcx";
-    int fd = ::open(machine.path_of(name).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-    if (fd < 0) return -1;
-    PcxFile file(fd);
+    FileStream file = machine.open_file(name, "wb");
+    if (!file) {
+        machine.report_unwritable(name);
+        return -1;
+    }
     int mode = machine.video_mode();
     if (mode != 4 && mode != 5) return -3;  // the empty file stays on disk
-    int result = write_pcx(machine, file.fd());
-    int close_error = file.close();
+    int result = write_pcx(machine, file);
+    file.close();
     if (result != 0) return result;
-    if (close_error != 0) return close_error;
-    return write_screen_png(machine, machine.path_of(base_name + ".png")) == 0 ? 0
-                                                                               : kPcxPngCopyFailed;
+    if (file.failed()) return EIO;  // the close failed
+    return write_screen_png(machine, base_name + ".png") == 0 ? 0 : kPcxPngCopyFailed;
 }
 
 }  // namespace tvx

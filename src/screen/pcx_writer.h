@@ -16,7 +16,9 @@ inline constexpr int kPcxPngCopyFailed = -4;
 // that name, then base_name + ".png". Returns 0; -1 when the file cannot be
 // created; -2 when no output buffer can be had; -3 when the current video
 // mode has no layout here (the empty file stays); the error number of a
-// failed write or close (positive); or kPcxPngCopyFailed.
-int save_screen_pcx(const Machine& machine, const std::string& base_name);
+// failed write or close (positive); or kPcxPngCopyFailed. A file that
+// cannot be created or written is shown to the user through the machine; a
+// partly written one stays on disk.
+int save_screen_pcx(Machine& machine, const std::string& base_name);
 
 }  // namespace tvx

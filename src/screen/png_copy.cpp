@@ -36,6 +36,34 @@ constexpr int kGreenRedBrown[3] = {2, 4, 6};
 constexpr int kCyanMagentaWhite[3] = {3, 5, 7};
 constexpr int kCyanRedWhite[3] = {3, 4, 7};  // mode 5
 
+// The PNG file's bytes; empty when libpng cannot make them.
+std::vector<std::uint8_t> encode_png(const std::vector<std::uint8_t>& indices,
+                                     const std::uint8_t* colour_map) {
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    image.width = kGraphicsWidth;
+    image.height = kGraphicsHeight;
+    image.format = PNG_FORMAT_RGB_COLORMAP;
+    image.colormap_entries = 4;
+    png_alloc_size_t size = 0;
+    std::vector<std::uint8_t> bytes;
+    // the first call only measures
+    if (png_image_write_to_memory(&image, nullptr, &size, 0, indices.data(), kGraphicsWidth,
+                                  colour_map) != 0 &&
+        size > 0) {
+        bytes.resize(size);
+        if (png_image_write_to_memory(&image, bytes.data(), &size, 0, indices.data(),
+                                      kGraphicsWidth, colour_map) == 0) {
+            bytes.clear();
+        } else {
+            bytes.resize(size);
+        }
+    }
+    png_image_free(&image);
+    return bytes;
+}
+
 }  // namespace
 
 std::array<Rgb, 4> cga_screen_colours(const Machine& machine) {
@@ -51,7 +79,7 @@ std::array<Rgb, 4> cga_screen_colours(const Machine& machine) {
     return colours;
 }
 
-int write_screen_png(const Machine& machine, const std::filesystem::path& path) {
+int write_screen_png(Machine& machine, const std::string& name) {
     std::array<Rgb, 4> colours = cga_screen_colours(machine);
     std::uint8_t colour_map[4 * 3];
     for (int i = 0; i < 4; ++i) {
@@ -66,17 +94,18 @@ int write_screen_png(const Machine& machine, const std::filesystem::path& path) 
                 static_cast<std::uint8_t>(machine.pixel(x, y));
         }
     }
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    image.width = kGraphicsWidth;
-    image.height = kGraphicsHeight;
-    image.format = PNG_FORMAT_RGB_COLORMAP;
-    image.colormap_entries = 4;
-    int ok = png_image_write_to_file(&image, path.c_str(), 0, indices.data(), kGraphicsWidth,
-                                     colour_map);
-    png_image_free(&image);
-    return ok != 0 ? 0 : -1;
+    std::vector<std::uint8_t> encoded = encode_png(indices, colour_map);
+    if (encoded.empty()) return -1;
+    // encoded in memory first, so that the file goes out through the
+    // session's checked writes, as one record
+    FileStream file = machine.open_file(name, "wb");
+    if (!file) {
+        machine.report_unwritable(name);
+        return -1;
+    }
+    bool written = file.write(encoded.data(), encoded.size());
+    file.close();
+    return written && !file.failed() ? 0 : -1;
 }
 
 }  // namespace tvx

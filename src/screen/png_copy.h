@@ -4,7 +4,7 @@
 
 #include <array>
 #include <cstdint>
-#include <filesystem>
+#include <string>
 
 namespace tvx {
 
@@ -19,8 +19,9 @@ struct Rgb {
 // current colour-select value (background, palette and intensity bits).
 std::array<Rgb, 4> cga_screen_colours(const Machine& machine);
 
-// Writes the 320x200 page as a four-colour PNG at path, replacing a file
-// there. Returns 0, or -1 when it cannot be written.
-int write_screen_png(const Machine& machine, const std::filesystem::path& path);
+// Writes the 320x200 page as a four-colour PNG file of the current
+// directory, replacing a file of that name. Returns 0, or -1 when it cannot
+// be written (the machine has shown why).
+int write_screen_png(Machine& machine, const std::string& name);
 
 }  // namespace tvx

@@ -1,35 +1,40 @@
 #include "screen/printer_file.h"
 
-#include <cstdio>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace tvx {
 namespace {
 
 struct PrinterFile {
-    explicit PrinterFile(std::filesystem::path path) : path(std::move(path)) {}
-    ~PrinterFile() {
-        if (file != nullptr) std::fclose(file);
-    }
-    PrinterFile(const PrinterFile&) = delete;
-    PrinterFile& operator=(const PrinterFile&) = delete;
+    PrinterFile(Machine& machine, std::string name) : machine(machine), name(std::move(name)) {}
 
-    void write(std::uint8_t byte) {
-        if (file == nullptr) file = std::fopen(path.c_str(), "ab");
-        if (file == nullptr) return;
-        std::fputc(byte, file);
-        std::fflush(file);
+    void end_job() {
+        if (job.empty()) return;
+        // opened for each job, so that a file deleted between dumps starts afresh
+        FileStream file = machine.open_file(name, "ab");
+        if (!file) {
+            machine.report_unwritable(name);
+        } else if (file.failed()) {
+            machine.report_write_failure(*file.written());  // an earlier job stopped the file
+        } else {
+            file.write(job.data(), job.size());
+        }
+        job.clear();
     }
 
-    std::filesystem::path path;
-    std::FILE* file = nullptr;
+    Machine& machine;
+    std::string name;
+    std::vector<std::uint8_t> job;
 };
 
 }  // namespace
 
-std::function<void(std::uint8_t)> printer_file_sink(std::filesystem::path path) {
-    auto printer = std::make_shared<PrinterFile>(std::move(path));
-    return [printer](std::uint8_t byte) { printer->write(byte); };
+PrinterSink printer_file_sink(Machine& machine, std::string name) {
+    auto printer = std::make_shared<PrinterFile>(machine, std::move(name));
+    return PrinterSink{[printer](std::uint8_t byte) { printer->job.push_back(byte); },
+                       [printer] { printer->end_job(); }};
 }
 
 }  // namespace tvx

@@ -2,18 +2,21 @@
 // that every dump appends to, ready to be sent to a real printer.
 #pragma once
 
-#include <cstdint>
-#include <filesystem>
-#include <functional>
+#include <string>
+
+#include "console/machine.h"
 
 namespace tvx {
 
 inline constexpr const char* kPrinterFileName = "tolvanex.prn";
 
-// A printer sink (Machine::set_printer_sink) that appends each byte to the
-// file at path and flushes it at once. The file is opened at the first
-// byte, so no empty file appears before anything is printed; while it
-// cannot be opened, bytes are lost, as on a printer that is off.
-std::function<void(std::uint8_t)> printer_file_sink(std::filesystem::path path);
+// A printer sink (Machine::set_printer_sink) that spools each print job and
+// appends it whole to the file name of machine's current directory when the
+// job ends, so that the file holds only whole dumps, each one printable. No
+// empty file appears before anything is printed. A job that cannot be
+// written is not in the file (a job cut short is taken out again), and the
+// machine tells the user; after a failed write nothing more goes to the
+// file in this session.
+PrinterSink printer_file_sink(Machine& machine, std::string name = kPrinterFileName);
 
 }  // namespace tvx

@@ -1,4 +1,5 @@
 #include <cstdarg>
+#include <vector>
 
 #include "console/file_names.h"
 #include "console/session_exit.h"
@@ -20,6 +21,69 @@ void remind(Session& session, const char* format, ...) {
     session.farewell += text;
 }
 
+// A file that a reminder names, as the machine kept it.
+struct NamedFile {
+    const WrittenFile* file = nullptr;  // null: the machine has no record of it
+    FileFate fate = FileFate::kWhole;
+    bool whole() const { return fate == FileFate::kWhole; }
+};
+
+// Looks up the file a reminder names, and notes that it was named.
+NamedFile named_file(const Session& session, const std::string& name,
+                     std::vector<std::string>& named) {
+    named.push_back(name);
+    std::filesystem::path path = session.machine.path_of(name);
+    for (const auto& file : session.machine.written_files())
+        if (file->path == path) return {file.get(), file_fate(*file)};
+    return {};
+}
+
+// Why a file is not what the session wrote, as the first line of its block.
+void remind_what_happened(Session& session, const WrittenFile& file, FileFate fate) {
+    switch (fate) {
+        case FileFate::kIncomplete:
+            if (file.opened) {
+                remind(session, "\n\tThis file is INCOMPLETE: writing to it failed (%s).",
+                       file.failure.c_str());
+            } else {
+                remind(session, "\n\tThis file is MISSING: it could not be created (%s).",
+                       file.failure.c_str());
+            }
+            break;
+        case FileFate::kGone:
+            remind(session, "\n\tThis file is MISSING: it was deleted or renamed during the run.");
+            break;
+        case FileFate::kReplaced:
+            remind(session,
+                   "\n\tThis file was REPLACED: another file took its name during the run.");
+            break;
+        case FileFate::kWhole:
+            break;
+    }
+}
+
+// A reminder's file that is not whole: what happened, and what it cannot do
+// (use, such as "replay all of the present session") in place of the offer.
+void remind_unusable(Session& session, const NamedFile& named, const char* use) {
+    remind_what_happened(session, *named.file, named.fate);
+    remind(session, "\n\tIt cannot %s.\n\n", use);
+}
+
+// Files that no reminder names (the printer file, pictures) but that are
+// not what the session wrote to them.
+void remind_other_files(Session& session, const std::vector<std::string>& named) {
+    for (const auto& file : session.machine.written_files()) {
+        bool is_named = false;
+        for (const std::string& name : named)
+            is_named = is_named || session.machine.path_of(name) == file->path;
+        FileFate fate = file_fate(*file);
+        if (is_named || fate == FileFate::kWhole) continue;
+        remind(session, "\nTOLVANEX could not complete the file... %s\n", file->name.c_str());
+        remind_what_happened(session, *file, fate);
+        remind(session, "\n\tIt does not hold all that TOLVANEX wrote to it.\n\n");
+    }
+}
+
 }  // namespace
 
 void close_session(Session& session) {
@@ -30,38 +94,61 @@ void close_session(Session& session) {
     stdout_write(session.machine, "\n");
     session.console.windows.clear_to_end_of_screen(2, 0);
 
+    std::vector<std::string> named;
     remind(session, "\nREMINDER(S) :\n");
     if (files.history_out_created) {
         remind(session, "\nTOLVANEX created a Batch History Input file... %s\n",
                files.history_name.c_str());
+        NamedFile kept = named_file(session, files.history_name, named);
         files.history_name = cut_to_base(files.history_name);
-        remind(session, "\n\tYou can invoke TOLVANEX and specify %s [.hst]",
-               files.history_name.c_str());
-        remind(session, "\n\tas Batch History Input file to replay the present session.\n\n");
+        if (kept.whole()) {
+            remind(session, "\n\tYou can invoke TOLVANEX and specify %s [.hst]",
+                   files.history_name.c_str());
+            remind(session, "\n\tas Batch History Input file to replay the present session.\n\n");
+        } else {
+            remind_unusable(session, kept, "replay all of the present session");
+        }
     }
     if (files.regret_out_created) {
         remind(session, "\nTOLVANEX created a Regret Calcs file... %s\n",
                files.regret_write_name.c_str());
-        remind(session, "\n\tYou may edit this file and change its filename extension");
-        remind(session, "\n\tto .REG to use Automatic Regret Calculations in future");
-        remind(session, "\n\tTOLVANEX runs with Batch History Input from %s\n\n",
-               files.history_name.c_str());
+        NamedFile kept = named_file(session, files.regret_write_name, named);
+        if (kept.whole()) {
+            remind(session, "\n\tYou may edit this file and change its filename extension");
+            remind(session, "\n\tto .REG to use Automatic Regret Calculations in future");
+            remind(session, "\n\tTOLVANEX runs with Batch History Input from %s\n\n",
+                   files.history_name.c_str());
+        } else {
+            remind_unusable(session, kept, "repeat all of these Regret Calculations");
+        }
     }
     if (files.new_data_created) {
         remind(session, "\nTOLVANEX created a New Data Input file... %s\n",
                files.new_data_base.c_str());
+        NamedFile kept = named_file(session, files.new_data_base, named);
         files.new_data_base = cut_to_base(files.new_data_base);
-        remind(session, "\n\tYou can edit & UPDATE the %s [.new] Input",
-               files.new_data_base.c_str());
-        remind(session, "\n\tfile to CONTINUE... Capability Monitoring.\n\n");
+        if (kept.whole()) {
+            remind(session, "\n\tYou can edit & UPDATE the %s [.new] Input",
+                   files.new_data_base.c_str());
+            remind(session, "\n\tfile to CONTINUE... Capability Monitoring.\n\n");
+        } else {
+            remind_unusable(session, kept, "CONTINUE Capability Monitoring with all its data");
+        }
     }
     if (files.output_opened) {
         remind(session, "\nTOLVANEX created an Output File named... %s\n",
                files.output_name.c_str());
-        remind(session, "\n\tUse the DOS invocation... TYPE %s | MORE", files.output_name.c_str());
-        remind(session, "\n\tto review detailed computational results from");
-        remind(session, "\n\tthis TOLVANEX run.\n\n");
+        NamedFile kept = named_file(session, files.output_name, named);
+        if (kept.whole()) {
+            remind(session, "\n\tUse the DOS invocation... TYPE %s | MORE",
+                   files.output_name.c_str());
+            remind(session, "\n\tto review detailed computational results from");
+            remind(session, "\n\tthis TOLVANEX run.\n\n");
+        } else {
+            remind_unusable(session, kept, "show all the results of this run");
+        }
     }
+    remind_other_files(session, named);
     throw SessionExit{0};
 }
 

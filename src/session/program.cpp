@@ -2,22 +2,36 @@
 
 #include "console/machine.h"
 #include "console/session_exit.h"
+#include "console/write_failure_notice.h"
 #include "model/session.h"
 #include "screen/printer_file.h"
 #include "session/session_flow.h"
 
 namespace tvx {
+namespace {
+
+bool all_files_whole(const Machine& machine) {
+    for (const auto& file : machine.written_files())
+        if (file_fate(*file) != FileFate::kWhole) return false;
+    return true;
+}
+
+}  // namespace
 
 ProgramResult run_program(Machine& machine) {
     Session session(machine);
     machine.set_interrupt_dialogue([&session] { on_interrupt(session); });
+    machine.set_write_failure_notice(
+        [&machine](const WrittenFile& file) { show_write_failure(machine, file); });
     struct DialogueGuard {
         Machine& machine;
-        ~DialogueGuard() { machine.set_interrupt_dialogue(nullptr); }
+        ~DialogueGuard() {
+            machine.set_interrupt_dialogue(nullptr);
+            machine.set_write_failure_notice(nullptr);
+        }
     } guard{machine};
     // There is no parallel port here: the printer is a file of the current directory.
-    if (!machine.has_printer_sink())
-        machine.set_printer_sink(printer_file_sink(machine.path_of(kPrinterFileName)));
+    if (!machine.has_printer_sink()) machine.set_printer_sink(printer_file_sink(machine));
 
     int status = 0;
     try {
@@ -32,6 +46,7 @@ ProgramResult run_program(Machine& machine) {
         status = exit.status;
     }
     session.console.files.close_all();
+    if (status == 0 && !all_files_whole(machine)) status = kFilesNotWholeStatus;
     return ProgramResult{status, session.farewell};
 }
 

@@ -8,6 +8,10 @@ namespace tvx {
 
 class Machine;
 
+// The status of a session that ended as it should, but with a file it wrote
+// incomplete, missing or replaced (the reminders say which).
+inline constexpr int kFilesNotWholeStatus = 2;
+
 struct ProgramResult {
     int status = 0;
     // The closing reminders, for the real terminal to show once it has been

@@ -84,7 +84,7 @@ bool open_batch_file(Session& session, const std::string& picked) {
     if (!picked.empty()) files.history_name = picked;
     windows.win_printf(console.main_window, 1, "\n\tThe Batch History Input file is to be: %s\n",
                        files.history_name.c_str());
-    files.history_in = FileStream(session.machine.open_file(files.history_name, "r"));
+    files.history_in = session.machine.open_file(files.history_name, "r");
     if (files.history_in) {
         console.input.file = files.history_in.get();
         return true;
@@ -108,11 +108,11 @@ void create_history_file(Session& session) {
     console.input.file = nullptr;
     windows.win_printf(main, 1, "\n\tThe filename for saving Keyboard input is to be : %s\n",
                        files.history_name.c_str());
-    files.history_out = FileStream(session.machine.open_file(files.history_name, "w"));
+    files.history_out = session.machine.open_file(files.history_name, "w");
     if (!files.history_out) {
         windows.win_printf(main, 1, "\tCannot write to Keyboard save file : %s\n",
                            files.history_name.c_str());
-        files.history_out = FileStream(session.machine.open_file("tolvanex.hst", "w"));
+        files.history_out = session.machine.open_file("tolvanex.hst", "w");
         if (files.history_out) {
             windows.win_printf(main, 1, "\t...using default Keyboard file name : tolvanex.hst.\n");
             files.history_name = "tolvanex.hst";
@@ -148,11 +148,11 @@ void create_output_file(Session& session) {
     TextWindow* main = console.main_window;
     windows.win_printf(main, 1, "\n\tThe TOLVANEX Output Save file is to be: %s\n",
                        files.output_name.c_str());
-    files.output_stream = FileStream(session.machine.open_file(files.output_name, "w"));
+    files.output_stream = session.machine.open_file(files.output_name, "w");
     if (!files.output_stream) {
         windows.win_printf(main, 1, "\tCannot write to Output filename : %s\n",
                            files.output_name.c_str());
-        files.output_stream = FileStream(session.machine.open_file("tolvanex.out", "w"));
+        files.output_stream = session.machine.open_file("tolvanex.out", "w");
         if (files.output_stream) {
             windows.win_printf(main, 1, "\t...using default Outfile name : tolvanex.out\n");
             files.output_name = "tolvanex.out";
@@ -168,12 +168,12 @@ void open_regret_calcs_files(Session& session) {
     SessionFiles& files = console.files;
     WindowLayer& windows = console.windows;
     files.regret_read_name += ".reg";
-    files.regret_in = FileStream(session.machine.open_file(files.regret_read_name, "r"));
+    files.regret_in = session.machine.open_file(files.regret_read_name, "r");
     if (!files.regret_in)
         windows.win_printf(console.main_window, 1, "\tCannot read Regret Calcs file: %s\n",
                            files.regret_read_name.c_str());
     files.regret_write_name += ".xxx";
-    files.regret_out = FileStream(session.machine.open_file(files.regret_write_name, "w"));
+    files.regret_out = session.machine.open_file(files.regret_write_name, "w");
     if (files.regret_out) {
         files.regret_out_created = true;
     } else {

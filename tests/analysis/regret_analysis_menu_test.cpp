@@ -45,10 +45,9 @@ TEST(RegretAnalysisMenu, TheAbsvalueExampleReplaysThroughAutomaticCalcs) {
         rig.history(kTwelve);
         // batch input leaves the history file as the source: the menu takes the keyboard
         rig.dir.write("batch.hst", "1\n");
-        std::FILE* batch = rig.scripted.machine.open_file("batch.hst", "r");
-        rig.session.console.input.file = batch;
+        FileStream batch = rig.scripted.machine.open_file("batch.hst", "r");
+        rig.session.console.input.file = batch.get();
         regret_analysis_menu(rig.session);
-        std::fclose(batch);
         EXPECT_TRUE(rig.all_keys_used());
         EXPECT_EQ(rig.calcs_written(), expected_calcs);
         output = rig.output_written();

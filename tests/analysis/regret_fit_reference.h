@@ -162,9 +162,9 @@ inline void expect_record(const std::string& line, const char* format,
             scan += *f;
         }
     }
-    // records hold at most five numbers (the per-observation listings)
+    // room for every number a record holds; a longer format is a fault of the test
     double read[5] = {};
-    ASSERT_LE(units.size(), std::size(read)) << "too many numbers in " << format;
+    ASSERT_LE(units.size(), std::size(read)) << "format with too many numbers: " << format;
     int numbers =
         std::sscanf(line.c_str(), scan.c_str(), &read[0], &read[1], &read[2], &read[3], &read[4]);
     ASSERT_EQ(numbers, static_cast<int>(expected.size())) << "record: " << line;

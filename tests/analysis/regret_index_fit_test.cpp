@@ -314,14 +314,6 @@ TEST(RegretIndexFit, RefusesWithItsMessageAndChangesNothing) {
          "{Space}",
          "1e-200\n1\n",
          "ERROR: Equivalent Expectancy ER*ER/VR is out of range:"},
-        {"NONCEXPT without counts",
-         {RegretType::NONCEXPT, 0, 1, 1},
-         RegretProgress::specified,
-         {0, 0},
-         {1, 1},
-         "{Space}",
-         nullptr,
-         "ERROR: Average Equivalent Expectancy must be Strictly Positive..."},
     };
     for (const RefusalCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -374,6 +366,44 @@ TEST(RegretIndexFit, DirectCountsNeedNoRescaling) {
     EXPECT_NEAR(fit.ks_statistic, ref.ks, 1e-12);
     std::vector<std::string> lines = testing::split_lines(rig.output_written());
     EXPECT_EQ(testing::expect_listing_records(lines, 1, ref), lines.size());
+}
+
+// NONCEXPT counts that average 0 have no Poisson to be tested against: the
+// fit still completes and lists the grid arrays as they stand, here those of
+// an earlier fit.
+TEST(RegretIndexFit, CountsThatAverageZeroStillComplete) {
+    SessionRig rig("{Esc}{Esc}{Space}");
+    rig.history({0, 0, 0, 0}, {1, 2, 1, 1});
+    rig.specified({RegretType::NONCEXPT, 0, 1, 1});
+    RegretFit& fit = rig.session.fit;
+    for (int j = 0; j < kGridPoints; ++j) {
+        fit.ObsFreq[j] = j == 150 ? 1.0 : 0.0;
+        fit.CumFreq[j] = j < 150 ? 0.0 : 1.0;
+        fit.PoissonFit[j] = j < 200 ? 0.25 : 0.75;
+    }
+    const RegretFit before = fit;
+    regret_index_fit(rig.session);
+    EXPECT_TRUE(rig.all_keys_used());
+    EXPECT_TRUE(rig.some_screen_shows("Average Equivalent Expectancy =   0.0000"));
+    EXPECT_EQ(rig.plot_key_waits, 2) << "the P-P plot is shown";
+    EXPECT_TRUE(
+        rig.screens.back().find("End of Regret and Equivalent Nonconformance Calculations...") !=
+        std::string::npos);
+    EXPECT_EQ(rig.session.regret.progress, RegretProgress::fitted);
+    EXPECT_TRUE(rig.session.regret.index_fit_done);
+    EXPECT_EQ(fit.equiv_expectancy, 0.0);
+    EXPECT_EQ(fit.ObsFreq, before.ObsFreq);
+    EXPECT_EQ(fit.CumFreq, before.CumFreq);
+    EXPECT_EQ(fit.PoissonFit, before.PoissonFit);
+    EXPECT_DOUBLE_EQ(fit.exptc[1], 2.0);
+    EXPECT_EQ(rig.output_written(),
+              "\nLack-of-Fit to a Poisson...\nIndex,  ObsFreq,  CumFreq, and Poisson Fit..."
+              "\n 0.00   0.00000   0.00000   0.25000"
+              "\n 1.49   0.00000   0.00000   0.25000"
+              "\n 1.50   1.00000   1.00000   0.25000"
+              "\n 1.99   0.00000   1.00000   0.25000"
+              "\n 2.00   0.00000   1.00000   0.75000"
+              "\n 4.00   0.00000   1.00000   0.75000\n");
 }
 
 // Only the first iteration's ER and VR come from the regret calcs file; the

@@ -5,17 +5,17 @@
 #include <cstdio>
 
 #include "console/machine.h"
+#include "support/file_faults.h"
 #include "support/session_runner.h"
 
 namespace tvx::testing {
 namespace {
 
-std::string read_all(std::FILE* file) {
+std::string read_all(const FileStream& stream) {
     std::string text;
-    if (file == nullptr) return "<not opened>";
-    for (int c; (c = std::fgetc(file)) != EOF;)
+    if (!stream) return "<not opened>";
+    for (int c; (c = std::fgetc(stream.get())) != EOF;)
         text += static_cast<char>(c);
-    std::fclose(file);
     return text;
 }
 
@@ -27,11 +27,9 @@ TEST(MachineFiles, ReadingIgnoresCaseWritingKeepsTheName) {
 
     EXPECT_EQ(read_all(machine.open_file("TOLVANEX.reg", "r")), "2\n");
     EXPECT_EQ(read_all(machine.open_file("TolVanex.REG", "r")), "2\n");
-    EXPECT_EQ(machine.open_file("missing.reg", "r"), nullptr);
+    EXPECT_FALSE(machine.open_file("missing.reg", "r"));
 
-    std::FILE* created = machine.open_file("TOLVANEX.out", "w");
-    ASSERT_NE(created, nullptr);
-    std::fclose(created);
+    EXPECT_TRUE(machine.open_file("TOLVANEX.out", "w"));
     EXPECT_TRUE(dir.exists("TOLVANEX.out"));
     EXPECT_FALSE(dir.exists("tolvanex.out"));
 }
@@ -43,7 +41,7 @@ TEST(MachineFiles, NamesThatDifferOnlyInCaseAreNotGuessed) {
     dir.write("Run.hst", "a");
     dir.write("RUN.hst", "b");
     EXPECT_EQ(read_all(machine.open_file("Run.hst", "r")), "a");
-    EXPECT_EQ(machine.open_file("run.hst", "r"), nullptr);
+    EXPECT_FALSE(machine.open_file("run.hst", "r"));
 }
 
 TEST(MachineFiles, ADirectoryNeverOpensForReading) {
@@ -51,8 +49,30 @@ TEST(MachineFiles, ADirectoryNeverOpensForReading) {
     Machine machine;
     machine.set_directory(dir.path());
     std::filesystem::create_directory(dir.path() / "X.HST");
-    EXPECT_EQ(machine.open_file("x.hst", "r"), nullptr);
-    EXPECT_EQ(machine.open_file("X.HST", "r"), nullptr);
+    EXPECT_FALSE(machine.open_file("x.hst", "r"));
+    EXPECT_FALSE(machine.open_file("X.HST", "r"));
+}
+
+// A FIFO, a directory or a device in place of a file: refused in every mode
+// without waiting (a FIFO would block an ordinary open for good).
+TEST(MachineFiles, OnlyARegularFileOpens) {
+    TempDir dir;
+    Machine machine;
+    machine.set_directory(dir.path());
+    make_fifo(dir.path() / "fifo.hst");
+    std::filesystem::create_directory(dir.path() / "dir.out");
+    std::filesystem::create_symlink("/dev/null", dir.path() / "null.xxx");
+    for (const char* name : {"fifo.hst", "dir.out", "null.xxx"}) {
+        for (const char* mode : {"r", "w", "a", "ab"}) {
+            SCOPED_TRACE(std::string(name) + " " + mode);
+            EXPECT_FALSE(machine.open_file(name, mode));
+            EXPECT_EQ(machine.open_failure(), "it is not a regular file");
+        }
+    }
+    EXPECT_TRUE(machine.written_files().empty());
+    dir.write("real.out", "");
+    std::filesystem::create_symlink("real.out", dir.path() / "link.out");
+    EXPECT_TRUE(machine.open_file("link.out", "w"));  // a link to a regular file is one
 }
 
 }  // namespace

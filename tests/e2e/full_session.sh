@@ -4,13 +4,7 @@ source "$(dirname "$0")/lib/tmux_session.bash" "$1"
 
 start_program 80 25
 enter_history 1 2 3
-# through the summary and the histogram, a key a screen, to the menu
-for _ in 1 2 3 4 5 6; do
-    screen_has "Choice --> " && break
-    keys Space
-    sleep 0.3
-done
-wait_for "Process Capability MENU"
+through_summary
 keys x
 finish_program 0
 wait_for "REMINDER(S) :"

@@ -13,21 +13,6 @@ magenta_dots() {
     tmux_ capture-pane -p -e -t tvx | grep -oP "(?<=\e\[38;5;127m)$dots+" | tr -d '\n' | wc -m
 }
 
-# fit_quadratic: a quadratic regret about 10 and the index fit with the
-# offered ER and VR, back to the Process Capability MENU.
-fit_quadratic() {
-    specify_quadratic_regret
-    index_fit_to_pp_plot
-    keys Space
-    wait_for "S or E G O L"
-    keys x
-    wait_for "End of Regret and Equivalent Nonconformance Calculations..."
-    keys Space
-    wait_for "REGRET Analysis MENU"
-    keys r
-    wait_for "X = eXit TOLVANEX"
-}
-
 # to_plot KEY: M, the raw history, input KEY (k or b) from the default file;
 # batch input pauses at each value.
 to_plot() {
@@ -53,8 +38,8 @@ to_plot() {
 # Keyboard monitoring, killed while it waits for the third value.
 start_program 80 25
 enter_history "${history_values[@]}"
-summary_to_menu
-fit_quadratic
+through_summary
+fit_quadratic_index
 to_plot k
 wait_for "New Value  1 for variable1 ="
 screen_has "Quit = q" || fail "no quit hint"
@@ -109,8 +94,8 @@ keys Space
 wait_for "List Historical Data in Output File? [N|y] :"
 keys Enter
 wait_for "Number of Historical Observations = 12"
-summary_to_menu
-fit_quadratic
+through_summary
+fit_quadratic_index
 to_plot b
 wait_for "Regret  1 =   0.09  Index =   0.09"
 keys Space

@@ -16,7 +16,7 @@ screen_with_attributes() { tmux_ capture-pane -p -e -t tvx; }
 reach_pp_plot() {
     enter_history 10.2 9.8 10.5 10.1 9.6 10.3 10.0 9.9 10.7 10.4 9.5 10.2 10.1 9.7 10.6 \
         10.0 9.8 10.3 10.2 9.9 10.4 10.1 9.6 10.5 10.0 9.7 10.2 10.3 9.9 10.1
-    summary_to_menu
+    through_summary
     specify_quadratic_regret
     index_fit_to_pp_plot
 }

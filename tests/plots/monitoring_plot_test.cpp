@@ -48,14 +48,13 @@ struct MonitoringRig {
 
     // Keyboard input, saved as it is accepted.
     void keyboard() {
-        rig.session.console.files.new_data_stream =
-            FileStream(rig.machine().open_file(kSaved, "w"));
+        rig.session.console.files.new_data_stream = rig.machine().open_file(kSaved, "w");
     }
     // A batch of new data replayed from a file.
     void batch(const std::string& lines, bool pause) {
         rig.dir.write(kReplayed, lines);
         SessionFiles& files = rig.session.console.files;
-        files.new_data_in = FileStream(rig.machine().open_file(kReplayed, "r"));
+        files.new_data_in = rig.machine().open_file(kReplayed, "r");
         rig.session.console.input.file = files.new_data_in.get();
         rig.session.monitoring.monitor_pause = pause;
     }

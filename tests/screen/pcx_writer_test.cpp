@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <cerrno>
 #include <cstring>
 #include <random>
 #include <string>
@@ -11,6 +12,7 @@
 #include "console/machine.h"
 #include "screen/graphics_mode.h"
 #include "screen/png_copy.h"
+#include "support/file_faults.h"
 #include "support/session_runner.h"
 
 namespace tvx {
@@ -155,6 +157,32 @@ TEST_F(PcxSave, RefusalsLeaveWhatTheyShould) {
 
     set_video_mode(machine, 4, 2, 0);
     EXPECT_EQ(save_screen_pcx(machine, "no-such-dir/shot"), -1);
+}
+
+// A picture that cannot be written is told (here: recorded), and what is
+// left of it ends at a whole block of the writer.
+TEST_F(PcxSave, FailuresAreToldAndLeaveOnlyWholeBlocks) {
+    std::vector<std::string> notices;
+    machine.set_write_failure_notice(
+        [&](const WrittenFile& file) { notices.push_back(file.name + ": " + file.failure); });
+    std::mt19937 random(5);
+    for (auto& byte : machine.graphics_page())
+        byte = static_cast<std::uint8_t>(random());
+
+    testing::make_fifo(dir.path() / "fifo.pcx");
+    EXPECT_EQ(save_screen_pcx(machine, "fifo"), -1);  // would hang if the open blocked
+    testing::make_fifo(dir.path() / "shot.png");
+    EXPECT_EQ(save_screen_pcx(machine, "shot"), kPcxPngCopyFailed);
+    EXPECT_GT(dir.read("shot.pcx").size(), 16000u);
+    {
+        testing::FileSizeLimit limit(kPcxHeaderBytes + 1000);
+        EXPECT_EQ(save_screen_pcx(machine, "full"), EFBIG);
+    }
+    EXPECT_EQ(dir.read("full.pcx").size(), static_cast<std::size_t>(kPcxHeaderBytes));
+    EXPECT_FALSE(dir.exists("full.png"));
+    EXPECT_EQ(notices, (std::vector<std::string>{"fifo.pcx: it is not a regular file",
+                                                 "shot.png: it is not a regular file",
+                                                 "full.pcx: File too large"}));
 }
 
 struct PngPixels {

@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "console/front_end.h"
 #include "console/machine.h"
 #include "screen/graphics_mode.h"
 #include "screen/printer_file.h"
+#include "support/file_faults.h"
 #include "support/session_runner.h"
 
 namespace tvx {
@@ -302,21 +305,70 @@ TEST_F(PrinterDump, CopiesRepeatTheDumpWithAFormFeedEach) {
               std::string::npos);  // no reset asked for
 }
 
-TEST(PrinterFile, AppendsEveryByteAsItIsWritten) {
-    testing::TempDir dir;
-    auto path = dir.path() / kPrinterFileName;
-    {
-        auto sink = printer_file_sink(path);
-        EXPECT_FALSE(dir.exists(kPrinterFileName));  // nothing printed yet
-        sink('a');
-        sink('\0');
-        EXPECT_EQ(dir.read(kPrinterFileName), std::string("a\0", 2));  // flushed already
+// The printer file on a machine: each dump appended whole when it ends.
+struct PrinterFile : ::testing::Test {
+    PrinterFile() {
+        machine.set_directory(dir.path());
+        set_video_mode(machine, 4, 2, 0);
+        machine.set_printer_sink(printer_file_sink(machine));
+        machine.set_write_failure_notice([this](const WrittenFile& file) {
+            notices.push_back(file.name + ": " + file.failure);
+        });
     }
-    auto sink = printer_file_sink(path);
-    sink('b');
-    EXPECT_EQ(dir.read(kPrinterFileName), std::string("a\0b", 3));
-    auto lost = printer_file_sink(dir.path() / "missing" / kPrinterFileName);
-    lost('c');  // a printer that is off: the byte is lost, nothing breaks
+    std::string dump() {
+        EXPECT_EQ(print_screen(machine, kPrinterHpPcl, 6, 80, 20, 1, 1, 0), 0);
+        return dir.read(kPrinterFileName);
+    }
+
+    testing::TempDir dir;
+    Machine machine;
+    std::vector<std::string> notices;
+};
+
+TEST_F(PrinterFile, AppendsEachDumpWholeWhenItEnds) {
+    machine.printer_write('x');
+    EXPECT_FALSE(dir.exists(kPrinterFileName));  // nothing before the job ends
+    machine.printer_end_job();
+    std::string one = dump().substr(1);
+    ASSERT_GT(one.size(), 5000u);
+    EXPECT_EQ(one.substr(one.size() - 2),
+              "\x1b"
+              "E");
+    EXPECT_EQ(dir.read(kPrinterFileName), "x" + one);
+    // a file deleted between dumps starts afresh
+    std::filesystem::remove(dir.path() / kPrinterFileName);
+    EXPECT_EQ(dump(), one);
+    EXPECT_EQ(dump(), one + one);
+    EXPECT_TRUE(notices.empty());
+}
+
+// A dump that does not fit is taken out again, so that the file holds only
+// whole dumps; the user is told, and later dumps are refused with a word.
+TEST_F(PrinterFile, ADumpThatDoesNotFitIsNotInTheFile) {
+    std::string one = dump();
+    {
+        testing::FileSizeLimit limit(one.size() + one.size() / 2);
+        EXPECT_EQ(dump(), one);
+        ASSERT_EQ(notices.size(), 1u);
+        EXPECT_EQ(notices[0], "tolvanex.prn: File too large");
+    }
+    EXPECT_EQ(dump(), one);  // room again, but the file stays stopped
+    EXPECT_EQ(notices.size(), 2u);
+    ASSERT_EQ(machine.written_files().size(), 1u);
+    EXPECT_EQ(file_fate(*machine.written_files()[0]), FileFate::kIncomplete);
+}
+
+TEST_F(PrinterFile, AnythingButARegularFileIsRefused) {
+    testing::make_fifo(dir.path() / kPrinterFileName);
+    machine.printer_write('x');
+    machine.printer_end_job();  // would wait for a reader if the open blocked
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0], "tolvanex.prn: it is not a regular file");
+    std::filesystem::remove(dir.path() / kPrinterFileName);
+    std::filesystem::create_directory(dir.path() / kPrinterFileName);
+    machine.printer_write('x');
+    machine.printer_end_job();
+    EXPECT_EQ(notices.size(), 2u);
 }
 
 }  // namespace

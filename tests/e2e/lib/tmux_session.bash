@@ -30,6 +30,9 @@ fail() {
 # that size, in a UTF-8 locale on a 256-colour tmux terminal unless the
 # assignments say otherwise; its pid goes to $work_dir/pid, its exit status
 # and the terminal's modes after it to $work_dir/status and $work_dir/stty.
+# $launch_prelude, when set, is a shell line run just before the program
+# (a ulimit, say).
+launch_prelude=${launch_prelude:-}
 start_program() {
     local width=$1 height=$2
     shift 2
@@ -40,6 +43,7 @@ start_program() {
 cd $(printf '%q' "$work_dir")
 echo \$\$ > pid
 ulimit -c 0
+$launch_prelude
 exec env $assignments $(printf '%q' "$program")
 LAUNCH
     tmux_ new-session -d -s tvx -x "$width" -y "$height" -c "$work_dir" \
@@ -118,10 +122,9 @@ check_terminal_sane() {
 # A line of the screen (0-based).
 screen_line() { screen | sed -n "$(($1 + 1))p"; }
 
-# enter_history VALUE...: a keyboard session with the default names and
-# description, the values typed as observations of variable1, then Q; returns
-# once the summary asks for its first key.
-enter_history() {
+# begin_data_entry: a keyboard session with the default names and
+# description and no listing; returns at the first observation's prompt.
+begin_data_entry() {
     wait_for "Press the   K   or   B   key now -->"
     keys k
     wait_for "Specify filename to save Keyboard Input [tolvanex] : "
@@ -140,6 +143,12 @@ enter_history() {
     keys Space
     wait_for "List Historical Data in Output File? [N|y] :"
     keys Enter
+}
+
+# enter_history VALUE...: begin_data_entry, the values typed as observations
+# of variable1, then Q; returns once the summary asks for its first key.
+enter_history() {
+    begin_data_entry
     local n=0 value
     for value in "$@"; do
         n=$((n + 1))
@@ -151,16 +160,15 @@ enter_history() {
     wait_for "Press a Key to Display Summary Statistics..."
 }
 
-# summary_to_menu: a key a screen through the summary and the histogram,
+# through_summary: a key a screen through the summary and the histogram,
 # until the Process Capability MENU asks for its choice.
-summary_to_menu() {
-    local _
-    for _ in 1 2 3 4 5 6 7 8; do
-        screen_has "Press R D C M or X -->" && break
+through_summary() {
+    for _ in 1 2 3 4 5 6; do
+        screen_has "Choice --> " && break
         keys Space
         sleep 0.3
     done
-    wait_for "Press R D C M or X -->"
+    wait_for "Process Capability MENU"
 }
 
 # specify_quadratic_regret: from the Process Capability MENU, R and then a
@@ -191,4 +199,21 @@ index_fit_to_pp_plot() {
     wait_for "Want to change ER and VR to reduce Lack-of-Fit? [Y|n] :"
     keys n
     wait_for "Frequencies"
+}
+
+# fit_quadratic_index: from the Process Capability MENU, a quadratic regret
+# with target 10 and the index fit with the offered ER and VR (EE 0.707 for
+# the 30 observations of the P-P plot test), out of its P-P plot by a key
+# that prints nothing, back to the menu.
+fit_quadratic_index() {
+    specify_quadratic_regret
+    index_fit_to_pp_plot
+    keys Space
+    wait_for "S or E G O L"
+    keys x
+    wait_for "End of Regret and Equivalent Nonconformance Calculations..."
+    keys Space
+    wait_for "REGRET Analysis MENU"
+    keys r
+    wait_for "X = eXit TOLVANEX"
 }

@@ -1,0 +1,37 @@
+// The regret calcs file as outside input: the fuzzed bytes are fuzz.reg,
+// which Automatic Regret Calculations (A in the REGRET Analysis MENU)
+// replays through the regret dialogue and the index fit. The history is
+// typed first: pairs when the file's first choice is a kind that needs two
+// values (5, 6, 9 or 0), single values otherwise.
+#include <string>
+
+#include "console/answer_scan.h"
+#include "fuzz_session.h"
+#include "fuzz_target.h"
+
+namespace {
+
+const char* const kSingles = "9.5{Enter}10{Enter}10.5{Enter}11{Enter}9{Enter}12{Enter}";
+const char* const kPairs = "9.5{Enter}1{Enter}10{Enter}2{Enter}12{Enter}0{Enter}8{Enter}3{Enter}";
+
+bool needs_pairs(const std::string& calcs) {
+    int code = -1;
+    if (!tvx::scan_int(calcs.c_str(), code)) return false;
+    return code == 0 || code == 5 || code == 6 || code == 9;
+}
+
+}  // namespace
+
+TVX_FUZZ_TARGET(regret_calcs_replay) {
+    std::string calcs(reinterpret_cast<const char*>(data), size);
+    bool pairs = needs_pairs(calcs);
+    // the output base fuzz names the .reg file read at start-up; then the
+    // description, no listing, the history and Q, keys for the summary
+    std::string keys = "K{Enter}fuzz{Enter} " +
+                       std::string(pairs ? "2{Enter}{Enter} " : "1{Enter}{Enter}{Enter} ") + "n" +
+                       (pairs ? kPairs : kSingles) + "q{Enter}        " +
+                       // R, A; keys for the diagram, the plot and its print prompt, then out
+                       "ra      r  rx";
+    play_session(keys, {{"fuzz.reg", calcs}});
+    return 0;
+}

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with Clang's libFuzzer under AddressSanitizer and
+# UndefinedBehaviorSanitizer (in build-fuzz/) and runs each for longer than
+# the test command does, all at once:
+#   scripts/fuzz.sh [SECONDS [TARGET...]]      (default 600 s, every target)
+# Inputs that break a target are kept in build-fuzz/fuzz-artifacts/.
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+seconds=${1:-600}
+shift || true
+targets=("$@")
+((${#targets[@]} > 0)) || targets=(history_replay regret_calcs_replay answer_scans key_script_session)
+
+bash "$root/scripts/ensure-packages.sh" clang libclang-rt-14-dev
+bash "$root/scripts/build.sh" build-fuzz -DTOLVANEX_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++
+
+cd "$root/build-fuzz"
+pids=()
+for target in "${targets[@]}"; do
+    bash "$root/fuzz/run_fuzzer.sh" "fuzz/fuzz-$target" "$root/fuzz" "$target" "$seconds" \
+        >"fuzz-$target.log" 2>&1 &
+    pids+=($!)
+done
+failed=0
+for i in "${!pids[@]}"; do
+    if wait "${pids[$i]}"; then
+        echo "${targets[$i]}: no fault in ${seconds}s ($(grep -m1 'stat::number_of_executed_units' "fuzz-${targets[$i]}.log" | awk '{print $2}') inputs)"
+    else
+        echo "${targets[$i]}: FAULT, see build-fuzz/fuzz-${targets[$i]}.log and build-fuzz/fuzz-artifacts/"
+        failed=1
+    fi
+done
+exit $failed
