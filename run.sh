@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Builds TolVanex and starts it in this terminal, in the current directory
-# (where its files are written). Installs what the build needs when run as
-# root; otherwise names the packages to install.
+# (where its files are written), with the arguments given (./run.sh --help).
+# Installs what the build needs when run as root; otherwise names the
+# packages to install.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")" && pwd)
 bash "$root/scripts/ensure-packages.sh" \
-    build-essential cmake pkg-config libncurses-dev libboost-dev libgtest-dev libpng-dev
+    build-essential cmake pkg-config libncurses-dev libboost-dev libgtest-dev libpng-dev \
+    libcli11-dev libcsv-dev
 bash "$root/scripts/build.sh" build -DTOLVANEX_WERROR=OFF -- tolvanex tolvanex-play
-exec "$root/build/tolvanex"
+exec "$root/build/tolvanex" "$@"

@@ -22,7 +22,7 @@ done
 
 bash "$root/scripts/ensure-packages.sh" \
     build-essential cmake pkg-config libncurses-dev libboost-dev libgtest-dev libpng-dev \
-    tmux clang-format clang libclang-rt-14-dev
+    libcli11-dev libcsv-dev tmux clang-format groff-base man-db clang libclang-rt-14-dev
 
 run_suite() {
     local dir=$1

@@ -34,6 +34,7 @@ int history_replay(const std::uint8_t* data, std::size_t size);
 int regret_calcs_replay(const std::uint8_t* data, std::size_t size);
 int answer_scans(const std::uint8_t* data, std::size_t size);
 int key_script_session(const std::uint8_t* data, std::size_t size);
+int csv_import(const std::uint8_t* data, std::size_t size);
 int new_data_replay(const std::uint8_t* data, std::size_t size);
 
 }  // namespace tvx::fuzz

@@ -1,11 +1,14 @@
-// The program in a real terminal: the keyboard interrupt, the terminal
-// front end, the session, and the closing reminders once the terminal is
-// itself again.
+// The program in a real terminal: the command line first (help, version and
+// import need no terminal), then the keyboard interrupt, the terminal front
+// end, the session in its directory, and the closing reminders once the
+// terminal is itself again.
 #include <csignal>
 #include <cstdio>
 #include <exception>
+#include <iostream>
 #include <string>
 
+#include "cli/command_line.h"
 #include "console/machine.h"
 #include "session/program.h"
 #include "terminal/terminal_front_end.h"
@@ -19,9 +22,7 @@ extern "C" void on_interrupt(int) {
     tvx::Machine::request_interrupt();
 }
 
-}  // namespace
-
-int main() {
+int run_session(const std::filesystem::path& directory) {
     if (std::signal(SIGINT, on_interrupt) == SIG_ERR) {
         std::perror("Couldn't set SIGINT...Abort!\n\n");
         return 1;
@@ -36,6 +37,7 @@ int main() {
         return 1;
     }
     tvx::Machine machine;
+    machine.set_directory(directory);
     machine.attach(&terminal);
     tvx::ProgramResult result;
     try {
@@ -53,4 +55,20 @@ int main() {
     std::fputs(result.farewell.c_str(), stdout);
     std::fflush(stdout);
     return result.status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    tvx::Invocation invocation = tvx::parse_command_line(argc, argv, std::cout, std::cerr);
+    switch (invocation.action) {
+        case tvx::Invocation::Action::kExit:
+            std::cout.flush();
+            return invocation.status;
+        case tvx::Invocation::Action::kImport:
+            return tvx::run_import(invocation.import, stdout, stderr);
+        case tvx::Invocation::Action::kSession:
+            break;
+    }
+    return run_session(invocation.directory);
 }

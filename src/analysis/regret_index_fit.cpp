@@ -6,6 +6,7 @@
 #include <span>
 
 #include "analysis/analysis_refusal.h"
+#include "analysis/ks_test_report.h"
 #include "analysis/regret_fit_closing.h"
 #include "analysis/regret_rescaling.h"
 #include "console/line_input.h"
@@ -25,33 +26,13 @@ void keyboard_after_replay(Console& console) {
 }
 
 void show_ks_test(Session& session, TextWindow* window, LackOfFitVerdict verdict) {
-    WindowLayer& windows = session.console.windows;
-    const FileStream& output = session.console.files.output_stream;
     const RegretFit& fit = session.fit;
-    windows.win_printf(window, 1, "\n\n\tKolmogorov-Smirnov Statistic = %9.5lf", fit.ks_statistic);
-    file_printf(output, "\nKolmogorov-Smirnov Statistic = %9.5lf", fit.ks_statistic);
-    windows.win_printf(window, 1, "\n\t5%% Critical Value = %5.2lf", fit.ks_crit5);
-    windows.win_printf(window, 1, "\n\t1%% Critical Value = %5.2lf", fit.ks_crit1);
-    file_printf(output, "\n5%% Critical Value = %5.2lf; 1%% Critical Value = %5.2lf", fit.ks_crit5,
-                fit.ks_crit1);
-    switch (verdict) {
-        case LackOfFitVerdict::not_significant:
-            windows.win_printf(window, 1, "\n\tDistribution is not significantly");
-            windows.win_printf(window, 1, "\n\tdifferent from the fitted Poisson.");
-            file_printf(output,
-                        "\nDistribution is not significantly different from the fitted Poisson.");
-            break;
-        case LackOfFitVerdict::significant_5:
-            windows.win_printf(window, 1, "\n\tLack-of-Fit is Significant,");
-            windows.win_printf(window, 1, "\n\t5%% Critical Level.");
-            file_printf(output, "\nLack-of-Fit is Significant, 5%% Critical Level.");
-            break;
-        case LackOfFitVerdict::highly_significant_1:
-            windows.win_printf(window, 1, "\n\tLack-of-Fit is Highly Significant,");
-            windows.win_printf(window, 1, "\n\t1%% Critical Level.");
-            file_printf(output, "\nLack-of-Fit is Highly Significant, 1%% Critical Level.");
-            break;
-    }
+    if (report_ks_test(session, window, fit.ks_statistic, {fit.ks_crit5, fit.ks_crit1}, verdict))
+        return;
+    session.console.windows.win_printf(window, 1, "\n\tDistribution is not significantly");
+    session.console.windows.win_printf(window, 1, "\n\tdifferent from the fitted Poisson.");
+    file_printf(session.console.files.output_stream,
+                "\nDistribution is not significantly different from the fitted Poisson.");
 }
 
 void write_objectives(const FileStream& output, const RegretFit& fit) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "console/console.h"
+#include "model/composite_fit.h"
 #include "model/monitoring_data.h"
 #include "model/plot_state.h"
 #include "model/process_history.h"
@@ -28,6 +29,7 @@ struct Session {
     ProcessHistory history;
     RegretState regret;
     RegretFit fit;
+    CompositeFit composite;
     std::unique_ptr<ScreenBuffers> screen_buffers;
     PlotState plot_state;
     MonitoringData monitoring;

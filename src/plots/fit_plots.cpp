@@ -14,12 +14,12 @@ void regret_index_pp_plot(Session& session) {
         [&fit](Graphics& graphics) { draw_pp_curve(graphics, fit.PoissonFit, fit.CumFreq); });
 }
 
-void composite_pp_plot(Session& session, std::span<const double> comp_cum_freq,
-                       double comp_expectancy) {
+void composite_pp_plot(Session& session) {
     const RegretFit& fit = session.fit;
-    show_probability_plot(session, kCompositePpLabels, comp_expectancy, true, kCompositeFileDefault,
-                          [&fit, comp_cum_freq](Graphics& graphics) {
-                              draw_pp_curve(graphics, fit.PoissonFit, comp_cum_freq);
+    const CompositeFit& composite = session.composite;
+    show_probability_plot(session, kCompositePpLabels, composite.comp_expectancy, true,
+                          kCompositeFileDefault, [&fit, &composite](Graphics& graphics) {
+                              draw_pp_curve(graphics, fit.PoissonFit, composite.CompCumFreq);
                           });
 }
 

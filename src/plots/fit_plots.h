@@ -1,8 +1,6 @@
 // The plots that close the regret analyses.
 #pragma once
 
-#include <span>
-
 #include "model/session.h"
 
 namespace tvx {
@@ -12,9 +10,9 @@ namespace tvx {
 void regret_index_pp_plot(Session& session);
 
 // The composite P-P plot: the composite cumulative frequencies against the
-// PoissonFit that the composite analysis left, labelled with its expectancy.
-void composite_pp_plot(Session& session, std::span<const double> comp_cum_freq,
-                       double comp_expectancy);
+// PoissonFit that the composite analysis left, labelled with the composite
+// expectancy.
+void composite_pp_plot(Session& session);
 
 // The gamma Q-Q plot: the ascending regret index values (noncf) against
 // their gamma quantiles (exptc), labelled with the equivalent expectancy.

@@ -3,6 +3,7 @@
 // and the names are replayed from a batch history file; the moving statistics
 // answers are always typed.
 #include "console/answer_scan.h"
+#include "console/history_records.h"
 #include "console/line_input.h"
 #include "console/session_exit.h"
 #include "console/type_ahead.h"
@@ -12,8 +13,6 @@
 
 namespace tvx {
 namespace {
-
-constexpr std::size_t kNameLength = 9;
 
 void ask_values_per_obs(Session& session) {
     Console& console = session.console;
@@ -26,10 +25,9 @@ void ask_values_per_obs(Session& session) {
         scan_int(console.answer_buffer, history.values_per_obs);
     console.windows.win_printf(work, 1, "\n\tNumber of Data Values per Observation = %2d.\n",
                                history.values_per_obs);
-    file_printf(console.files.history_out, "%d        ...Number of Data Values per Observation\n",
-                history.values_per_obs);
-    file_printf(console.files.output_stream, "%d        ...Number of Data Values per Observation\n",
-                history.values_per_obs);
+    std::string record = values_per_obs_record(history.values_per_obs);
+    file_printf(console.files.history_out, "%s", record.c_str());
+    file_printf(console.files.output_stream, "%s", record.c_str());
 }
 
 void ask_moving_option(Session& session) {
@@ -97,19 +95,13 @@ void ask_startup_value(Session& session) {
                 history.startup_value);
 }
 
-// A variable's name: the first word of the answer, cut before the first ".",
-// at most 9 characters; the default when that leaves nothing.
+// A variable's name, with name as the default.
 std::string ask_name(Session& session, const char* prompt, const char* name) TVX_PRINTF(2, 0);
 std::string ask_name(Session& session, const char* prompt, const char* name) {
     Console& console = session.console;
     console.windows.win_printf(console.work_window, 1, prompt, name);
     read_answer(console, console.work_window, console.answer_buffer, kEditPrintable, nullptr, 10);
-    if (answer_is_empty(console.answer_buffer)) return name;
-    std::string word = first_word(console.answer_buffer, std::string::npos);
-    if (word.empty()) return name;  // nothing to scan: the default stays
-    word = word.substr(0, word.find('.'));
-    if (word.size() > kNameLength) word.resize(kNameLength);
-    return word.empty() ? std::string(name) : word;
+    return variable_name_from_answer(console.answer_buffer, name);
 }
 
 void ask_variable_names(Session& session) {
@@ -122,10 +114,9 @@ void ask_variable_names(Session& session) {
         ask_name(session, "\n\n\tWhat is the NAME of Variable ONE ? [%s] : ", "variable1");
     windows.win_printf(work, 1, "\n\tFirst  Variable Name: %s.\n",
                        history.variable_one_name.c_str());
-    file_printf(console.files.history_out, "%8s ...Name of Variable Number ONE\n",
-                history.variable_one_name.c_str());
-    file_printf(console.files.output_stream, "%8s ...Name of Variable Number ONE\n",
-                history.variable_one_name.c_str());
+    std::string record = variable_name_record(1, history.variable_one_name);
+    file_printf(console.files.history_out, "%s", record.c_str());
+    file_printf(console.files.output_stream, "%s", record.c_str());
 
     history.variable_two_name = "variable2";
     if (history.values_per_obs == 2) {
@@ -133,10 +124,9 @@ void ask_variable_names(Session& session) {
             ask_name(session, "\n\n\tWhat is the NAME of Variable TWO ? [%s] : ", "variable2");
         windows.win_printf(work, 1, "\n\tSecond Variable Name: %s.\n",
                            history.variable_two_name.c_str());
-        file_printf(console.files.history_out, "%8s ...Name of Variable Number TWO\n",
-                    history.variable_two_name.c_str());
-        file_printf(console.files.output_stream, "%8s ...Name of Variable Number TWO\n",
-                    history.variable_two_name.c_str());
+        record = variable_name_record(2, history.variable_two_name);
+        file_printf(console.files.history_out, "%s", record.c_str());
+        file_printf(console.files.output_stream, "%s", record.c_str());
     }
     if (history.moving_option > 0) history.variable_two_name = history.variable_one_name;
 }

@@ -4,6 +4,7 @@
 // until Q or a full history.
 #include "console/answer_scan.h"
 #include "console/history_lines.h"
+#include "console/history_records.h"
 #include "console/line_input.h"
 #include "console/window_layer.h"
 #include "model/moving_statistics.h"
@@ -66,7 +67,7 @@ void DataEntry::open_window() {
 
 // The quit text goes into the history file as typed, and nothing after it.
 void DataEntry::quit(const char* answer) {
-    file_printf(console_.files.history_out, "%s", answer);
+    file_printf(console_.files.history_out, "%s", quit_record(answer).c_str());
     console_.files.history_out.close();
 }
 
@@ -172,21 +173,15 @@ bool DataEntry::apply_moving_statistics(int i) {
 // too, untransformed in both columns, so that a replay consumes it again.
 void DataEntry::record(int i) {
     SessionFiles& files = console_.files;
-    bool two_columns = history_.values_per_obs == 2 || history_.moving_option > 0;
+    std::string line = observation_record(
+        history_.var1[i], history_.var2[i],
+        observation_records_both(history_.values_per_obs, history_.moving_option));
     if (files.history_out) {
-        if (two_columns) {
-            file_printf(files.history_out, "%6.2f %6.2f\n", history_.var1[i], history_.var2[i]);
-        } else {
-            file_printf(files.history_out, "%6.2f\n", history_.var1[i]);
-        }
+        file_printf(files.history_out, "%s", line.c_str());
         windows_.hide_cursor();
     }
     if (files.output_stream && list_data_) {
-        if (two_columns) {
-            file_printf(files.output_stream, "%6.2f %6.2f\n", history_.var1[i], history_.var2[i]);
-        } else {
-            file_printf(files.output_stream, "%6.2f\n", history_.var1[i]);
-        }
+        file_printf(files.output_stream, "%s", line.c_str());
         windows_.hide_cursor();
     }
 }

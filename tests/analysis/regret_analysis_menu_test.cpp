@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "analysis/capability_screens.h"
+#include "fit_fixtures.h"
 #include "regret/regret_evaluation.h"
 #include "regret_fit_reference.h"
 #include "support/session_rig.h"
@@ -8,9 +9,8 @@
 namespace tvx {
 namespace {
 
+using testing::kTwelve;
 using testing::SessionRig;
-
-const std::vector<float> kTwelve = {7, 12, 10.5f, 9, 14, 8, 11, 10, 6.5f, 13, 12.5f, 9.5f};
 
 // The cells of a screen row from col on, as plain ASCII.
 std::string row_from(const Machine& machine, int row, int col, int width) {
@@ -151,7 +151,7 @@ TEST(RegretAnalysisMenu, TheKeyboardComesBackAfterEveryAutomaticRun) {
     }
 }
 
-struct PendingCase {
+struct RefusalCase {
     char key;
     RegretProgress progress;
     RegretType type;
@@ -160,24 +160,21 @@ struct PendingCase {
     const char* shown;
 };
 
-// Composite and gamma fits: their own refusals, and a plain word that they
-// are not built yet once their prerequisite holds.
-TEST(RegretAnalysisMenu, CompositeAndGammaFitsRefuseOrSayTheyAreNotBuiltYet) {
-    const PendingCase cases[] = {
+// Composite and gamma fits: each refuses in its own window until its own
+// prerequisite holds.
+TEST(RegretAnalysisMenu, CompositeAndGammaFitsRefuseWithoutTheirPrerequisite) {
+    const RefusalCase cases[] = {
         {'c', RegretProgress::fitted, RegretType::ABSVALUE, false,
          " Composite Poisson Lack-of-Fit ", "You must test Poisson Lack-of-Fit to individual"},
-        {'C', RegretProgress::specified, RegretType::ABSVALUE, true,
-         " Composite Poisson Lack-of-Fit ", "is not available in this version"},
         {'q', RegretProgress::specified, RegretType::ABSVALUE, true,
          " Gamma Q-Q Probability Plots ", "and perform Regret INDEX Calculations"},
         {'Q', RegretProgress::fitted, RegretType::NONE, true, " Gamma Q-Q Probability Plots ",
          "before testing Gamma Lack-of-Fit..."},
-        {'q', RegretProgress::fitted, RegretType::ABSVALUE, true, " Gamma Q-Q Probability Plots ",
-         "is not available in this version"},
     };
-    for (const PendingCase& c : cases) {
+    for (const RefusalCase& c : cases) {
         SCOPED_TRACE(std::string(1, c.key) + " " + c.shown);
         SessionRig rig(std::string(1, c.key) + "{Space}r");
+        rig.history(kTwelve);
         rig.specified({c.type, 1.0, 1.0, 1.0}, c.progress);
         rig.session.regret.index_fit_done = c.index_fit_done;
         regret_analysis_menu(rig.session);
@@ -186,7 +183,31 @@ TEST(RegretAnalysisMenu, CompositeAndGammaFitsRefuseOrSayTheyAreNotBuiltYet) {
         EXPECT_NE(rig.screens[1].find(c.title), std::string::npos);
         EXPECT_NE(rig.screens[1].find(c.shown), std::string::npos) << rig.screens[1];
         EXPECT_EQ(rig.session.regret.progress, c.progress);
+        EXPECT_EQ(rig.output_written(), "");
     }
+}
+
+// After an index fit C and Q run their screens to the end, each through its
+// plot, and record in the output file after the index fit's records.
+TEST(RegretAnalysisMenu, CompositeAndGammaFitsRunAfterAnIndexFit) {
+    SessionRig rig(
+        "i2.5{Enter}4{Enter}n{Esc}{Esc}{Space}"
+        "C{Enter}{Space}{Esc}{Esc}{Space}"
+        "q{Enter}{Space}{Esc}{Esc}{Space}r");
+    rig.history(kTwelve);
+    rig.specified({RegretType::ABSVALUE, 10.0, 1.0, 1.0});
+    regret_analysis_menu(rig.session);
+    EXPECT_TRUE(rig.all_keys_used());
+    EXPECT_EQ(rig.plot_key_waits, 6);
+    EXPECT_TRUE(rig.some_screen_shows("End of Composite Lack-of-Fit Calcs...PRESS a KEY"));
+    EXPECT_TRUE(rig.some_screen_shows("End of Gamma Fitting Calculations...PRESS a KEY"));
+    std::string output = rig.output_written();
+    std::size_t composite = output.find("\nComposite Poisson Lack-of-Fit...");
+    std::size_t gamma = output.find("\nGamma Lack-of-Fit...");
+    ASSERT_NE(composite, std::string::npos);
+    ASSERT_NE(gamma, std::string::npos);
+    EXPECT_LT(output.find("\nIndex,  ObsFreq,  CumFreq, and Poisson Fit..."), composite);
+    EXPECT_LT(composite, gamma);
 }
 
 }  // namespace

@@ -43,7 +43,9 @@ inline double reference_poisson_cdf(int count, double mean) {
 // 1.63 / s above.
 inline void reference_critical_values(int n, double& crit5, double& crit1) {
     static const std::map<int, std::pair<double, double>> table = {
-        {1, {0.975, 0.995}}, {5, {0.563, 0.669}}, {12, {0.375, 0.449}}, {40, {0.210, 0.252}}};
+        {1, {0.975, 0.995}},  {2, {0.842, 0.929}},  {3, {0.708, 0.829}}, {4, {0.624, 0.734}},
+        {5, {0.563, 0.669}},  {6, {0.519, 0.617}},  {8, {0.454, 0.542}}, {10, {0.409, 0.489}},
+        {12, {0.375, 0.449}}, {25, {0.264, 0.317}}, {40, {0.210, 0.252}}};
     if (n > 40) {
         double s = std::sqrt(n + std::sqrt(0.1 * n));
         crit5 = 1.36 / s;
@@ -59,34 +61,44 @@ inline void reference_critical_values(int n, double& crit5, double& crit1) {
     crit1 = row->second.second;
 }
 
-// The Poisson test of index values measured in units where EE is their mean.
-inline void reference_test(ReferenceFit& ref, const std::vector<double>& index) {
+// The Poisson test with mean ref.ee of n values placed in grid cells (a
+// cell outside 0..400 counts nowhere).
+inline void reference_test_cells(ReferenceFit& ref, const std::vector<double>& cells, int n) {
     const int points = 401;
     const double ee = ref.ee;
     // beyond 100 several terms share a grid step, which this reckoning ignores
     EXPECT_LE(ee, 100.0);
-    const double n = static_cast<double>(index.size());
     std::vector<int> count(points, 0);
-    for (double value : index) {
-        double cell = std::trunc(100.0 * value / ee);
+    for (double cell : cells)
         if (cell >= 0.0 && cell < points) ++count[static_cast<std::size_t>(cell)];
-    }
     std::vector<double> obs(points), cum(points), fit(points);
+    // Which rows are listed depends on exact equality of neighbouring values,
+    // so it follows the fit as the system sums it, term by term; the values
+    // come from Boost.Math. Near 1 the two part: a running sum still moves
+    // in its last bits where the exact CDF has already rounded to 1.
+    std::vector<double> summed(points);
+    double term = std::exp(-ee);
     int last_count = 0;  // the largest Poisson count whose jump point is reached
     for (int j = 0; j < points; ++j) {
-        obs[j] = count[j] / n;
+        obs[j] = count[j] / static_cast<double>(n);
         cum[j] = (j == 0 ? 0.0 : cum[j - 1]) + obs[j];
-        while (std::trunc((last_count + 1) / ee * 100.0) <= j)
+        double added = j == 0 ? term : 0.0;
+        if (j > 0 && std::trunc((last_count + 1) / ee * 100.0) <= j) {
             ++last_count;
+            term = term * ee / last_count;
+            added = term;
+        }
+        summed[j] = std::min(1.0, (j == 0 ? 0.0 : summed[j - 1]) + added);
+        if (summed[j] == 1.0) term = 0.0;
         fit[j] = reference_poisson_cdf(last_count, ee);
         ref.ks = std::max(ref.ks, std::fabs(cum[j] - fit[j]));
     }
     for (int j = 0; j < points; ++j) {
         bool changes = j == 0 || j == points - 1 || cum[j] != cum[j - 1] || cum[j] != cum[j + 1] ||
-                       fit[j] != fit[j - 1] || fit[j] != fit[j + 1];
+                       summed[j] != summed[j - 1] || summed[j] != summed[j + 1];
         if (changes) ref.rows.push_back({j, obs[j], cum[j], fit[j]});
     }
-    reference_critical_values(static_cast<int>(index.size()), ref.crit5, ref.crit1);
+    reference_critical_values(n, ref.crit5, ref.crit1);
     if (ref.crit5 > ref.ks) {
         ref.verdict = "Distribution is not significantly different from the fitted Poisson.";
     } else if (ref.crit1 > ref.ks) {
@@ -94,6 +106,14 @@ inline void reference_test(ReferenceFit& ref, const std::vector<double>& index) 
     } else {
         ref.verdict = "Lack-of-Fit is Highly Significant, 1% Critical Level.";
     }
+}
+
+// The Poisson test of index values measured in units where EE is their mean.
+inline void reference_test(ReferenceFit& ref, const std::vector<double>& index) {
+    std::vector<double> cells;
+    for (double value : index)
+        cells.push_back(std::trunc(100.0 * value / ref.ee));
+    reference_test_cells(ref, cells, static_cast<int>(index.size()));
 }
 
 inline void reference_observed(ReferenceFit& ref, const std::vector<double>& regrets) {
@@ -173,7 +193,9 @@ inline void expect_record(const std::string& line, const char* format,
     EXPECT_EQ(line, printed) << "record laid out unlike " << format;
     int i = 0;
     for (double value : expected) {
-        EXPECT_NEAR(read[i], value, units[i] / 2 + 1e-9) << "number " << i + 1 << " of: " << line;
+        // half a unit, and what reading the printed digits back may add for a large number
+        double tolerance = units[i] / 2 + 1e-9 + std::fabs(value) * 1e-15;
+        EXPECT_NEAR(read[i], value, tolerance) << "number " << i + 1 << " of: " << line;
         ++i;
     }
 }
@@ -198,23 +220,33 @@ inline std::size_t expect_iteration_records(const std::vector<std::string>& line
     return at + 6;
 }
 
-// The closing listing from lines[at]; returns the line after its final "\n".
-inline std::size_t expect_listing_records(const std::vector<std::string>& lines, std::size_t at,
-                                          const ReferenceFit& ref) {
-    if (lines.size() < at + 3 + ref.rows.size()) {
-        ADD_FAILURE() << "the listing is shorter than " << ref.rows.size() << " rows";
+// The rows of a grid listing from lines[at], then its closing empty line;
+// returns the line after that.
+inline std::size_t expect_grid_rows(const std::vector<std::string>& lines, std::size_t at,
+                                    const std::vector<ReferenceRow>& rows) {
+    if (lines.size() < at + rows.size() + 1) {
+        ADD_FAILURE() << "the listing is shorter than " << rows.size() << " rows";
         return lines.size();
     }
-    EXPECT_EQ(lines[at], "Lack-of-Fit to a Poisson...");
-    EXPECT_EQ(lines[at + 1], "Index,  ObsFreq,  CumFreq, and Poisson Fit...");
-    at += 2;
-    for (const ReferenceRow& row : ref.rows) {
+    for (const ReferenceRow& row : rows) {
         SCOPED_TRACE("grid row " + std::to_string(row.j));
         expect_record(lines[at++], "%5.2lf %9.5lf %9.5lf %9.5lf",
                       {row.j * 0.01, row.obs, row.cum, row.fit});
     }
     EXPECT_EQ(lines[at], "") << "the listing ends with an empty line";
     return at + 1;
+}
+
+// The closing listing from lines[at]; returns the line after its final "\n".
+inline std::size_t expect_listing_records(const std::vector<std::string>& lines, std::size_t at,
+                                          const ReferenceFit& ref) {
+    if (lines.size() < at + 2) {
+        ADD_FAILURE() << "the listing is missing";
+        return lines.size();
+    }
+    EXPECT_EQ(lines[at], "Lack-of-Fit to a Poisson...");
+    EXPECT_EQ(lines[at + 1], "Index,  ObsFreq,  CumFreq, and Poisson Fit...");
+    return expect_grid_rows(lines, at + 2, ref.rows);
 }
 
 }  // namespace tvx::testing

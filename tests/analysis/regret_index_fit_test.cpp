@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "analysis/regret_rescaling.h"
+#include "fit_fixtures.h"
 #include "regret/regret_evaluation.h"
 #include "regret_fit_reference.h"
 #include "support/session_rig.h"
@@ -14,27 +15,12 @@ namespace tvx {
 namespace {
 
 using testing::ReferenceFit;
+using testing::regrets_of;
+using testing::scattered;
 using testing::SessionRig;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
-
-// The regrets the fit computes, for the reference reckoning.
-std::vector<double> regrets_of(const RegretSpec& function, const std::vector<float>& var1,
-                               const std::vector<float>& var2 = {}) {
-    std::vector<double> regrets;
-    for (std::size_t i = 0; i < var1.size(); ++i)
-        regrets.push_back(evaluate_regret(function, var1[i], var2.empty() ? 0.0f : var2[i]));
-    return regrets;
-}
-
-// n values around 10 in steps of 0.5, in a scrambled order.
-std::vector<float> scattered(int n) {
-    std::vector<float> values;
-    for (int i = 0; i < n; ++i)
-        values.push_back(10.0f + static_cast<float>((i * 7) % 11 - 5) * 0.5f);
-    return values;
-}
 
 TEST(RegretRescaling, ObservedStatisticsAndTheFirstOfferedVariance) {
     struct Case {

@@ -16,9 +16,9 @@ screen_with_attributes() { tmux_ capture-pane -p -e -t tvx; }
 reach_pp_plot() {
     enter_history 10.2 9.8 10.5 10.1 9.6 10.3 10.0 9.9 10.7 10.4 9.5 10.2 10.1 9.7 10.6 \
         10.0 9.8 10.3 10.2 9.9 10.4 10.1 9.6 10.5 10.0 9.7 10.2 10.3 9.9 10.1
-    through_summary
-    specify_quadratic_regret
-    index_fit_to_pp_plot
+    to_regret_menu
+    specify_quadratic 10
+    index_fit_to_plot
 }
 
 # check_pp_plot MIN_EDGE: frame, curves and labels on the screen, the top
@@ -107,7 +107,7 @@ wait_for "End of Regret and Equivalent Nonconformance Calculations..." 20
 [[ $(stat -c %s "$work_dir/tolvanex.prn") -ge $((50 * 1786)) ]] || fail "no Epson dump in tolvanex.prn"
 keys Space
 wait_for "REGRET Analysis MENU"
-index_fit_to_pp_plot
+index_fit_to_plot
 check_pp_plot 30
 leave_plot
 keys r
@@ -133,7 +133,7 @@ wait_for "End of Regret and Equivalent Nonconformance Calculations..."
 [[ -s $work_dir/pp1.pcx && -s $work_dir/pp1.png ]] || fail "no pp1.pcx and pp1.png"
 keys Space
 wait_for "REGRET Analysis MENU"
-index_fit_to_pp_plot
+index_fit_to_plot
 check_pp_plot 70
 leave_plot
 keys r

@@ -20,8 +20,11 @@ struct Target {
 };
 
 const Target kTargets[] = {
-    {"history_replay", history_replay},   {"regret_calcs_replay", regret_calcs_replay},
-    {"answer_scans", answer_scans},       {"key_script_session", key_script_session},
+    {"history_replay", history_replay},
+    {"regret_calcs_replay", regret_calcs_replay},
+    {"answer_scans", answer_scans},
+    {"key_script_session", key_script_session},
+    {"csv_import", csv_import},
     {"new_data_replay", new_data_replay},
 };
 

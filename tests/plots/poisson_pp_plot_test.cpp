@@ -106,9 +106,9 @@ TEST(PoissonPpPlot, SaveWritesThePlotWithoutItsPrompts) {
 TEST(CompositePpPlot, EmptyNameSavesTheCompositeDefaultWhichLaterPlotsKeep) {
     SessionRig rig("xS{Enter}xS{Enter}");
     fill_fixture(rig.session);
-    std::array<double, kGridPoints> composite{};
-    composite.fill(0.5);
-    composite_pp_plot(rig.session, composite, 2.25);
+    rig.session.composite.CompCumFreq.fill(0.5);
+    rig.session.composite.comp_expectancy = 2.25;
+    composite_pp_plot(rig.session);
     EXPECT_EQ(cells_text(rig.shots[0].page, 26, 14, 9, kPlotWhite), "Composite");
     EXPECT_EQ(cells_text(rig.shots[0].page, 26, 18, 8, kPlotWhite), "=  2.250");
     EXPECT_TRUE(rig.dir.exists("tlzvanex.pcx"));

@@ -171,26 +171,37 @@ through_summary() {
     wait_for "Process Capability MENU"
 }
 
-# specify_quadratic_regret: from the Process Capability MENU, R and then a
-# quadratic regret with target 10 through S; ends in the REGRET Analysis MENU.
-specify_quadratic_regret() {
+# to_regret_menu: from the summary's first key to the REGRET Analysis MENU.
+to_regret_menu() {
+    local _
+    for _ in 1 2 3 4 5 6 7 8; do
+        screen_has "Press R D C M or X -->" && break
+        keys Space
+        sleep 0.3
+    done
+    wait_for "Press R D C M or X -->"
     keys r
     wait_for "REGRET Analysis MENU"
+}
+
+# specify_quadratic TARGET: S, QUADRATIC with that target, past its diagram
+# to the REGRET Analysis MENU.
+specify_quadratic() {
     keys s
     wait_for "QUADRATIC"
     keys 2
     wait_for "Do you wish to continue with this choice? [Y|n] :"
     keys y
     wait_for "TARGET"
-    keys 10 Enter
+    keys "$1" Enter
     wait_for "Press a Key to Continue..."
     keys Space
     wait_for "REGRET Analysis MENU"
 }
 
-# index_fit_to_pp_plot: I from the REGRET Analysis MENU, the offered ER and
-# VR, one iteration, to the P-P plot.
-index_fit_to_pp_plot() {
+# index_fit_to_plot: I from the REGRET Analysis MENU, the offered ER and VR,
+# one iteration, to the P-P plot.
+index_fit_to_plot() {
     keys i
     wait_for "Enter Objective Expected Regret, ER ["
     keys Enter
@@ -204,10 +215,12 @@ index_fit_to_pp_plot() {
 # fit_quadratic_index: from the Process Capability MENU, a quadratic regret
 # with target 10 and the index fit with the offered ER and VR (EE 0.707 for
 # the 30 observations of the P-P plot test), out of its P-P plot by a key
-# that prints nothing, back to the menu.
+# that prints nothing, back to the Process Capability MENU.
 fit_quadratic_index() {
-    specify_quadratic_regret
-    index_fit_to_pp_plot
+    keys r
+    wait_for "REGRET Analysis MENU"
+    specify_quadratic 10
+    index_fit_to_plot
     keys Space
     wait_for "S or E G O L"
     keys x

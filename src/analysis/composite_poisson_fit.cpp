@@ -1,0 +1,147 @@
+// The screen asks for the group size K, forms the composites of K
+// consecutive observations, tests their index against the Poisson with the
+// composite expectancy, shows the composite P-P plot and lists both curves.
+#include "analysis/composite_poisson_fit.h"
+
+#include <algorithm>
+
+#include "analysis/analysis_refusal.h"
+#include "analysis/composite_regrets.h"
+#include "analysis/ks_test_report.h"
+#include "analysis/plot_aside.h"
+#include "analysis/regret_rescaling.h"
+#include "console/answer_scan.h"
+#include "console/line_input.h"
+#include "plots/fit_plots.h"
+
+namespace tvx {
+namespace {
+
+constexpr int kGroupAnswerLength = 3;
+
+// The group size asked with the one in force as its default; an answer
+// that holds no number keeps it.
+int ask_group_size(Console& console, TextWindow* window, int per_composite) {
+    WindowLayer& windows = console.windows;
+    windows.win_printf(window, 1, "\n\n\tHow many consecutive Regret values should be Added");
+    windows.win_printf(window, 1,
+                       "\n\tto form Composite Regrets ? (2 to 10) [%d] : ", per_composite);
+    edit_line(console, window, console.answer_buffer, kEditInteger, nullptr, kGroupAnswerLength);
+    if (!answer_is_empty(console.answer_buffer)) scan_int(console.answer_buffer, per_composite);
+    return clamp_group_size(per_composite);
+}
+
+// False, after saying why, when no composite can be tested.
+bool composites_formed_or_refuse(WindowLayer& windows, TextWindow* window,
+                                 const CompositeForming& forming, int n, int per_composite) {
+    if (forming.formed == 0) {
+        windows.win_printf(window, 1, "\n\n\tThere are only %d Observations, fewer than the", n);
+        windows.win_printf(window, 1, "\n\t%d Regrets to be Added: no Composite can be formed...",
+                           per_composite);
+    } else if (forming.formed == forming.without_expectancy) {
+        windows.win_printf(window, 1, "\n\n\tThe Expected Counts of every Composite add up to 0,");
+        windows.win_printf(window, 1, "\n\tso no Composite has an Index to test...");
+    } else {
+        return true;
+    }
+    windows.read_key();
+    windows.win_clear(window);
+    return false;
+}
+
+void show_verdict(Session& session, TextWindow* window, const CompositeTest& test) {
+    if (report_ks_test(session, window, test.build.ks_statistic, test.critical, test.verdict))
+        return;
+    WindowLayer& windows = session.console.windows;
+    windows.win_printf(window, 1, "\n\tComposite distribution is not significantly");
+    windows.win_printf(window, 1, "\n\tdifferent from the fitted Poisson.");
+    // "Cpmposite" as the records have always been written: readers look for it
+    file_printf(session.console.files.output_stream,
+                "\nCpmposite distribution is not significantly different from the fitted Poisson.");
+}
+
+void show_plot(Session& session, TextWindow* window) {
+    WindowLayer& windows = session.console.windows;
+    windows.win_printf(window, 1, "\n\n\tPress a Key to View the Composite P-P Plot...");
+    windows.read_key();
+    show_plot_aside(session, window, composite_pp_plot);
+}
+
+}  // namespace
+
+void composite_poisson_fit(Session& session) {
+    Console& console = session.console;
+    WindowLayer& windows = console.windows;
+    const FileStream& output = console.files.output_stream;
+    RegretFit& fit = session.fit;
+    CompositeFit& composite = session.composite;
+
+    TextWindow* window =
+        open_analysis_window(session, console.work_window, " Composite Poisson Lack-of-Fit ");
+    if (!session.regret.index_fit_done) {
+        refuse_in_window(windows, window,
+                         {"\n\tYou must test Poisson Lack-of-Fit to individual",
+                          "\n\tRegrets before testing Composite Lack-of-Fit..."});
+        return;
+    }
+    int n = std::clamp(session.history.obs_count, 0, MAX_OBSERVATIONS);
+    RegretType type = session.regret.function.type;
+    windows.win_printf(window, 1, "\n\n\tComposite Regret Calculations...");
+    windows.win_printf(window, 1, "\n\n\tNumber of Original Observations = %d", n);
+    windows.win_printf(window, 1, "\n\tRegret Type = %d\n", regret_code(type));
+    windows.win_printf(window, 1, "\n\tEquivalent Expectancy (Single Obs.) = %8.4lf\n",
+                       fit.equiv_expectancy);
+
+    int per_composite = ask_group_size(console, window, session.regret.regrets_per_composite);
+    session.regret.regrets_per_composite = per_composite;
+    windows.win_printf(window, 1, "\tNumber of Regrets per Composite  = %d", per_composite);
+
+    CompositeForming forming =
+        form_composites(composite, fit, session.history, type, per_composite, n);
+    if (!composites_formed_or_refuse(windows, window, forming, n, per_composite)) return;
+    bool regrets = regret_code(type) > 0;
+    windows.win_printf(window, 1, "\n\n\tNumber of Composite Observations = %d",
+                       composite.comp_count);
+    if (regrets)
+        windows.win_printf(window, 1, "\n\tComposite Equivalent Expectancy = %8.4lf",
+                           composite.comp_expectancy);
+    if (forming.without_expectancy > 0)
+        windows.win_printf(window, 1,
+                           "\n\tComposites left out, their Expected Counts adding up to 0 = %d",
+                           forming.without_expectancy);
+    bin_composites(composite);
+    if (!regrets)
+        windows.win_printf(window, 1, "\n\tAverage Composite Expectancy = %8.4lf",
+                           composite.comp_expectancy);
+    // No Poisson has a mean of 0 or less (expectancies below 0 among the data).
+    if (!usable_expectancy(composite.comp_expectancy)) {
+        refuse_in_window(windows, window,
+                         {"\n\tERROR: Composite Expectancy must be Strictly Positive..."});
+        return;
+    }
+
+    windows.win_printf(window, 1, "\n\n\tComposite Poisson Lack-of-Fit...");
+    if (output) {
+        file_printf(output, "\nComposite Poisson Lack-of-Fit...");
+        file_printf(output, "\nNumber of Regrets per Composite  = %d", per_composite);
+        file_printf(output, "\nNumber of Composite Observations = %d", composite.comp_count);
+        file_printf(output, "\nComposite Equivalent Expectancy = %8.4lf",
+                    composite.comp_expectancy);
+        windows.hide_cursor();
+    }
+    CompositeTest test = test_composites_against_poisson(composite, fit);
+    show_verdict(session, window, test);
+
+    show_plot(session, window);
+    show_grid_listing(windows, window, "Index,  CumFreq, and Composite Fit...",
+                      composite.CompCumFreq, fit.PoissonFit);
+    if (output) {
+        write_grid_listing(output, "Index,  ObsFreq,  CumFreq, and Composite Fit...",
+                           composite.CompObsFreq, composite.CompCumFreq, fit.PoissonFit);
+        windows.hide_cursor();
+    }
+    windows.win_printf(window, 1, "\n\n\tEnd of Composite Lack-of-Fit Calcs...PRESS a KEY");
+    if (!console.input.is(console.files.regret_in)) windows.read_key();
+}
+
+}  // namespace tvx

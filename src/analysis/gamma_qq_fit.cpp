@@ -1,0 +1,159 @@
+// The screen sorts the regrets (carrying the index along), asks how many of
+// the smallest order statistics to regress on their gamma quantiles, runs
+// the iteration, shows the Q-Q plot and the listing, and puts the regrets
+// back in entry order with the fitted EE for every observation.
+#include "analysis/gamma_qq_fit.h"
+
+#include <algorithm>
+#include <span>
+
+#include "analysis/analysis_refusal.h"
+#include "analysis/gamma_qq_iteration.h"
+#include "analysis/plot_aside.h"
+#include "analysis/regret_rescaling.h"
+#include "analysis/sort_pairs.h"
+#include "console/answer_scan.h"
+#include "console/line_input.h"
+#include "console/type_ahead.h"
+#include "plots/fit_plots.h"
+#include "plots/plot_frame.h"
+#include "regret/regret_evaluation.h"
+
+namespace tvx {
+namespace {
+
+constexpr int kOrderAnswerLength = 5;
+
+std::size_t at(int k) {
+    return static_cast<std::size_t>(k);
+}
+
+// The answer to the order-statistics question, held within lower..n; Enter
+// alone takes all n.
+int ask_order_count(Console& console, TextWindow* window, int n) {
+    WindowLayer& windows = console.windows;
+    int lower = std::max(1, n / 4);
+    int m = n;
+    windows.win_printf(window, 1,
+                       "\n\n\tHow many of the smallest Regret Order Statistics should used");
+    windows.win_printf(window, 1, "\n\tto estimate Gamma Parameters ? [%d to %d] : ", lower, n);
+    edit_line(console, window, console.answer_buffer, kEditInteger, nullptr, kOrderAnswerLength);
+    if (!answer_is_empty(console.answer_buffer)) scan_int(console.answer_buffer, m);
+    return std::clamp(m, lower, n);
+}
+
+// The objectives that the fit starts from must give it a gamma shape: an
+// index fit refused after a typed ER or VR of 0 or less leaves that value.
+bool objectives_usable(const RegretFit& fit) {
+    return usable_expectancy(fit.objective_er) && usable_expectancy(fit.objective_vr) &&
+           usable_expectancy(equivalent_expectancy(fit.objective_er, fit.objective_vr));
+}
+
+void record_iteration(const FileStream& output, const GammaIteration& iteration) {
+    file_printf(output, "\nIteration = %d", iteration.number);
+    file_printf(output, "\nSlope = %7.4lf", iteration.slope);
+    file_printf(output, "\nEquivalent Expectancy = %8.4lf", iteration.ee);
+    file_printf(output, "\nMultiple Correlation = %8.4lf", iteration.r2);
+}
+
+void show_plot(Session& session, TextWindow* window) {
+    WindowLayer& windows = session.console.windows;
+    windows.win_printf(window, 1, "\n\n\tPress a Key to View the Q-Q Probability Plot...");
+    windows.read_key();
+    show_plot_aside(session, window, gamma_qq_plot);
+}
+
+void list_order_statistics(Session& session, TextWindow* window, int n) {
+    WindowLayer& windows = session.console.windows;
+    const FileStream& output = session.console.files.output_stream;
+    const RegretFit& fit = session.fit;
+    windows.win_printf(window, 1, "\n\tOrder,  Observed  and Gamma Quantile...");
+    for (int k = 0; k < n; ++k)
+        windows.win_printf(window, 1, "\n\t%5d %9.5lf %9.5lf", k + 1, fit.noncf[at(k)],
+                           fit.exptc[at(k)]);
+    if (!output) return;
+    file_printf(output, "\nOrder,  Observed  and Gamma Quantile...");
+    for (int k = 0; k < n; ++k)
+        file_printf(output, "\n%5d %9.5lf %9.5lf", k + 1, fit.noncf[at(k)], fit.exptc[at(k)]);
+    file_printf(output, "\n");
+}
+
+// Every later analysis reads the observations in entry order, at the fitted EE.
+void restore_entry_order(Session& session, int n) {
+    RegretFit& fit = session.fit;
+    fill_regrets(session.regret.function, session.history, fit.regret);
+    for (int k = 0; k < n; ++k) {
+        fit.exptc[at(k)] = fit.equiv_expectancy;
+        fit.noncf[at(k)] = fit.regret[at(k)] * fit.index_scale;
+    }
+}
+
+}  // namespace
+
+void gamma_qq_fit(Session& session) {
+    Console& console = session.console;
+    WindowLayer& windows = console.windows;
+    RegretFit& fit = session.fit;
+    const FileStream& output = console.files.output_stream;
+
+    TextWindow* window =
+        open_analysis_window(session, console.work_window, " Gamma Q-Q Probability Plots ");
+    if (!session.regret.fitted_function()) {
+        refuse_in_window(windows, window,
+                         {"\n\tYou must Specify a non-Zero Regret Function",
+                          "\n\tand perform Regret INDEX Calculations",
+                          "\n\tbefore testing Gamma Lack-of-Fit..."});
+        return;
+    }
+    int n = std::clamp(session.history.obs_count, 0, MAX_OBSERVATIONS);
+    if (n == 0) {
+        refuse_in_window(
+            windows, window,
+            {"\n\tThere are no Historical Observations", "\n\tto fit a Gamma Distribution to..."});
+        return;
+    }
+    if (!objectives_usable(fit)) {
+        refuse_in_window(windows, window,
+                         {"\n\tERROR: Objective Expected Regret and Variance must be",
+                          "\n\tStrictly Positive: repeat the Regret INDEX Calculations..."});
+        return;
+    }
+
+    windows.win_printf(window, 1, "\n\n\tGamma Lack-of-Fit...");
+    windows.win_printf(window, 1, "\n\n\tInitial Equivalent Expectancy = %8.4lf\n",
+                       fit.equiv_expectancy);
+    windows.win_printf(window, 1, "\n\n\tSorting Observed Regret Values...");
+    sort_pairs(std::span<double>(fit.regret.data(), at(n)),
+               std::span<double>(fit.noncf.data(), at(n)));
+
+    int m = ask_order_count(console, window, n);
+    windows.win_printf(window, 1, "\n\n\tNumber of smallest Regret Order Statistics = %d.", m);
+    file_printf(output, "\nGamma Lack-of-Fit...");
+    file_printf(output, "\nNumber of smallest Regret Order Statistics = %d.", m);
+
+    windows.win_printf(window, 1, "\n\n\tPress a KEY to halt iterative fitting...");
+    discard_pending_keys(session.machine);
+    GammaFitResult result = fit_gamma_qq(
+        fit, n, m,
+        [&output](const GammaIteration& iteration) { record_iteration(output, iteration); },
+        [&session] { return session.machine.key_available(); });
+    discard_pending_keys(session.machine);
+    if (result.stop == GammaStop::expectancy_unusable)
+        windows.win_printf(window, 1,
+                           "\n\n\tThe next Equivalent Expectancy would not be positive...");
+    windows.win_printf(window, 1, "\n\n\tNumber of Iterations = %d", result.iterations);
+    windows.win_printf(window, 1, "\n\tFinal Slope = %7.4lf", result.final_slope);
+    windows.win_printf(window, 1, "\n\tFinal Equivalent Expectancy = %8.4lf", fit.equiv_expectancy);
+
+    show_plot(session, window);
+    file_printf(output, "\nNumber of Iterations = %d", result.iterations);
+    file_printf(output, "\nFinal Slope = %7.4lf", result.final_slope);
+    file_printf(output, "\nFinal Equivalent Expectancy = %8.4lf", fit.equiv_expectancy);
+    list_order_statistics(session, window, n);
+    restore_entry_order(session, n);
+
+    windows.win_printf(window, 1, "\n\n\tEnd of Gamma Fitting Calculations...PRESS a KEY");
+    windows.read_key();
+}
+
+}  // namespace tvx

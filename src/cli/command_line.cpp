@@ -1,0 +1,254 @@
+#include "cli/command_line.h"
+
+#include <CLI/CLI.hpp>
+
+#include "console/answer_scan.h"
+
+#ifndef TOLVANEX_VERSION
+#define TOLVANEX_VERSION "unknown"
+#endif
+
+namespace tvx {
+namespace {
+
+constexpr const char* kUsage =
+    "usage: tolvanex [-C DIR | DIR]\n"
+    "       tolvanex [-C DIR] import [OPTIONS] FILE\n"
+    "       tolvanex --help | --version | import --help\n";
+constexpr const char* kImportUsage = "usage: tolvanex [-C DIR] import [OPTIONS] FILE\n";
+
+constexpr const char* kDescription =
+    "TolVanex, a quality assurance training tool: process histories, regret\n"
+    "functions and process capability curves on an 80x25 PC text screen. Alone\n"
+    "it runs the session in the current directory (or DIR), where it reads and\n"
+    "writes its files.";
+
+constexpr const char* kImportDescription =
+    "Writes a history file from a CSV or plain-text\n"
+    "table: the file a keyboard session would have\n"
+    "written for the same answers, for batch mode to\n"
+    "replay. Nothing is written unless every value is\n"
+    "a finite number.";
+
+constexpr const char* kFooter =
+    "Exit status: 0 when done; 1 after Esc in the interrupt dialogue, without a\n"
+    "terminal, or when an import fails; 2 for a command line that cannot work.\n"
+    "See tolvanex(1).";
+
+// The separators that --sep takes, by character or by name.
+const std::map<std::string, std::string> kSeparatorNames = {
+    {",", ","}, {";", ";"}, {"\t", "\t"}, {"comma", ","}, {"semicolon", ";"}, {"tab", "\t"},
+};
+
+// The moving statistics options, by number or by name.
+const std::map<std::string, int> kMovingOptions = {
+    {"none", 0},
+    {"differences", 1},  // first differences
+    {"ewma", 2},         // exponentially weighted moving average
+    {"deviations", 3},   // deviations from the EWMA
+};
+
+// An answer that the data description's prompt could have been given: at
+// most 8 characters of its keys, read whole as a number ("%lf"), so that
+// the replay can be given the same answer.
+CLI::Validator prompt_answer(const char* keys) {
+    return CLI::Validator(
+        [keys](std::string& text) -> std::string {
+            double value = 0.0;
+            const char* end = nullptr;
+            if (!text.empty() && text.size() <= 8 &&
+                text.find_first_not_of(keys) == std::string::npos &&
+                scan_double(text.c_str(), value, &end) && *end == '\0')
+                return "";
+            return "not an answer its prompt takes (a number of at most 8 characters of " +
+                   std::string(keys) + "): " + text;
+        },
+        "");
+}
+
+const CLI::Validator kDirectory = CLI::Validator(CLI::ExistingDirectory).description("");
+
+// Help with our usage lines, and each option with only its argument's name:
+// the descriptions say the rest.
+class HelpFormatter : public CLI::Formatter {
+  public:
+    HelpFormatter() { column_width(24); }
+    std::string make_usage(const CLI::App* app, std::string) const override {
+        return app->get_parent() == nullptr ? kUsage : kImportUsage;
+    }
+    std::string make_option_opts(const CLI::Option* option) const override {
+        std::string type = option->get_type_name();
+        return type.empty() || option->get_expected_min() == 0 ? "" : " " + type;
+    }
+};
+
+struct ImportArguments {
+    std::string column;
+    std::vector<std::string> pairs;
+    std::vector<std::string> names;
+    std::string separator;
+    bool header = false, no_header = false;
+    int moving = 0;
+    std::string weight, startup;
+    bool first = false;
+};
+
+Invocation answered(int status) {
+    Invocation invocation;
+    invocation.action = Invocation::Action::kExit;
+    invocation.status = status;
+    return invocation;
+}
+
+Invocation misused(std::ostream& err, const std::string& message) {
+    err << "tolvanex: " << message << "\n" << kUsage;
+    return answered(kCommandLineMisused);
+}
+
+// The import answers, with the checks that involve more than one option.
+std::string settle_import(const ImportArguments& given, CLI::App& import, ImportOptions& options) {
+    TableImportOptions& table = options.table;
+    bool pairs = import.count("--pairs") > 0;
+    if (pairs && given.pairs.size() != 2) return "--pairs takes two columns: --pairs A,B";
+    if (given.names.size() > (pairs ? 2u : 1u))
+        return pairs ? "--name takes two names at most with --pairs" : "--name takes one name";
+    if (pairs && given.moving != 0) return "moving statistics are for single values, not pairs";
+    if (import.count("--weight") > 0 && given.moving != 2 && given.moving != 3)
+        return "--weight goes with --moving ewma or deviations (2 or 3)";
+    if (import.count("--startup") > 0 && given.moving == 0)
+        return "--startup goes with --moving (1, 2 or 3)";
+
+    table.table.pairs = pairs;
+    if (pairs)
+        table.table.columns = given.pairs;
+    else if (!given.column.empty())
+        table.table.columns = {given.column};
+    table.table.take_first = given.first;
+    table.table.header = given.header      ? HeaderRule::kPresent
+                         : given.no_header ? HeaderRule::kAbsent
+                                           : HeaderRule::kDetect;
+    table.names = given.names;
+    if (!given.separator.empty()) table.separator = kSeparatorNames.at(given.separator)[0];
+    HistoryAnswers& answers = table.answers;
+    answers.moving_option = given.moving;
+    if (!given.weight.empty()) {
+        scan_double(given.weight.c_str(), answers.ewma_weight);
+        options.weight_answer = given.weight;
+    }
+    if (!given.startup.empty()) {
+        scan_double(given.startup.c_str(), answers.startup_value);
+        options.startup_answer = given.startup;
+    }
+    return "";
+}
+
+void add_import_options(CLI::App& import, ImportOptions& options, ImportArguments& given) {
+    import
+        .add_option("FILE", options.input, "The CSV or plain-text file (- for the\nstandard input)")
+        ->type_name("")
+        ->required();
+    CLI::Option* column = import
+                              .add_option("-c,--column", given.column,
+                                          "The column of the values, by header name or\nnumber "
+                                          "from 1 (default: the first column that\nholds a "
+                                          "number)")
+                              ->type_name("COLUMN");
+    import
+        .add_option("-p,--pairs", given.pairs,
+                    "Pairs of values from two columns, each by\nheader name or number")
+        ->type_name("A,B")
+        ->delimiter(',')
+        ->excludes(column);
+    import
+        .add_option("-n,--name", given.names,
+                    "The variable's name, or both names for pairs\n(default: the header's "
+                    "names); cut to a word\nof 9 characters as the session cuts names")
+        ->type_name("NAME[,NAME]")
+        ->delimiter(',');
+    import
+        .add_option("-m,--moving", given.moving,
+                    "Moving statistics of single values: 0 or none,\n1 or differences, 2 or "
+                    "ewma, 3 or deviations\n(from the EWMA); default none")
+        ->type_name("OPTION")
+        ->transform(CLI::CheckedTransformer(kMovingOptions, CLI::ignore_case).description(""));
+    import
+        .add_option("-w,--weight", given.weight,
+                    "The EWMA's weight of the latest value, 0.1 to\n0.9 (default 0.2)")
+        ->type_name("WEIGHT")
+        ->check(prompt_answer(".0123456789"));
+    import
+        .add_option("-s,--startup", given.startup,
+                    "The start-up value (default -999: none, the\nfirst value starts up)")
+        ->type_name("VALUE")
+        ->check(prompt_answer("-.0123456789"));
+    import
+        .add_option("-o,--output", options.output,
+                    "The history file (default: the input's base\nname and .hst, in the "
+                    "current directory)")
+        ->type_name("NAME");
+    import.add_flag("-f,--force", options.force, "Replace an existing history file");
+    import.add_flag("--first", given.first,
+                    "Take the first 1200 values of a longer file\ninstead of refusing it");
+    import
+        .add_option("--sep", given.separator,
+                    "The separator: , ; tab (default: found from\nthe first line)")
+        ->type_name("SEP")
+        ->check(CLI::IsMember(kSeparatorNames).description(""));
+    CLI::Option* header =
+        import.add_flag("--header", given.header, "The first line names the columns");
+    import.add_flag("--no-header", given.no_header, "The first line holds values")
+        ->excludes(header);
+}
+
+}  // namespace
+
+Invocation parse_command_line(int argc, const char* const* argv, std::ostream& out,
+                              std::ostream& err) {
+    Invocation invocation;
+    CLI::App app(kDescription, "tolvanex");
+    app.formatter(std::make_shared<HelpFormatter>());
+    app.footer(kFooter);
+    app.set_version_flag("--version", std::string("tolvanex " TOLVANEX_VERSION));
+    app.set_help_flag("-h,--help", "Print this help and exit");
+    std::string option_directory, positional_directory;
+    CLI::Option* chdir =
+        app.add_option("-C,--directory", option_directory,
+                       "Run in DIR: the session's files, or the\nimport's relative file names")
+            ->type_name("DIR")
+            ->check(kDirectory);
+    app.add_option("DIR", positional_directory, "Run the session in DIR, as -C DIR does")
+        ->type_name("")
+        ->check(kDirectory)
+        ->excludes(chdir);
+
+    ImportOptions& options = invocation.import;
+    ImportArguments given;
+    CLI::App* import = app.add_subcommand("import", kImportDescription);
+    import->fallthrough();
+    import->footer("See IMPORT in tolvanex(1).");
+    add_import_options(*import, options, given);
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        if (error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) {
+            app.exit(error, out, err);
+            return answered(0);
+        }
+        return misused(err, error.what());
+    }
+
+    std::string directory = !option_directory.empty() ? option_directory : positional_directory;
+    if (!directory.empty()) invocation.directory = directory;
+    if (import->parsed()) {
+        if (!positional_directory.empty())
+            return misused(err, "a directory for import is given with -C DIR");
+        std::string problem = settle_import(given, *import, options);
+        if (!problem.empty()) return misused(err, problem);
+        options.directory = invocation.directory;
+        invocation.action = Invocation::Action::kImport;
+    }
+    return invocation;
+}
+
+}  // namespace tvx

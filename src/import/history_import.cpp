@@ -1,0 +1,71 @@
+#include "import/history_import.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+#include "console/history_records.h"
+#include "model/moving_statistics.h"
+#include "model/process_history.h"
+
+namespace tvx {
+
+double settled_ewma_weight(double answer) {
+    if (answer < 0.1) return 0.1;
+    if (answer > 0.9) return 0.9;
+    return answer;
+}
+
+bool first_value_starts_up(const HistoryAnswers& answers) {
+    return answers.values_per_obs == 1 && answers.moving_option > 0 &&
+           answers.startup_value == kNoStartupValue;
+}
+
+std::size_t values_taken(const HistoryAnswers& answers) {
+    return MAX_OBSERVATIONS + (first_value_starts_up(answers) ? 1 : 0);
+}
+
+HistoryText history_text(const HistoryAnswers& answers, const std::vector<Measurement>& values) {
+    HistoryText result;
+    std::string& text = result.text;
+    bool pairs = answers.values_per_obs == 2;
+    int option = pairs ? kNoMovingStatistics : answers.moving_option;
+    double weight = settled_ewma_weight(answers.ewma_weight);
+    double complement = 1.0 - weight;
+    double previous = answers.startup_value;  // the start-up value stands before the first
+    bool consume_first = first_value_starts_up(answers);
+    bool both = observation_records_both(answers.values_per_obs, option);
+
+    text += values_per_obs_record(answers.values_per_obs);
+    text += variable_name_record(1, answers.variable_one_name);
+    if (pairs) text += variable_name_record(2, answers.variable_two_name);
+
+    std::size_t count = std::min(values.size(), values_taken(answers));
+    for (std::size_t i = 0; i < count; ++i) {
+        float first = values[i].values[0];
+        float second = pairs ? values[i].values[1] : 0.0f;
+        for (int k = 0; k < (pairs ? 2 : 1); ++k) {
+            float value = values[i].values[k];
+            result.low[k] = i == 0 ? value : std::min(result.low[k], value);
+            result.high[k] = i == 0 ? value : std::max(result.high[k], value);
+        }
+        if (option != kNoMovingStatistics) {
+            second = first;  // the raw value
+            if (i == 0 && consume_first) {
+                previous = first;  // recorded untransformed, as data entry records it
+            } else {
+                double stored = moving_statistic(option, second, weight, complement, previous);
+                if (!(std::fabs(stored) <= FLT_MAX)) {
+                    result.out_of_range = i;
+                    return result;
+                }
+                first = static_cast<float>(stored);
+            }
+        }
+        text += observation_record(first, second, both);
+    }
+    if (count < values_taken(answers)) text += quit_record(kImportQuitAnswer);
+    return result;
+}
+
+}  // namespace tvx

@@ -1,0 +1,86 @@
+#include "import/history_output.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace tvx {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool write_all(int fd, const std::string& text) {
+    const char* p = text.data();
+    std::size_t left = text.size();
+    while (left > 0) {
+        ssize_t written = ::write(fd, p, left);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) {
+            if (written == 0) errno = EIO;
+            return false;
+        }
+        p += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+// The temporary file takes the final name; without replace, only if that
+// name is free (checked and taken in one step).
+int take_name(const fs::path& temporary, const fs::path& path, bool replace) {
+    if (replace) return std::rename(temporary.c_str(), path.c_str());
+    if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS) return -1;
+    // A file system without that rename: a new link is never made over a name either.
+    if (::link(temporary.c_str(), path.c_str()) != 0) return -1;
+    ::unlink(temporary.c_str());
+    return 0;
+}
+
+}  // namespace
+
+bool write_history_file(const fs::path& path, const std::string& text, bool replace,
+                        std::string& failure) {
+    std::error_code error;
+    fs::file_status status = fs::symlink_status(path, error);
+    if (fs::exists(status)) {
+        if (!replace) {
+            failure = path.string() + " exists; --force replaces it";
+            return false;
+        }
+        if (!fs::is_regular_file(fs::status(path, error))) {
+            failure = path.string() + " is not a regular file; it is left as it is";
+            return false;
+        }
+    }
+
+    std::string pattern =
+        (path.parent_path() / ("." + path.filename().string() + ".XXXXXX")).string();
+    int fd = ::mkstemp(pattern.data());
+    if (fd < 0) {
+        failure = "cannot write " + path.string() + ": " + std::strerror(errno);
+        return false;
+    }
+    fs::path temporary(pattern);
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    bool written = ::fchmod(fd, 0666 & ~mask) == 0 && write_all(fd, text) && ::fsync(fd) == 0;
+    int saved = errno;
+    if (::close(fd) != 0 && written) {
+        written = false;
+        saved = errno;
+    }
+    if (written && take_name(temporary, path, replace) == 0) return true;
+    if (written) saved = errno;
+    ::unlink(temporary.c_str());
+    failure = saved == EEXIST ? path.string() + " exists; --force replaces it"
+                              : "cannot write " + path.string() + ": " + std::strerror(saved);
+    return false;
+}
+
+}  // namespace tvx

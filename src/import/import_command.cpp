@@ -1,0 +1,130 @@
+#include "import/import_command.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include "console/file_names.h"
+#include "console/standard_output.h"
+#include "import/history_output.h"
+
+namespace tvx {
+namespace {
+
+namespace fs = std::filesystem;
+
+void report(std::FILE* err, const std::string& message) {
+    std::fprintf(err, "tolvanex import: %s\n", message.c_str());
+}
+
+// "values of Diameter (column 3 of data.csv)"; for pairs both names.
+std::string what_was_taken(const TableImport& import, const std::string& input) {
+    const HistoryAnswers& answers = import.answers;
+    std::string taken =
+        import.values_used < import.values_found
+            ? string_printf("the first %zu of %zu rows, ", import.values_used, import.values_found)
+            : string_printf("%zu ", import.values_used);
+    if (answers.values_per_obs == 2)
+        return taken + string_printf("pairs of %s and %s (columns %d and %d of %s)",
+                                     answers.variable_one_name.c_str(),
+                                     answers.variable_two_name.c_str(), import.columns[0],
+                                     import.columns[1], input.c_str());
+    return taken + string_printf("values of %s (column %d of %s)",
+                                 answers.variable_one_name.c_str(), import.columns[0],
+                                 input.c_str());
+}
+
+std::string ranges(const TableImport& import) {
+    const HistoryText& history = import.history;
+    if (import.answers.values_per_obs == 2)
+        return string_printf("%s from %g to %g, %s from %g to %g",
+                             import.answers.variable_one_name.c_str(), history.low[0],
+                             history.high[0], import.answers.variable_two_name.c_str(),
+                             history.low[1], history.high[1]);
+    return string_printf("from %g to %g", history.low[0], history.high[0]);
+}
+
+// Moving statistics are typed again at the replay: say which answers.
+std::string replay_answers(const ImportOptions& options) {
+    const HistoryAnswers& answers = options.table.answers;
+    if (options.table.table.pairs || answers.moving_option == 0) return "";
+    std::string text = string_printf("Replay it in batch mode with moving statistics option %d",
+                                     answers.moving_option);
+    if (answers.moving_option >= 2) text += ", weight " + options.weight_answer;
+    text += " and start-up value " + options.startup_answer;
+    if (first_value_starts_up(answers)) text += " (the first value starts up)";
+    return text + ".\n";
+}
+
+// A column that counts 1, 2, 3... likelier numbers the rows than measures.
+std::string counting_note(const TableImport& import) {
+    if (!import.counts_up) return "";
+    return string_printf(
+        "Column %d counts up by one from row to row: if it numbers the rows, "
+        "choose the measurements with --column.\n",
+        import.columns[0]);
+}
+
+}  // namespace
+
+std::string history_file_name(const std::string& name) {
+    std::string printable;
+    for (char c : name)
+        if (c >= 0x20 && c < 0x7F) printable += c;
+    std::string base = cut_to_base(printable);
+    return base.empty() ? "" : base + ".hst";
+}
+
+int run_import(const ImportOptions& options, std::FILE* out, std::FILE* err) {
+    bool from_stdin = options.input == "-";
+    std::string wanted = options.output;
+    if (wanted.empty()) {
+        if (from_stdin) {
+            report(err, "reading the standard input, the history file needs a name (--output)");
+            return kImportMisused;
+        }
+        wanted = fs::path(options.input).filename().string();
+    }
+    fs::path wanted_path(wanted);
+    std::string name = history_file_name(wanted_path.filename().string());
+    if (name.empty()) {
+        report(err, wanted + " gives no history file name; name it with --output");
+        return kImportMisused;
+    }
+    fs::path output = (options.directory / wanted_path.parent_path() / name).lexically_normal();
+
+    std::FILE* input = stdin;
+    if (!from_stdin) {
+        input = std::fopen((options.directory / options.input).c_str(), "rb");
+        if (input == nullptr) {
+            report(err, options.input + ": " + std::strerror(errno));
+            return kImportFailed;
+        }
+    }
+    ByteSource read = [input](char* buffer, std::size_t size, std::string& message) -> long {
+        std::size_t got = std::fread(buffer, 1, size, input);
+        if (got == 0 && std::ferror(input)) {
+            message = std::strerror(errno);
+            return -1;
+        }
+        return static_cast<long>(got);
+    };
+    TableImport import = import_table(read, options.table);
+    if (!from_stdin) std::fclose(input);
+    std::string input_name = from_stdin ? "standard input" : options.input;
+    if (import.failed) {
+        report(err, describe_input_error(input_name, import.error) + "; nothing written");
+        return kImportFailed;
+    }
+
+    std::string failure;
+    if (!write_history_file(output, import.history.text, options.force, failure)) {
+        report(err, failure);
+        return kImportFailed;
+    }
+    std::fprintf(out, "%s: %s, %s.\n%s%s", output.c_str(),
+                 what_was_taken(import, input_name).c_str(), ranges(import).c_str(),
+                 counting_note(import).c_str(), replay_answers(options).c_str());
+    return std::fflush(out) == 0 ? kImportDone : kImportFailed;
+}
+
+}  // namespace tvx

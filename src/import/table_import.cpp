@@ -1,0 +1,98 @@
+#include "import/table_import.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "console/history_records.h"
+#include "console/standard_output.h"
+
+namespace tvx {
+
+std::string imported_variable_name(const std::string& text, const std::string& fallback) {
+    // The name prompt takes printable ASCII only: anything else could not
+    // have been typed, so it is left out.
+    std::string typable;
+    for (char c : text)
+        if (c >= 0x20 && c < 0x7F)
+            typable += c;
+        else if (c == '\t')
+            typable += ' ';
+    return variable_name_from_answer(typable.c_str(), fallback);
+}
+
+namespace {
+
+bool counts_up(const std::vector<Measurement>& measurements, bool pairs) {
+    if (pairs || measurements.size() < 3) return false;
+    float first = measurements[0].values[0];
+    if (first != 0.0f && first != 1.0f) return false;
+    for (std::size_t i = 1; i < measurements.size(); ++i)
+        if (measurements[i].values[0] != measurements[i - 1].values[0] + 1.0f) return false;
+    return true;
+}
+
+}  // namespace
+
+TableImport import_table(const ByteSource& read, TableImportOptions options) {
+    TableImport result;
+    HistoryAnswers& answers = options.answers;
+    answers.values_per_obs = options.table.pairs ? 2 : 1;
+    if (options.table.pairs) answers.moving_option = 0;
+    options.table.capacity = values_taken(answers);
+    auto fail = [&result](const InputError& error) {
+        result.failed = true;
+        result.error = error;
+        return result;
+    };
+
+    // The table is made at the first row, once the separator (and with it
+    // the decimal comma) is known.
+    std::unique_ptr<MeasurementTable> table;
+    const CsvReader* known = nullptr;
+    CsvReader reader(options.separator, [&](const CsvRow& row) {
+        if (!table) table = std::make_unique<MeasurementTable>(options.table, known->separator());
+        return table->take(row);
+    });
+    known = &reader;
+
+    std::vector<char> buffer(64 << 10);
+    bool wanted = true;
+    while (wanted) {
+        std::string message;
+        long size = read(buffer.data(), buffer.size(), message);
+        if (size < 0) return fail(InputError{0, 0, message});
+        if (size == 0) break;
+        wanted = reader.feed(std::string_view(buffer.data(), static_cast<std::size_t>(size)));
+    }
+    if (wanted) reader.finish();
+    if (reader.failed()) return fail(reader.error());
+    if (!table) table = std::make_unique<MeasurementTable>(options.table, reader.separator());
+    if (!table->finish()) return fail(table->error());
+
+    const std::vector<std::string>& header = table->header_names();
+    auto name = [&](std::size_t k, const char* fallback) {
+        const std::string& given = k < options.names.size() ? options.names[k] : header[k];
+        return imported_variable_name(given, fallback);
+    };
+    answers.variable_one_name = name(0, "variable1");
+    if (options.table.pairs) answers.variable_two_name = name(1, "variable2");
+
+    const std::vector<Measurement>& measurements = table->measurements();
+    result.history = history_text(answers, measurements);
+    if (result.history.out_of_range) {
+        const Measurement& bad = measurements[*result.history.out_of_range];
+        return fail(InputError{bad.line, table->columns()[0],
+                               string_printf("the moving statistic of %g leaves the range of "
+                                             "single precision",
+                                             bad.values[0])});
+    }
+    result.answers = answers;
+    result.columns = table->columns();
+    result.values_found = table->values_found();
+    result.values_used = std::min(measurements.size(), options.table.capacity);
+    result.separator = reader.separator();
+    result.counts_up = counts_up(measurements, options.table.pairs);
+    return result;
+}
+
+}  // namespace tvx
