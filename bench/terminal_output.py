@@ -12,7 +12,8 @@ session of 30 observations, a quadratic regret, the default ER and VR), and
 of its print prompt, and the time an Epson dump from it takes until the
 text screen is back; after that fit, the CC curves plot (D) and the
 confidence limits plot (C), each drawn over its window, its value cursor
-shown and stepped; and, on the CC-type test plot (the program
+shown and stepped, and one new value on the monitoring plot (M: its echo,
+the regret line, the curve redrawn, the next prompt); and, on the CC-type test plot (the program
 bench/tolvanex-bench-cc-plot, built beside tolvanex), the plot drawn on a
 blank terminal, the value cursor shown (V), one step of it (Right arrow) and
 a step of 0.25 (Tab).
@@ -329,6 +330,35 @@ def pp_plot_run(program, term, locale, rows, columns):
     return results
 
 
+def monitoring_run(program, term, locale, rows, columns):
+    """The monitoring plot after the index fit of the P-P plot run: the bytes
+    of one new value typed (each character's echo), of Enter (the regret
+    echo), of the key that redraws the new-data curve, and of Esc (back to
+    the prompt)."""
+    pid, fd, directory = start(program, term, locale, rows, columns)
+    results = {}
+    try:
+        to_the_pp_plot(fd)
+        # out of the plot and the fit; M: raw history, keyboard input, the
+        # default file, the diagram, stair-steps
+        for text in (" ", "x", " ", "r", "m", "r", "k", "\r", " ", "\r"):
+            keys(fd, text)
+        keys(fd, " ", "Value")
+        echo = [len(keys(fd, c)) for c in "10.3"]
+        results["new value echo bytes"] = sum(echo)
+        results["regret echo (Enter) bytes"] = len(keys(fd, "\r", "Regret"))
+        results["curve update bytes"] = len(keys(fd, " ", "Monitoring"))
+        results["next prompt (Esc) bytes"] = len(keys(fd, "\x1b", "Value"))
+        results["one new value in all bytes"] = sum(results.values())
+        for text in ("q\r", "n", " "):
+            keys(fd, text)
+        os.write(fd, b"x")
+        read_until(fd, quiet=0.5)
+    finally:
+        results["exit status"] = finish(pid, fd, directory)
+    return results
+
+
 def cc_curves_run(program, term, locale, rows, columns):
     """The two capability plots of the program itself, after the index fit of
     the P-P plot run: each drawn over its text window, its value cursor
@@ -424,6 +454,8 @@ def main():
                [pp_plot_run(program, args.term, args.locale, rows, columns) for _ in range(args.runs)])
         report(f"CC curves and limits, {setting}, {size}",
                [cc_curves_run(program, args.term, args.locale, rows, columns) for _ in range(args.runs)])
+        report(f"Monitoring plot, {setting}, {size}",
+               [monitoring_run(program, args.term, args.locale, rows, columns) for _ in range(args.runs)])
         if os.path.exists(cc_plot):
             report(f"CC test plot, {setting}, {size}",
                    [cc_plot_run(cc_plot, args.term, args.locale, rows, columns) for _ in range(args.runs)])

@@ -8,6 +8,13 @@
 
 namespace tvx::fuzz {
 
+// Typed histories for the sessions that replay a file over one: single
+// values, and pairs for the regret kinds that need two values.
+inline constexpr const char* kTypedSingles =
+    "9.5{Enter}10{Enter}10.5{Enter}11{Enter}9{Enter}12{Enter}";
+inline constexpr const char* kTypedPairs =
+    "9.5{Enter}1{Enter}10{Enter}2{Enter}12{Enter}0{Enter}8{Enter}3{Enter}";
+
 using FileContents = std::vector<std::pair<std::string, std::string>>;  // name, bytes
 
 // Plays keys as a session in an empty scratch directory with these files.

@@ -35,8 +35,6 @@ int regret_calcs_replay(const std::uint8_t* data, std::size_t size);
 int answer_scans(const std::uint8_t* data, std::size_t size);
 int key_script_session(const std::uint8_t* data, std::size_t size);
 int csv_import(const std::uint8_t* data, std::size_t size);
-// The new-data replay of capability monitoring joins here once monitoring
-// reads its file: new_data_replay, in new_data_replay_fuzz.cpp, playing a
-// session to the monitoring screen with B and the fuzzed .new file.
+int new_data_replay(const std::uint8_t* data, std::size_t size);
 
 }  // namespace tvx::fuzz

@@ -11,8 +11,8 @@
 
 namespace {
 
-const char* const kSingles = "9.5{Enter}10{Enter}10.5{Enter}11{Enter}9{Enter}12{Enter}";
-const char* const kPairs = "9.5{Enter}1{Enter}10{Enter}2{Enter}12{Enter}0{Enter}8{Enter}3{Enter}";
+using tvx::fuzz::kTypedPairs;
+using tvx::fuzz::kTypedSingles;
 
 bool needs_pairs(const std::string& calcs) {
     int code = -1;
@@ -29,7 +29,7 @@ TVX_FUZZ_TARGET(regret_calcs_replay) {
     // description, no listing, the history and Q, keys for the summary
     std::string keys = "K{Enter}fuzz{Enter} " +
                        std::string(pairs ? "2{Enter}{Enter} " : "1{Enter}{Enter}{Enter} ") + "n" +
-                       (pairs ? kPairs : kSingles) + "q{Enter}        " +
+                       (pairs ? kTypedPairs : kTypedSingles) + "q{Enter}        " +
                        // R, A; keys for the diagram, the plot and its print prompt, then out
                        "ra      r  rx";
     play_session(keys, {{"fuzz.reg", calcs}});

@@ -9,6 +9,7 @@ void SessionFiles::close_all() {
     regret_in.close();
     regret_out.close();
     new_data_stream.close();
+    new_data_in.close();
 }
 
 }  // namespace tvx

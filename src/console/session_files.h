@@ -24,6 +24,7 @@ struct SessionFiles {
     FileStream regret_in;
     FileStream regret_out;
     FileStream new_data_stream;
+    FileStream new_data_in;  // a new-data file read by batch monitoring
 
     // Whether each stream was ever obtained in this session (for the reminders).
     bool history_out_created = false;

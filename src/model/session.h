@@ -7,6 +7,7 @@
 
 #include "console/console.h"
 #include "model/composite_fit.h"
+#include "model/monitoring_data.h"
 #include "model/plot_state.h"
 #include "model/process_history.h"
 #include "model/regret_fit.h"
@@ -31,6 +32,7 @@ struct Session {
     CompositeFit composite;
     std::unique_ptr<ScreenBuffers> screen_buffers;
     PlotState plot_state;
+    MonitoringData monitoring;
 
     // The closing reminders as written, for the real terminal to show again
     // once it has been restored.

@@ -9,52 +9,6 @@ dots='[\x{2801}-\x{28FF}]'
 
 screen_with_attributes() { tmux_ capture-pane -p -e -t tvx; }
 
-# the 30 observations of the P-P plot test, through the summary to the menu
-reach_menu() {
-    enter_history 10.2 9.8 10.5 10.1 9.6 10.3 10.0 9.9 10.7 10.4 9.5 10.2 10.1 9.7 10.6 \
-        10.0 9.8 10.3 10.2 9.9 10.4 10.1 9.6 10.5 10.0 9.7 10.2 10.3 9.9 10.1
-    local _
-    for _ in 1 2 3 4 5 6 7 8; do
-        screen_has "Press R D C M or X -->" && break
-        keys Space
-        sleep 0.3
-    done
-    wait_for "Press R D C M or X -->"
-}
-
-# a quadratic regret with target 10 and the index fit with the offered ER
-# and VR (EE 0.707), out of its P-P plot, back to the menu
-fit_index() {
-    keys r
-    wait_for "REGRET Analysis MENU"
-    keys s
-    wait_for "QUADRATIC"
-    keys 2
-    wait_for "Do you wish to continue with this choice? [Y|n] :"
-    keys y
-    wait_for "TARGET"
-    keys 10 Enter
-    wait_for "Press a Key to Continue..."
-    keys Space
-    wait_for "REGRET Analysis MENU"
-    keys i
-    wait_for "Enter Objective Expected Regret, ER ["
-    keys Enter
-    wait_for "Enter Objective Variance, VR ["
-    keys Enter
-    wait_for "Want to change ER and VR to reduce Lack-of-Fit? [Y|n] :"
-    keys n
-    wait_for "Frequencies"
-    keys Space
-    wait_for "S or E G O L"
-    keys x
-    wait_for "End of Regret and Equivalent Nonconformance Calculations..."
-    keys Space
-    wait_for "REGRET Analysis MENU"
-    keys r
-    wait_for "X = eXit TOLVANEX"
-}
-
 # check_plot TITLE MIN_EDGE: the title as text, the box in braille, the
 # curves in white and magenta over the cyan frame
 check_plot() {
@@ -80,10 +34,12 @@ refused_before_a_fit() {
 run_at() {
     local width=$1 height=$2 edge=$3
     start_program "$width" "$height"
-    reach_menu
+    enter_history 10.2 9.8 10.5 10.1 9.6 10.3 10.0 9.9 10.7 10.4 9.5 10.2 10.1 9.7 10.6 \
+        10.0 9.8 10.3 10.2 9.9 10.4 10.1 9.6 10.5 10.0 9.7 10.2 10.3 9.9 10.1
+    through_summary
     refused_before_a_fit d "Plotting option...."
     refused_before_a_fit c "Confidence option...."
-    fit_index
+    fit_quadratic_index
 
     keys d
     wait_for "Show CC Curve as Stair-Steps ? [Y|n] :"

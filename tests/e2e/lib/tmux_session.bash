@@ -211,3 +211,22 @@ index_fit_to_plot() {
     keys n
     wait_for "Frequencies"
 }
+
+# fit_quadratic_index: from the Process Capability MENU, a quadratic regret
+# with target 10 and the index fit with the offered ER and VR (EE 0.707 for
+# the 30 observations of the P-P plot test), out of its P-P plot by a key
+# that prints nothing, back to the Process Capability MENU.
+fit_quadratic_index() {
+    keys r
+    wait_for "REGRET Analysis MENU"
+    specify_quadratic 10
+    index_fit_to_plot
+    keys Space
+    wait_for "S or E G O L"
+    keys x
+    wait_for "End of Regret and Equivalent Nonconformance Calculations..."
+    keys Space
+    wait_for "REGRET Analysis MENU"
+    keys r
+    wait_for "X = eXit TOLVANEX"
+}

@@ -1,0 +1,62 @@
+#include "analysis/monitoring_records.h"
+
+#include "analysis/grid_listing.h"
+#include "console/line_input.h"
+
+namespace tvx {
+namespace {
+
+std::size_t at(int i) {
+    return static_cast<std::size_t>(i);
+}
+
+}  // namespace
+
+double new_value_index(const MonitoringData& data, int r) {
+    double exptc = data.NewExptc[at(r)];
+    return exptc > 0.0 ? data.NewNoncf[at(r)] / exptc : 0.0;
+}
+
+void list_new_data_on_screen(Session& session, TextWindow* window) {
+    Console& console = session.console;
+    WindowLayer& windows = console.windows;
+    const MonitoringData& data = session.monitoring;
+    windows.win_printf(window, 1, "\n\n\tView Listing of Results Now? [N|y] : ");
+    edit_line(console, window, console.answer_buffer, kEditFromSet, "yYnN", 1);
+    bool listing = answer_is_yes(console.answer_buffer);
+    windows.win_printf(window, 1, "\n\n\tThe Outputs are...\n");
+    windows.win_printf(window, 1, "\t exptc  noncf  var1   var2   index\n");
+    if (!listing) return;
+    for (int r = 0; r < data.new_count; ++r) {
+        windows.win_printf(window, 1, "\n\t");
+        windows.win_printf(window, 1, "%6.2f %6.2f", data.NewExptc[at(r)], data.NewNoncf[at(r)]);
+        windows.win_printf(window, 1, "%6.2f %6.2f %6.2f ", data.NewVar1[at(r)],
+                           data.NewVar2[at(r)], new_value_index(data, r));
+    }
+    windows.win_printf(window, 1, "\n\t");
+}
+
+void write_monitoring_records(Session& session) {
+    const FileStream& output = session.console.files.output_stream;
+    if (!output) return;
+    const MonitoringData& data = session.monitoring;
+    file_printf(output, "\nMonitoring Frequencies...");
+    file_printf(output, "\n Index, NewFreq,  NewCumf\n");
+    // a row is listed where the new curve changes, as in the fits' listings
+    GridListing listing = file_listing_rows(data.NewCumf, data.NewCumf);
+    for (int row = 0; row < listing.count; ++row) {
+        int j = listing.rows[at(row)];
+        file_printf(output, "%5.2lf %6.2f %6.2f\n", grid_value(j), data.NewFreq[at(j)],
+                    data.NewCumf[at(j)]);
+    }
+    file_printf(output, "\n\nCapability Monitoring Calculations...");
+    file_printf(output, "\n exptc  noncf  var1   var2   index\n");
+    for (int r = 0; r < data.new_count; ++r)
+        file_printf(output, "%6.2f %6.2f %6.2lf %6.2lf %6.2lf\n", data.NewExptc[at(r)],
+                    data.NewNoncf[at(r)], data.NewVar1[at(r)], data.NewVar2[at(r)],
+                    new_value_index(data, r));
+    file_printf(output, "\n");
+    session.console.windows.hide_cursor();
+}
+
+}  // namespace tvx
