@@ -59,8 +59,11 @@ bool write_history_file(const fs::path& path, const std::string& text, bool repl
         }
     }
 
-    std::string pattern =
-        (path.parent_path() / ("." + path.filename().string() + ".XXXXXX")).string();
+    // a hidden sibling; built by appending, which GCC 12's -Wrestrict does not misread
+    std::string hidden = ".";
+    hidden += path.filename().string();
+    hidden += ".XXXXXX";
+    std::string pattern = (path.parent_path() / hidden).string();
     int fd = ::mkstemp(pattern.data());
     if (fd < 0) {
         failure = "cannot write " + path.string() + ": " + std::strerror(errno);

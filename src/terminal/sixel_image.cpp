@@ -61,10 +61,20 @@ std::string sixel_image(const GraphicsPage& page, const std::array<Rgb, 4>& colo
     y1 = std::min(y1, kGraphicsHeight * factor);
     if (factor < 1 || x1 <= x0 || y1 <= y0) return {};
     int width = x1 - x0, height = y1 - y0;
-    std::string out = "\x1bP0;1;0q\"1;1;" + std::to_string(width) + ";" + std::to_string(height);
+    // appended piece by piece: GCC 12 misreads "text" + std::string at -O3 (-Wrestrict)
+    std::string out = "\x1bP0;1;0q\"1;1;";
+    out += std::to_string(width);
+    out += ';';
+    out += std::to_string(height);
     for (int c = 0; c < 4; ++c) {
-        out += "#" + std::to_string(c) + ";2;" + std::to_string(percent(colours[c].r)) + ";" +
-               std::to_string(percent(colours[c].g)) + ";" + std::to_string(percent(colours[c].b));
+        out += '#';
+        out += std::to_string(c);
+        out += ";2;";
+        out += std::to_string(percent(colours[c].r));
+        out += ';';
+        out += std::to_string(percent(colours[c].g));
+        out += ';';
+        out += std::to_string(percent(colours[c].b));
     }
     // the page's colours of the region's pixel columns, one band at a time
     std::vector<int> page_x(static_cast<std::size_t>(width));
@@ -91,7 +101,10 @@ std::string sixel_image(const GraphicsPage& page, const std::array<Rgb, 4>& colo
             if (end == 0) continue;
             if (!first) out += '$';
             first = false;
-            if (c != selected) out += "#" + std::to_string(c);
+            if (c != selected) {
+                out += '#';
+                out += std::to_string(c);
+            }
             selected = c;
             int i = 0;
             while (i < end) {

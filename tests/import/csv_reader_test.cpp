@@ -12,8 +12,12 @@ namespace {
 std::string read_table(const std::string& bytes, char separator, std::size_t chunk) {
     std::string rows;
     CsvReader reader(separator, [&rows](const CsvRow& row) {
-        for (std::size_t k = 0; k < row.size(); ++k)
-            rows += (k ? "|" : "") + std::to_string(row[k].line) + ":" + row[k].text;
+        for (std::size_t k = 0; k < row.size(); ++k) {
+            if (k) rows += '|';
+            rows += std::to_string(row[k].line);
+            rows += ':';
+            rows += row[k].text;
+        }
         rows += "\n";
         return true;
     });
