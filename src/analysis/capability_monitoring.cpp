@@ -56,8 +56,7 @@ NewDataInput ask_new_data_input(WindowLayer& windows, TextWindow* window) {
 // A one-letter question whose default is yes: false only for n or N.
 bool ask_unless_no(Console& console, TextWindow* window, const char* question) {
     console.windows.win_printf(window, 1, "%s", question);
-    edit_line(console, window, console.answer_buffer, kEditFromSet, "yYnN", 1);
-    return !answer_is_no(console.answer_buffer);
+    return read_yes_no(console, window, true);
 }
 
 // The window steps aside for the plot and comes back after it.

@@ -1,21 +1,17 @@
 // The CC Confidence Limits screen (C): the CC curve rebuilt from the regret
 // index frequencies with its 95% half-widths, the plot, and the listing of
 // the limits at every grid point where the curve rises.
-#include <algorithm>
 
 #include "analysis/analysis_refusal.h"
 #include "analysis/capability_screens.h"
 #include "analysis/cc_half_widths.h"
 #include "analysis/lack_of_fit_grid.h"
 #include "console/line_input.h"
+#include "model/array_index.h"
 #include "plots/cc_limits_plot.h"
 
 namespace tvx {
 namespace {
-
-std::size_t at(int i) {
-    return static_cast<std::size_t>(i);
-}
 
 // The plot takes the whole screen, so the window steps aside meanwhile.
 void show_plot(Session& session, TextWindow* window) {
@@ -45,8 +41,7 @@ void list_on_screen(Session& session, TextWindow* window) {
     Console& console = session.console;
     WindowLayer& windows = console.windows;
     windows.win_printf(window, 1, "\n\n\tView Listing of Limits Now? [N|y] : ");
-    edit_line(console, window, console.answer_buffer, kEditFromSet, "yYnN", 1);
-    bool wanted = answer_is_yes(console.answer_buffer);
+    bool wanted = read_yes_no(console, window, false);
     windows.win_printf(window, 1, "\n\n\tThe Outputs are...\n");
     windows.win_printf(window, 1, "\t index  cumfreq  low95   upr95\n");
     if (!wanted) return;
@@ -94,7 +89,7 @@ void cc_confidence_limits(Session& session) {
     // the index, and so its curve, is measured in units of the expectancy
     if (!usable_expectancy_or_refuse(session, window)) return;
 
-    int n = std::clamp(session.history.obs_count, 0, MAX_OBSERVATIONS);
+    int n = session.history.count();
     build_cc_half_widths(session.fit, n);
     windows.win_printf(window, 1, "\n\tNumber of Observations = %d\n", n);
     show_plot(session, window);

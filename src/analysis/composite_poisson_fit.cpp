@@ -3,8 +3,6 @@
 // composite expectancy, shows the composite P-P plot and lists both curves.
 #include "analysis/composite_poisson_fit.h"
 
-#include <algorithm>
-
 #include "analysis/analysis_refusal.h"
 #include "analysis/composite_regrets.h"
 #include "analysis/ks_test_report.h"
@@ -84,7 +82,7 @@ void composite_poisson_fit(Session& session) {
                           "\n\tRegrets before testing Composite Lack-of-Fit..."});
         return;
     }
-    int n = std::clamp(session.history.obs_count, 0, MAX_OBSERVATIONS);
+    int n = session.history.count();
     RegretType type = session.regret.function.type;
     windows.win_printf(window, 1, "\n\n\tComposite Regret Calculations...");
     windows.win_printf(window, 1, "\n\n\tNumber of Original Observations = %d", n);

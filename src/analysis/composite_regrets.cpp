@@ -5,12 +5,10 @@
 #include <limits>
 #include <span>
 
+#include "model/array_index.h"
+
 namespace tvx {
 namespace {
-
-std::size_t at(int i) {
-    return static_cast<std::size_t>(i);
-}
 
 struct GroupSums {
     double noncf = 0.0;  // regrets, or counts

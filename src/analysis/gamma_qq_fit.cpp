@@ -15,6 +15,7 @@
 #include "console/answer_scan.h"
 #include "console/line_input.h"
 #include "console/type_ahead.h"
+#include "model/array_index.h"
 #include "plots/fit_plots.h"
 #include "plots/plot_frame.h"
 #include "regret/regret_evaluation.h"
@@ -23,10 +24,6 @@ namespace tvx {
 namespace {
 
 constexpr int kOrderAnswerLength = 5;
-
-std::size_t at(int k) {
-    return static_cast<std::size_t>(k);
-}
 
 // The answer to the order-statistics question, held within lower..n; Enter
 // alone takes all n.
@@ -105,7 +102,7 @@ void gamma_qq_fit(Session& session) {
                           "\n\tbefore testing Gamma Lack-of-Fit..."});
         return;
     }
-    int n = std::clamp(session.history.obs_count, 0, MAX_OBSERVATIONS);
+    int n = session.history.count();
     if (n == 0) {
         refuse_in_window(
             windows, window,

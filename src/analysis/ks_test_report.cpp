@@ -1,13 +1,8 @@
 #include "analysis/ks_test_report.h"
 
+#include "model/array_index.h"
+
 namespace tvx {
-namespace {
-
-std::size_t at(int j) {
-    return static_cast<std::size_t>(j);
-}
-
-}  // namespace
 
 bool report_ks_test(Session& session, TextWindow* window, double ks_statistic,
                     const KsCriticalValues& critical, LackOfFitVerdict verdict) {

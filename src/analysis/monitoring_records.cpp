@@ -2,16 +2,9 @@
 
 #include "analysis/grid_listing.h"
 #include "console/line_input.h"
+#include "model/array_index.h"
 
 namespace tvx {
-namespace {
-
-std::size_t at(int i) {
-    return static_cast<std::size_t>(i);
-}
-
-}  // namespace
-
 double new_value_index(const MonitoringData& data, int r) {
     double exptc = data.NewExptc[at(r)];
     return exptc > 0.0 ? data.NewNoncf[at(r)] / exptc : 0.0;
@@ -22,8 +15,7 @@ void list_new_data_on_screen(Session& session, TextWindow* window) {
     WindowLayer& windows = console.windows;
     const MonitoringData& data = session.monitoring;
     windows.win_printf(window, 1, "\n\n\tView Listing of Results Now? [N|y] : ");
-    edit_line(console, window, console.answer_buffer, kEditFromSet, "yYnN", 1);
-    bool listing = answer_is_yes(console.answer_buffer);
+    bool listing = read_yes_no(console, window, false);
     windows.win_printf(window, 1, "\n\n\tThe Outputs are...\n");
     windows.win_printf(window, 1, "\t exptc  noncf  var1   var2   index\n");
     if (!listing) return;

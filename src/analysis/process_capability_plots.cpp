@@ -1,39 +1,27 @@
 // The Process Capability Plots screen (D): the CC curve and its fitted
 // Poisson rebuilt from the regret index frequencies, the two drawing
 // questions, the plot, and the listing of every observation's index.
-#include <algorithm>
 
 #include "analysis/analysis_refusal.h"
 #include "analysis/capability_screens.h"
 #include "analysis/poisson_cumulative.h"
 #include "console/line_input.h"
+#include "model/array_index.h"
 #include "plots/cc_plot.h"
 
 namespace tvx {
 namespace {
-
-std::size_t at(int j) {
-    return static_cast<std::size_t>(j);
-}
-
-// One letter of allowed, typed at the keyboard whatever the input source;
-// 0 for an empty answer, which takes the question's default.
-char one_letter(Console& console, TextWindow* window, const char* allowed) {
-    const char* answer =
-        edit_line(console, window, console.answer_buffer, kEditFromSet, allowed, 1);
-    return answer_is_empty(answer) ? '\0' : answer[0];
-}
 
 void ask_how_to_draw(Session& session, TextWindow* window) {
     Console& console = session.console;
     WindowLayer& windows = console.windows;
     PlotState& flags = session.plot_state;
     windows.win_printf(window, 1, "\n\n\tShow CC Curve as Stair-Steps ? [Y|n] :");
-    char steps = one_letter(console, window, "yYnN");
-    flags.cc_stair_steps = steps != 'n' && steps != 'N';
+    flags.cc_stair_steps = read_yes_no(console, window, true);
     windows.win_printf(window, 1, "\n\n\tShow Poisson or Gamma Fitted CDF ? [P|g] :");
-    char fitted = one_letter(console, window, "pPgG");
-    flags.cc_gamma_fit = fitted == 'g' || fitted == 'G';
+    // typed at the keyboard whatever the input source; Enter keeps the Poisson
+    const char* fitted = edit_line(console, window, console.answer_buffer, kEditFromSet, "pPgG", 1);
+    flags.cc_gamma_fit = fitted[0] == 'g' || fitted[0] == 'G';
 }
 
 // The plot takes the whole screen, so the window steps aside meanwhile.
@@ -59,10 +47,10 @@ void list_on_screen(Session& session, TextWindow* window, int n) {
     Console& console = session.console;
     WindowLayer& windows = console.windows;
     windows.win_printf(window, 1, "\n\n\tView Listing of Results Now? [N|y] : ");
-    char answer = one_letter(console, window, "yYnN");
+    bool wanted = read_yes_no(console, window, false);
     windows.win_printf(window, 1, "\n\n\tThe Outputs are...\n");
     windows.win_printf(window, 1, "\t exptc  noncf  var1   var2   index\n");
-    if (answer != 'y' && answer != 'Y') return;
+    if (!wanted) return;
     const RegretFit& fit = session.fit;
     const ProcessHistory& history = session.history;
     for (int j = 0; j < n; ++j) {
@@ -105,7 +93,7 @@ void process_capability_plots(Session& session) {
 
     RegretFit& fit = session.fit;
     build_cumulative_arrays(fit.ObsFreq, fit.equiv_expectancy, fit.CumFreq, fit.PoissonFit);
-    int n = std::clamp(session.history.obs_count, 0, MAX_OBSERVATIONS);
+    int n = session.history.count();
     windows.win_printf(window, 1, "\n\tNumber of Observations = %d\n", n);
     ask_how_to_draw(session, window);
     show_plot(session, window);

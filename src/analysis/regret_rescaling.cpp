@@ -3,16 +3,9 @@
 #include <cmath>
 
 #include "analysis/lack_of_fit.h"
+#include "model/array_index.h"
 
 namespace tvx {
-namespace {
-
-std::size_t at(int i) {
-    return static_cast<std::size_t>(i);
-}
-
-}  // namespace
-
 bool ObservedRegret::finite() const {
     return std::isfinite(mean) && std::isfinite(variance) && std::isfinite(expectancy);
 }

@@ -242,11 +242,17 @@ void ask_number(Console& console, TextWindow* window, const char* prompt, double
     }
 }
 
+bool read_yes_no(Console& console, TextWindow* window, bool yes_by_default) {
+    const char* answer = edit_line(console, window, console.answer_buffer, kEditFromSet, "yYnN", 1);
+    if (answer_is_yes(answer)) return true;
+    if (answer_is_no(answer)) return false;
+    return yes_by_default;
+}
+
 bool ask_yes_no(Console& console, const char* message) {
     console.windows.win_printf(console.work_window, 1, "%s", message);
     if (console.input.is(console.files.regret_in)) return true;
-    edit_line(console, console.work_window, console.answer_buffer, kEditFromSet, "yYnN", 1);
-    return !answer_is_no(console.answer_buffer);
+    return read_yes_no(console, console.work_window, true);
 }
 
 }  // namespace tvx

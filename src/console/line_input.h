@@ -48,6 +48,10 @@ bool answer_is_no(const char* answer);
 void ask_number(Console& console, TextWindow* window, const char* prompt, double& value)
     TVX_PRINTF(3, 0);
 
+// A one-key y/n answer typed at the keyboard whatever the input source:
+// true for y or Y, false for n or N, yes_by_default for Enter or Esc alone.
+bool read_yes_no(Console& console, TextWindow* window, bool yes_by_default);
+
 // Shows message (plain text) in the work window and reads the answer: true
 // for yes (also Enter, and always while answers come from the regret calcs
 // file), false for no.

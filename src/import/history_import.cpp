@@ -1,20 +1,12 @@
 #include "import/history_import.h"
 
 #include <algorithm>
-#include <cfloat>
-#include <cmath>
 
 #include "console/history_records.h"
 #include "model/moving_statistics.h"
 #include "model/process_history.h"
 
 namespace tvx {
-
-double settled_ewma_weight(double answer) {
-    if (answer < 0.1) return 0.1;
-    if (answer > 0.9) return 0.9;
-    return answer;
-}
 
 bool first_value_starts_up(const HistoryAnswers& answers) {
     return answers.values_per_obs == 1 && answers.moving_option > 0 &&
@@ -30,9 +22,12 @@ HistoryText history_text(const HistoryAnswers& answers, const std::vector<Measur
     std::string& text = result.text;
     bool pairs = answers.values_per_obs == 2;
     int option = pairs ? kNoMovingStatistics : answers.moving_option;
-    double weight = settled_ewma_weight(answers.ewma_weight);
-    double complement = 1.0 - weight;
-    double previous = answers.startup_value;  // the start-up value stands before the first
+    // the moving statistics as data entry carries them
+    ProcessHistory state;
+    state.moving_option = option;
+    state.ewma_weight = settled_ewma_weight(answers.ewma_weight);
+    state.ewma_complement = 1.0 - state.ewma_weight;
+    state.ms_previous = answers.startup_value;  // the start-up value stands before the first
     bool consume_first = first_value_starts_up(answers);
     bool both = observation_records_both(answers.values_per_obs, option);
 
@@ -52,14 +47,10 @@ HistoryText history_text(const HistoryAnswers& answers, const std::vector<Measur
         if (option != kNoMovingStatistics) {
             second = first;  // the raw value
             if (i == 0 && consume_first) {
-                previous = first;  // recorded untransformed, as data entry records it
-            } else {
-                double stored = moving_statistic(option, second, weight, complement, previous);
-                if (!(std::fabs(stored) <= FLT_MAX)) {
-                    result.out_of_range = i;
-                    return result;
-                }
-                first = static_cast<float>(stored);
+                state.ms_previous = first;  // recorded untransformed, as data entry records it
+            } else if (!next_moving_statistic(state, second, first)) {
+                result.out_of_range = i;
+                return result;
             }
         }
         text += observation_record(first, second, both);

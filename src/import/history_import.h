@@ -24,9 +24,6 @@ struct HistoryAnswers {
     std::string variable_two_name = "variable2";
 };
 
-// The weight that the session takes for the weight answered.
-double settled_ewma_weight(double answer);
-
 // Whether the first value is consumed as the start-up value ("Restart Count").
 bool first_value_starts_up(const HistoryAnswers& answers);
 

@@ -27,6 +27,12 @@ double moving_statistic(int option, double x, double weight, double complement, 
     }
 }
 
+double settled_ewma_weight(double answer) {
+    if (answer < 0.1) return 0.1;
+    if (answer > 0.9) return 0.9;
+    return answer;
+}
+
 bool next_moving_statistic(ProcessHistory& history, double x, float& stored) {
     double previous = history.ms_previous;
     double value = moving_statistic(history.moving_option, x, history.ewma_weight,

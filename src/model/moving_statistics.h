@@ -17,6 +17,10 @@ enum MovingOption : int {
 // EWMA options (complement being 1 - weight).
 double moving_statistic(int option, double x, double weight, double complement, double& previous);
 
+// The EWMA weight the session takes for the weight answered: 0.1 to 0.9
+// (1.0, the last observation alone, is never taken).
+double settled_ewma_weight(double answer);
+
 struct ProcessHistory;
 
 // The next value of the history's moving statistic for the raw value x, as

@@ -2,6 +2,7 @@
 // stored after any moving-statistics transform.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -20,6 +21,8 @@ struct ProcessHistory {
     std::string variable_one_name;
     std::string variable_two_name;
     int obs_count = 0;
+    // obs_count as the arrays can hold it, for loops over the observations.
+    int count() const { return obs_count < 0 ? 0 : std::min(obs_count, MAX_OBSERVATIONS); }
     std::array<float, MAX_OBSERVATIONS> var1{};
     std::array<float, MAX_OBSERVATIONS> var2{};
     double ms_previous = 0.0;  // moving-statistics state, carried on by monitoring

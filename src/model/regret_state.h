@@ -46,8 +46,8 @@ struct RegretState {
     RegretSpec function;
     RegretProgress progress = RegretProgress::none;
     int regrets_per_composite = 4;
-    // The regret index fit has completed since the data were entered; a new
-    // specification does not clear it.
+    // The regret index fit has completed since the data were entered; choosing
+    // the regret function again does not clear it.
     bool index_fit_done = false;
 
     // A regret function other than the abandoned choice is in force: the
@@ -55,8 +55,8 @@ struct RegretState {
     bool function_specified() const {
         return progress != RegretProgress::none && function.type != RegretType::NONE;
     }
-    // The regret index fit has completed for the current specification: the
-    // capability analyses may run.
+    // The regret index fit has completed for the regret function in force:
+    // the capability analyses may run.
     bool index_fit_exists() const { return progress == RegretProgress::fitted; }
     // ...and for a real regret function: the gamma fit may run.
     bool fitted_function() const { return index_fit_exists() && function.type != RegretType::NONE; }

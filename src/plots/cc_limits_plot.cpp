@@ -1,6 +1,7 @@
 #include "plots/cc_limits_plot.h"
 
 #include "console/standard_output.h"
+#include "model/array_index.h"
 #include "plots/cc_curve.h"
 #include "plots/cc_plot.h"
 #include "screen/lines.h"
@@ -13,10 +14,6 @@ constexpr const char* kBlank = "                                        ";  // 4
 constexpr int kLastGridPoint = kGridPoints - 1;
 constexpr int kTopLevel = 500;
 constexpr int kNoLimit = -1;
-
-std::size_t at(int i) {
-    return static_cast<std::size_t>(i);
-}
 
 // One limit's piece from the last rise to grid point i: along its level from
 // x, then up or down to its new level when both levels exist.

@@ -1,6 +1,7 @@
 #include "plots/cc_plot.h"
 
 #include "console/standard_output.h"
+#include "model/array_index.h"
 #include "plots/cc_curve.h"
 #include "plots/gamma_cdf.h"
 #include "screen/plot_text.h"
@@ -9,10 +10,6 @@ namespace tvx {
 namespace {
 
 constexpr const char* kBlank = "                                      ";  // 38, from column 1
-
-std::size_t at(int i) {
-    return static_cast<std::size_t>(i);
-}
 
 // Both curves step at every grid point, the empirical one first, so that
 // the fitted curve lies on top where they meet.

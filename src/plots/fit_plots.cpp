@@ -1,7 +1,5 @@
 #include "plots/fit_plots.h"
 
-#include <algorithm>
-
 #include "plots/plot_print_save.h"
 #include "plots/probability_plot.h"
 
@@ -25,8 +23,7 @@ void composite_pp_plot(Session& session) {
 
 void gamma_qq_plot(Session& session) {
     const RegretFit& fit = session.fit;
-    auto count = static_cast<std::size_t>(
-        std::clamp(session.history.obs_count, 0, static_cast<int>(fit.noncf.size())));
+    auto count = static_cast<std::size_t>(session.history.count());
     std::span<const double> quantiles(fit.exptc.data(), count);
     std::span<const double> observed(fit.noncf.data(), count);
     show_probability_plot(session, kGammaQqLabels, fit.equiv_expectancy, false, kPlotFileDefault,

@@ -8,6 +8,7 @@
 #include "console/machine.h"
 #include "console/standard_output.h"
 #include "console/type_ahead.h"
+#include "model/array_index.h"
 #include "plots/cc_curve.h"
 #include "plots/new_data_curve.h"
 #include "plots/new_value_entry.h"
@@ -25,10 +26,6 @@ constexpr const char* kPromptBlank = "                                      ";  
 constexpr int kTextColumn = 1;
 constexpr int kEchoRow = 1;
 constexpr int kQuitRow = 2;
-
-std::size_t at(int i) {
-    return static_cast<std::size_t>(i);
-}
 
 class MonitoringPlot {
   public:

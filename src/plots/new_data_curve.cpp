@@ -1,15 +1,12 @@
 #include "plots/new_data_curve.h"
 
+#include "model/array_index.h"
 #include "regret/regret_evaluation.h"
 
 namespace tvx {
 namespace {
 
 constexpr int kLastCell = kGridPoints - 1;
-
-std::size_t at(int i) {
-    return static_cast<std::size_t>(i);
-}
 
 // The cell of an index position (100 * noncf / exptc), or -1 when it has
 // none; only a position known to truncate into 0..400 is converted.

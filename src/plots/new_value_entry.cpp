@@ -4,6 +4,7 @@
 #include <string>
 
 #include "console/answer_scan.h"
+#include "console/history_records.h"
 #include "console/line_input.h"
 #include "console/machine.h"
 #include "console/standard_output.h"
@@ -74,21 +75,12 @@ void NewValueEntry::refuse(const char* message, bool wait) {
     blank_row(kPromptRow);
 }
 
-// The value entered for variable 1. A replayed line of a transformed single
-// value holds the transformed value and then the value as entered: the
-// second is taken, so that the replay transforms it once, as the keyboard
-// session did; a line with one number holds the value entered.
+// The value entered for variable 1 (from a replayed line of a transformed
+// single value, its second number).
 RealScan NewValueEntry::first_value(float& value) const {
-    const char* rest = nullptr;
-    RealScan scan = scan_float(answer(), value, &rest);
     bool transformed_line =
         !keyboard() && history_.values_per_obs == 1 && history_.moving_option > kNoMovingStatistics;
-    if (scan != RealScan::kValue || !transformed_line) return scan;
-    float entered = 0.0f;
-    RealScan second = scan_float(rest, entered);
-    if (second == RealScan::kNone) return scan;
-    if (second == RealScan::kValue) value = entered;
-    return second;
+    return entered_value(answer(), transformed_line, value);
 }
 
 NewValue NewValueEntry::ask() {

@@ -1,6 +1,5 @@
 #include "regret/regret_evaluation.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "regret/regret_catalogue.h"
@@ -69,7 +68,7 @@ double evaluate_regret(const RegretSpec& function, double x1, double x2) {
 
 int fill_regrets(const RegretSpec& function, const ProcessHistory& history,
                  std::array<double, MAX_OBSERVATIONS>& regret) {
-    int count = std::clamp(history.obs_count, 0, MAX_OBSERVATIONS);
+    int count = history.count();
     for (int i = 0; i < count; ++i) {
         double x1 = history.var1[static_cast<std::size_t>(i)];
         double x2 = history.var2[static_cast<std::size_t>(i)];

@@ -67,8 +67,7 @@ void ask_ewma_weight(Session& session) {
     edit_line(console, work, console.answer_buffer, kEditFromSet, ".0123456789", 8);
     if (!answer_is_empty(console.answer_buffer))
         scan_double(console.answer_buffer, history.ewma_weight);
-    if (history.ewma_weight < 0.1) history.ewma_weight = 0.1;
-    if (history.ewma_weight > 0.9) history.ewma_weight = 0.9;
+    history.ewma_weight = settled_ewma_weight(history.ewma_weight);
     history.ewma_complement = 1.0 - history.ewma_weight;
     windows.win_printf(work, 1, "\n\tShort-Term-Memory Weight = %4.2lf.\n", history.ewma_weight);
     file_printf(console.files.output_stream, "%lf ...Short-Term-Memory Weight\n",

@@ -33,9 +33,8 @@ class DataEntry {
     bool keyboard() const { return console_.input.is_keyboard(); }
     bool is_quit(const char* answer) const { return answer[0] == 'Q' || answer[0] == 'q'; }
     void quit(const char* answer);
-    float first_value(int i, const char*& rest, bool& quitting);
+    float first_value(int i, bool& quitting);
     bool second_value(int i);
-    void replayed_raw_value(int i, const char* rest);
     bool apply_moving_statistics(int i);
     void record(int i);
 
@@ -53,8 +52,7 @@ void DataEntry::open_window() {
         windows_.win_open(0, 0, 23, 78, 1, 3, 1, 1, 3, " Data Entry Window ", 1, 3, "", 1, 3);
     TextWindow* main = console_.main_window;
     windows_.win_printf(main, 1, "\n\n\tList Historical Data in Output File? [N|y] : ");
-    edit_line(console_, main, console_.answer_buffer, kEditFromSet, "yYnN", 1);
-    list_data_ = answer_is_yes(console_.answer_buffer);
+    list_data_ = read_yes_no(console_, main, false);
     if (keyboard()) {
         windows_.win_printf(main, 1,
                             "\n\n\tRespond to the following prompts for Process History...\n");
@@ -71,22 +69,24 @@ void DataEntry::quit(const char* answer) {
     console_.files.history_out.close();
 }
 
-// The observation's first value; a value that is not a number, or that no
-// float can hold, is reported and taken as 0.
-float DataEntry::first_value(int i, const char*& rest, bool& quitting) {
+// The observation's first value, the value entered (from a replayed line of
+// a transformed single value, its second number); a value that is not a
+// number, or that no float can hold, is reported and taken as 0.
+float DataEntry::first_value(int i, bool& quitting) {
     TextWindow* main = console_.main_window;
     if (keyboard())
         windows_.win_printf(main, 1, "\n\n\t\tObservation%3d - Enter %s Value or Q: ", i + 1,
                             history_.variable_one_name.c_str());
     const char* answer = read_answer(console_, main, console_.answer_buffer, kEditFromSet,
                                      kObservationKeys, kObservationAnswerLength);
+    bool transformed_line =
+        !keyboard() && history_.values_per_obs == 1 && history_.moving_option > 0;
     float value = 0.0f;
-    RealScan scan = scan_float(answer, value, &rest);
+    RealScan scan = entered_value(answer, transformed_line, value);
     quitting = scan == RealScan::kNone && is_quit(answer);
     if (quitting) return 0.0f;
     if (scan != RealScan::kValue) {
         windows_.win_printf(main, 1, "\n\tEnter an actual value...0 assumed.\n");
-        rest = nullptr;
         return 0.0f;
     }
     return value;
@@ -122,26 +122,6 @@ bool DataEntry::second_value(int i) {
     }
     history_.var2[i] = value;
     return true;
-}
-
-// A replayed line of transformed single values holds the transformed value
-// and then the raw one: the raw value is the one entered, so that the replay
-// transforms it once, as the recorded session did.
-void DataEntry::replayed_raw_value(int i, const char* rest) {
-    if (keyboard() || rest == nullptr) return;
-    float raw = 0.0f;
-    switch (scan_float(rest, raw)) {
-        case RealScan::kValue:
-            history_.var1[i] = raw;
-            break;
-        case RealScan::kOutOfRange:
-            windows_.win_printf(console_.main_window, 1,
-                                "\n\tEnter an actual value...0 assumed.\n");
-            history_.var1[i] = 0.0f;
-            break;
-        case RealScan::kNone:
-            break;  // one number: it is the value entered
-    }
 }
 
 // Single values with a moving statistics option: var2 keeps the raw value and
@@ -188,9 +168,8 @@ void DataEntry::record(int i) {
 
 bool DataEntry::enter_observation() {
     int i = history_.obs_count;
-    const char* rest = nullptr;
     bool quitting = false;
-    history_.var1[i] = first_value(i, rest, quitting);
+    history_.var1[i] = first_value(i, quitting);
     if (quitting) {
         quit(console_.answer_buffer);
         return false;
@@ -200,7 +179,6 @@ bool DataEntry::enter_observation() {
     if (history_.values_per_obs == 2) {
         if (!second_value(i)) return false;
     } else if (history_.moving_option > 0) {
-        replayed_raw_value(i, rest);
         counted = apply_moving_statistics(i);
     }
     record(i);

@@ -13,22 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "fit_fixtures.h"
 #include "model/plot_state.h"
-#include "regret/regret_evaluation.h"
 #include "regret_fit_reference.h"
 #include "support/session_rig.h"
 
 namespace tvx::testing {
-
-// Twelve values around a target of 10, and n values around 10 in steps of
-// 0.5 in a scrambled order.
-inline const std::vector<float> kTwelve = {7, 12, 10.5f, 9, 14, 8, 11, 10, 6.5f, 13, 12.5f, 9.5f};
-inline std::vector<float> scattered(int n) {
-    std::vector<float> values;
-    for (int i = 0; i < n; ++i)
-        values.push_back(10.0f + static_cast<float>((i * 7) % 11 - 5) * 0.5f);
-    return values;
-}
 
 // The regret index of every observation as the fit leaves it: noncf (the
 // index times EE), exptc, and the EE it was binned with.
@@ -53,9 +43,7 @@ inline ReferenceIndex reference_index(const RegretSpec& function, const std::vec
         index.ee = sum / static_cast<double>(var1.size());
         return index;
     }
-    std::vector<double> regrets;
-    for (std::size_t i = 0; i < var1.size(); ++i)
-        regrets.push_back(evaluate_regret(function, var1[i], var2.empty() ? 0.0f : var2[i]));
+    std::vector<double> regrets = regrets_of(function, var1, var2);
     ReferenceFit observed = reference_fit(regrets, 1.0, 1.0);
     if (std::isnan(vr)) vr = (er / observed.mean) * (er / observed.mean) * observed.variance;
     index.ee = er * er / vr;

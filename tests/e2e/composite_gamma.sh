@@ -9,19 +9,6 @@ source "$(dirname "$0")/lib/tmux_session.bash" "$1"
 # A braille cell with at least one dot, for grep -P.
 dots='[\x{2801}-\x{28FF}]'
 
-# index_fit: a quadratic regret with target 10 and the fit with the offered
-# ER and VR, through its P-P plot, back to the menu.
-index_fit() {
-    specify_quadratic 10
-    index_fit_to_plot
-    keys Space
-    wait_for "S or E G O L"
-    keys x
-    wait_for "End of Regret and Equivalent Nonconformance Calculations..."
-    keys Space
-    wait_for "REGRET Analysis MENU"
-}
-
 # check_plot LABEL...: the box in braille and the labels as text.
 check_plot() {
     local text label
@@ -100,7 +87,7 @@ keys q
 wait_for "before testing Gamma Lack-of-Fit..."
 keys Space
 wait_for "REGRET Analysis MENU"
-index_fit
+quadratic_index_fit
 composite_fit 15 save
 [[ -s $work_dir/comp.pcx && -s $work_dir/comp.png ]] || fail "no comp.pcx and comp.png"
 gamma_fit 3 print
@@ -116,23 +103,9 @@ rm -f "$work_dir"/{pid,status,stty} "$work_dir"/tolvanex.{out,xxx,prn} "$work_di
 
 # 160x50, the history replayed from the file the first run wrote.
 start_program 160 50
-wait_for "Press the   K   or   B   key now -->"
-keys b
-wait_for "Return Key: Selects the Highlighted File."
-keys Enter
-wait_for "Specify filename for Detailed Output"
-keys Enter
-wait_for "Press Q to QUIT now...Other Key to Continue..."
-keys Space
-# the moving option and the listing question are typed in batch mode too
-wait_for "What is your choice ? [0] :"
-keys Enter
-wait_for "Press Other Key to Continue..."
-keys Space
-wait_for "List Historical Data in Output File? [N|y] :"
-keys Enter
+begin_batch_replay
 to_regret_menu
-index_fit
+quadratic_index_fit
 composite_fit ""
 gamma_fit ""
 leave

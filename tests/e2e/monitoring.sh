@@ -79,20 +79,7 @@ rm -f "$work_dir"/{pid,status,stty}
 
 # The history and the new data replayed in batch mode, pausing at each value.
 start_program 80 25
-wait_for "Press the   K   or   B   key now -->"
-keys b
-wait_for "Escape Key: Abandon BATCH TolVanex Input."
-keys Enter
-wait_for "Specify filename for Detailed Output [tolvanex.out] :"
-keys Enter
-wait_for "Press Q to QUIT now...Other Key to Continue..."
-keys Space
-wait_for "What is your choice ? [0] :"
-keys Enter
-wait_for "Press Other Key to Continue..."
-keys Space
-wait_for "List Historical Data in Output File? [N|y] :"
-keys Enter
+begin_batch_replay
 wait_for "Number of Historical Observations = 12"
 through_summary
 fit_quadratic_index

@@ -145,6 +145,27 @@ begin_data_entry() {
     keys Enter
 }
 
+# begin_batch_replay: a batch session replaying the one history file of the
+# directory with the default output name, the moving option and the listing
+# question answered by Enter; returns once data entry reads the file.
+begin_batch_replay() {
+    wait_for "Press the   K   or   B   key now -->"
+    keys b
+    wait_for "Return Key: Selects the Highlighted File."
+    keys Enter
+    wait_for "Specify filename for Detailed Output"
+    keys Enter
+    wait_for "Press Q to QUIT now...Other Key to Continue..."
+    keys Space
+    # the moving option and the listing question are typed in batch mode too
+    wait_for "What is your choice ? [0] :"
+    keys Enter
+    wait_for "Press Other Key to Continue..."
+    keys Space
+    wait_for "List Historical Data in Output File? [N|y] :"
+    keys Enter
+}
+
 # enter_history VALUE...: begin_data_entry, the values typed as observations
 # of variable1, then Q; returns once the summary asks for its first key.
 enter_history() {
@@ -212,13 +233,10 @@ index_fit_to_plot() {
     wait_for "Frequencies"
 }
 
-# fit_quadratic_index: from the Process Capability MENU, a quadratic regret
-# with target 10 and the index fit with the offered ER and VR (EE 0.707 for
-# the 30 observations of the P-P plot test), out of its P-P plot by a key
-# that prints nothing, back to the Process Capability MENU.
-fit_quadratic_index() {
-    keys r
-    wait_for "REGRET Analysis MENU"
+# quadratic_index_fit: from the REGRET Analysis MENU, a quadratic regret
+# with target 10 and the fit with the offered ER and VR, out of its P-P plot
+# by a key that prints nothing, back to the REGRET Analysis MENU.
+quadratic_index_fit() {
     specify_quadratic 10
     index_fit_to_plot
     keys Space
@@ -227,6 +245,16 @@ fit_quadratic_index() {
     wait_for "End of Regret and Equivalent Nonconformance Calculations..."
     keys Space
     wait_for "REGRET Analysis MENU"
+}
+
+# fit_quadratic_index: from the Process Capability MENU, a quadratic regret
+# with target 10 and the index fit with the offered ER and VR (EE 0.707 for
+# the 30 observations of the P-P plot test), out of its P-P plot by a key
+# that prints nothing, back to the Process Capability MENU.
+fit_quadratic_index() {
+    keys r
+    wait_for "REGRET Analysis MENU"
+    quadratic_index_fit
     keys r
     wait_for "X = eXit TOLVANEX"
 }
