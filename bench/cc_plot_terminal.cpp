@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "console/machine.h"
 #include "model/session.h"
+#include "pc/machine.h"
 #include "plots/cc_test_plot.h"
 #include "terminal/terminal_front_end.h"
 

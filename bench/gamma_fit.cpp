@@ -18,9 +18,9 @@
 
 #include "analysis/gamma_qq_fit.h"
 #include "analysis/gamma_qq_iteration.h"
-#include "analysis/sort_pairs.h"
-#include "console/scripted_front_end.h"
 #include "regret/regret_evaluation.h"
+#include "script/scripted_front_end.h"
+#include "stats/sort_pairs.h"
 
 namespace {
 

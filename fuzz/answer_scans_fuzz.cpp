@@ -8,8 +8,8 @@
 #include <limits>
 #include <string>
 
-#include "console/answer_scan.h"
-#include "console/file_name_answer.h"
+#include "console/answers/answer_scan.h"
+#include "console/answers/file_name_answer.h"
 #include "fuzz_target.h"
 
 namespace {

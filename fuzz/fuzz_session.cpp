@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "console/key_script.h"
-#include "console/machine.h"
-#include "console/scripted_front_end.h"
+#include "pc/machine.h"
+#include "script/key_script.h"
+#include "script/scripted_front_end.h"
 #include "session/program.h"
 
 namespace tvx::fuzz {

@@ -5,7 +5,7 @@
 // values (5, 6, 9 or 0), single values otherwise.
 #include <string>
 
-#include "console/answer_scan.h"
+#include "console/answers/answer_scan.h"
 #include "fuzz_session.h"
 #include "fuzz_target.h"
 

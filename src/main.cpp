@@ -9,7 +9,7 @@
 #include <string>
 
 #include "cli/command_line.h"
-#include "console/machine.h"
+#include "pc/machine.h"
 #include "session/program.h"
 #include "terminal/input_wait.h"
 #include "terminal/terminal_front_end.h"

@@ -7,9 +7,9 @@
 #include <iostream>
 #include <sstream>
 
-#include "console/machine.h"
-#include "console/screen_dump.h"
-#include "console/scripted_front_end.h"
+#include "pc/machine.h"
+#include "script/screen_dump.h"
+#include "script/scripted_front_end.h"
 #include "session/program.h"
 
 int main(int argc, char** argv) {

@@ -5,7 +5,7 @@
 
 #include <initializer_list>
 
-#include "console/window_layer.h"
+#include "console/windows/window_layer.h"
 #include "model/session.h"
 
 namespace tvx {

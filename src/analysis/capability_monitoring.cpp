@@ -6,11 +6,11 @@
 #include "analysis/capability_screens.h"
 #include "analysis/monitoring_records.h"
 #include "analysis/new_data_file.h"
-#include "analysis/poisson_cumulative.h"
-#include "console/line_input.h"
-#include "console/pc_keys.h"
+#include "console/answers/line_input.h"
+#include "pc/pc_keys.h"
 #include "plots/monitoring_plot.h"
 #include "regret/regret_diagram.h"
+#include "stats/poisson_cumulative.h"
 
 namespace tvx {
 namespace {

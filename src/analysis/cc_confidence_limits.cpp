@@ -4,11 +4,11 @@
 
 #include "analysis/analysis_refusal.h"
 #include "analysis/capability_screens.h"
-#include "analysis/cc_half_widths.h"
-#include "analysis/lack_of_fit_grid.h"
-#include "console/line_input.h"
+#include "console/answers/line_input.h"
 #include "model/array_index.h"
 #include "plots/cc_limits_plot.h"
+#include "stats/cc_half_widths.h"
+#include "stats/lack_of_fit_grid.h"
 
 namespace tvx {
 namespace {

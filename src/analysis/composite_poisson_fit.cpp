@@ -8,8 +8,8 @@
 #include "analysis/ks_test_report.h"
 #include "analysis/plot_aside.h"
 #include "analysis/regret_rescaling.h"
-#include "console/answer_scan.h"
-#include "console/line_input.h"
+#include "console/answers/answer_scan.h"
+#include "console/answers/line_input.h"
 #include "plots/fit_plots.h"
 
 namespace tvx {

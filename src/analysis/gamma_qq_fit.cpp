@@ -11,14 +11,14 @@
 #include "analysis/gamma_qq_iteration.h"
 #include "analysis/plot_aside.h"
 #include "analysis/regret_rescaling.h"
-#include "analysis/sort_pairs.h"
-#include "console/answer_scan.h"
-#include "console/line_input.h"
-#include "console/type_ahead.h"
+#include "console/answers/answer_scan.h"
+#include "console/answers/line_input.h"
+#include "console/answers/type_ahead.h"
 #include "model/array_index.h"
 #include "plots/fit_plots.h"
 #include "plots/plot_frame.h"
 #include "regret/regret_evaluation.h"
+#include "stats/sort_pairs.h"
 
 namespace tvx {
 namespace {

@@ -1,7 +1,7 @@
 #include "analysis/gamma_qq_iteration.h"
 
-#include "analysis/gamma_quantiles.h"
 #include "analysis/regret_rescaling.h"
+#include "stats/gamma_quantiles.h"
 
 namespace tvx {
 namespace {

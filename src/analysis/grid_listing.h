@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "analysis/lack_of_fit_grid.h"
+#include "stats/lack_of_fit_grid.h"
 
 namespace tvx {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "analysis/lack_of_fit.h"
-#include "console/window_layer.h"
+#include "console/windows/window_layer.h"
 #include "model/session.h"
 
 namespace tvx {

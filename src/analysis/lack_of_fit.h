@@ -4,7 +4,7 @@
 #pragma once
 
 #include "analysis/grid_listing.h"
-#include "analysis/ks_critical_values.h"
-#include "analysis/lack_of_fit_grid.h"
-#include "analysis/poisson_cumulative.h"
-#include "analysis/sample_statistics.h"
+#include "stats/ks_critical_values.h"
+#include "stats/lack_of_fit_grid.h"
+#include "stats/poisson_cumulative.h"
+#include "stats/sample_statistics.h"

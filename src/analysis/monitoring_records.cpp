@@ -1,7 +1,7 @@
 #include "analysis/monitoring_records.h"
 
 #include "analysis/grid_listing.h"
-#include "console/line_input.h"
+#include "console/answers/line_input.h"
 #include "model/array_index.h"
 
 namespace tvx {

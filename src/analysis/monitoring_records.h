@@ -3,7 +3,7 @@
 // on the index grid and the new observations.
 #pragma once
 
-#include "console/window_layer.h"
+#include "console/windows/window_layer.h"
 #include "model/session.h"
 
 namespace tvx {

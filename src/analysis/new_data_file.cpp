@@ -1,7 +1,7 @@
 #include "analysis/new_data_file.h"
 
-#include "console/file_name_answer.h"
-#include "console/line_input.h"
+#include "console/answers/file_name_answer.h"
+#include "console/answers/line_input.h"
 
 namespace tvx {
 namespace {

@@ -3,7 +3,7 @@
 // each with its fallback.
 #pragma once
 
-#include "console/window_layer.h"
+#include "console/windows/window_layer.h"
 #include "model/session.h"
 
 namespace tvx {

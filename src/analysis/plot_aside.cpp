@@ -1,6 +1,6 @@
 #include "analysis/plot_aside.h"
 
-#include "console/window_layer.h"
+#include "console/windows/window_layer.h"
 
 namespace tvx {
 

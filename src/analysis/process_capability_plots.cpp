@@ -4,10 +4,10 @@
 
 #include "analysis/analysis_refusal.h"
 #include "analysis/capability_screens.h"
-#include "analysis/poisson_cumulative.h"
-#include "console/line_input.h"
+#include "console/answers/line_input.h"
 #include "model/array_index.h"
 #include "plots/cc_plot.h"
+#include "stats/poisson_cumulative.h"
 
 namespace tvx {
 namespace {

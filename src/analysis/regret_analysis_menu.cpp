@@ -5,7 +5,7 @@
 #include "analysis/composite_poisson_fit.h"
 #include "analysis/gamma_qq_fit.h"
 #include "analysis/regret_index_fit.h"
-#include "console/window_layer.h"
+#include "console/windows/window_layer.h"
 #include "regret/regret_diagram.h"
 #include "regret/regret_function_menu.h"
 

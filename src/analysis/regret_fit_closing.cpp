@@ -2,7 +2,7 @@
 
 #include "analysis/ks_test_report.h"
 #include "analysis/plot_aside.h"
-#include "console/window_layer.h"
+#include "console/windows/window_layer.h"
 #include "plots/fit_plots.h"
 
 namespace tvx {

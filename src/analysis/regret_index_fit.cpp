@@ -9,8 +9,8 @@
 #include "analysis/ks_test_report.h"
 #include "analysis/regret_fit_closing.h"
 #include "analysis/regret_rescaling.h"
-#include "console/line_input.h"
-#include "console/window_layer.h"
+#include "console/answers/line_input.h"
+#include "console/windows/window_layer.h"
 #include "regret/regret_catalogue.h"
 #include "regret/regret_evaluation.h"
 

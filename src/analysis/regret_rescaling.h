@@ -5,9 +5,9 @@
 
 #include <span>
 
-#include "analysis/ks_critical_values.h"
 #include "model/process_history.h"
 #include "model/regret_fit.h"
+#include "stats/ks_critical_values.h"
 
 namespace tvx {
 

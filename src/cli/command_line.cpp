@@ -2,7 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "console/answer_scan.h"
+#include "console/answers/answer_scan.h"
 
 #ifndef TOLVANEX_VERSION
 #define TOLVANEX_VERSION "unknown"

@@ -4,9 +4,9 @@
 
 #include <cstdio>
 
-#include "console/machine.h"
-#include "console/session_files.h"
-#include "console/window_layer.h"
+#include "console/files/session_files.h"
+#include "console/windows/window_layer.h"
+#include "pc/machine.h"
 
 namespace tvx {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "console/answer_scan.h"
+#include "console/answers/answer_scan.h"
 
 namespace tvx {
 

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "console/standard_output.h"
+#include "pc/standard_output.h"
 
 namespace tvx {
 namespace {

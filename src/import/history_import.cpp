@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "console/history_records.h"
-#include "model/moving_statistics.h"
+#include "console/files/history_records.h"
 #include "model/process_history.h"
+#include "stats/moving_statistics.h"
 
 namespace tvx {
 

@@ -3,9 +3,9 @@
 #include <cerrno>
 #include <cstring>
 
-#include "console/file_names.h"
-#include "console/standard_output.h"
+#include "console/files/file_names.h"
 #include "import/history_output.h"
+#include "pc/standard_output.h"
 
 namespace tvx {
 namespace {

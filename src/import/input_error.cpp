@@ -1,6 +1,6 @@
 #include "import/input_error.h"
 
-#include "console/standard_output.h"
+#include "pc/standard_output.h"
 
 namespace tvx {
 

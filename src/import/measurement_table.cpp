@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "console/answer_scan.h"
-#include "console/standard_output.h"
+#include "console/answers/answer_scan.h"
 #include "import/cell_number.h"
+#include "pc/standard_output.h"
 
 namespace tvx {
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "console/history_records.h"
-#include "console/standard_output.h"
+#include "console/files/history_records.h"
+#include "pc/standard_output.h"
 
 namespace tvx {
 

@@ -1,7 +1,7 @@
 #include "plots/cc_limits_plot.h"
 
-#include "console/standard_output.h"
 #include "model/array_index.h"
+#include "pc/standard_output.h"
 #include "plots/cc_curve.h"
 #include "plots/cc_plot.h"
 #include "screen/lines.h"

@@ -1,10 +1,10 @@
 #include "plots/cc_plot.h"
 
-#include "console/standard_output.h"
 #include "model/array_index.h"
+#include "pc/standard_output.h"
 #include "plots/cc_curve.h"
-#include "plots/gamma_cdf.h"
 #include "screen/plot_text.h"
+#include "stats/gamma_cdf.h"
 
 namespace tvx {
 namespace {

@@ -5,10 +5,10 @@
 // curve over a fresh copy of the history.
 #include "plots/monitoring_plot.h"
 
-#include "console/machine.h"
-#include "console/standard_output.h"
-#include "console/type_ahead.h"
+#include "console/answers/type_ahead.h"
 #include "model/array_index.h"
+#include "pc/machine.h"
+#include "pc/standard_output.h"
 #include "plots/cc_curve.h"
 #include "plots/new_data_curve.h"
 #include "plots/new_value_entry.h"

@@ -3,14 +3,14 @@
 #include <cstdio>
 #include <string>
 
-#include "console/answer_scan.h"
-#include "console/history_records.h"
-#include "console/line_input.h"
-#include "console/machine.h"
-#include "console/standard_output.h"
-#include "model/moving_statistics.h"
+#include "console/answers/answer_scan.h"
+#include "console/answers/line_input.h"
+#include "console/files/history_records.h"
+#include "pc/machine.h"
+#include "pc/standard_output.h"
 #include "screen/graphics.h"
 #include "screen/plot_text.h"
+#include "stats/moving_statistics.h"
 
 namespace tvx {
 namespace {

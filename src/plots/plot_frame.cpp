@@ -1,6 +1,6 @@
 #include "plots/plot_frame.h"
 
-#include "console/machine.h"
+#include "pc/machine.h"
 #include "screen/graphics_mode.h"
 #include "screen/lines.h"
 

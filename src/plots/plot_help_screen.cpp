@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <array>
 
-#include "console/machine.h"
+#include "pc/machine.h"
 #include "plots/plot_keys.h"
 #include "screen/graphics_mode.h"
 

@@ -1,5 +1,5 @@
-#include "console/machine.h"
-#include "console/type_ahead.h"
+#include "console/answers/type_ahead.h"
+#include "pc/machine.h"
 #include "plots/plot_keys.h"
 #include "plots/plot_print_save.h"
 #include "plots/value_cursor.h"

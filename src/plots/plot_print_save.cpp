@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "console/file_name_answer.h"
-#include "console/line_input.h"
-#include "console/machine.h"
+#include "console/answers/file_name_answer.h"
+#include "console/answers/line_input.h"
+#include "pc/machine.h"
 #include "screen/pcx_writer.h"
 #include "screen/plot_text.h"
 #include "screen/printer_dump.h"

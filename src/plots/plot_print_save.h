@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "console/file_name_answer.h"
+#include "console/answers/file_name_answer.h"
 #include "plots/plot_keys.h"
 
 namespace tvx {

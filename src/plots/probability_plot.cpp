@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "console/machine.h"
-#include "console/standard_output.h"
+#include "pc/machine.h"
+#include "pc/standard_output.h"
 #include "plots/plot_print_save.h"
 #include "screen/font_text.h"
 #include "screen/lines.h"

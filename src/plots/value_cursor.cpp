@@ -1,7 +1,7 @@
 #include "plots/value_cursor.h"
 
-#include "console/machine.h"
-#include "console/standard_output.h"
+#include "pc/machine.h"
+#include "pc/standard_output.h"
 #include "plots/plot_print_save.h"
 #include "screen/lines.h"
 #include "screen/screen_copy.h"

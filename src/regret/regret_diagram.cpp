@@ -1,6 +1,6 @@
 #include "regret/regret_diagram.h"
 
-#include "console/window_layer.h"
+#include "console/windows/window_layer.h"
 #include "regret/regret_diagram_texts.h"
 
 namespace tvx {

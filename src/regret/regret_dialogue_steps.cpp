@@ -1,7 +1,7 @@
 #include "regret/regret_dialogue_steps.h"
 
-#include "console/line_input.h"
-#include "console/window_layer.h"
+#include "console/answers/line_input.h"
+#include "console/windows/window_layer.h"
 #include "regret/regret_catalogue.h"
 
 namespace tvx {

@@ -1,8 +1,8 @@
 #include "regret/regret_function_menu.h"
 
-#include "console/answer_scan.h"
-#include "console/line_input.h"
-#include "console/window_layer.h"
+#include "console/answers/answer_scan.h"
+#include "console/answers/line_input.h"
+#include "console/windows/window_layer.h"
 #include "regret/regret_dialogue_steps.h"
 
 namespace tvx {

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "console/machine.h"
+#include "pc/machine.h"
 #include "screen/graphics.h"
 #include "screen/pixels.h"
 

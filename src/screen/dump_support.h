@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "console/machine.h"
+#include "pc/machine.h"
 
 namespace tvx {
 

@@ -1,6 +1,6 @@
 #include "screen/font_text.h"
 
-#include "console/machine.h"
+#include "pc/machine.h"
 #include "screen/graphics.h"
 
 namespace tvx {

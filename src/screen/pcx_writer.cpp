@@ -12,7 +12,7 @@
 #include <memory>
 #include <new>
 
-#include "console/machine.h"
+#include "pc/machine.h"
 #include "screen/graphics_mode.h"
 #include "screen/png_copy.h"
 

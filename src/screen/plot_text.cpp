@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "console/machine.h"
+#include "pc/machine.h"
 
 namespace tvx {
 

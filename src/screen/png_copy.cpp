@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "console/machine.h"
+#include "pc/machine.h"
 #include "screen/graphics_mode.h"
 
 namespace tvx {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "console/cga_colours.h"
+#include "pc/cga_colours.h"
 
 namespace tvx {
 

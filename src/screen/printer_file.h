@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "console/machine.h"
+#include "pc/machine.h"
 
 namespace tvx {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "console/machine.h"
 #include "model/screen_buffers.h"
+#include "pc/machine.h"
 
 namespace tvx {
 

@@ -1,10 +1,10 @@
 #include <cstdarg>
 #include <vector>
 
-#include "console/file_names.h"
-#include "console/session_exit.h"
-#include "console/standard_output.h"
-#include "console/window_layer.h"
+#include "console/files/file_names.h"
+#include "console/windows/window_layer.h"
+#include "pc/session_exit.h"
+#include "pc/standard_output.h"
 #include "session/session_flow.h"
 
 namespace tvx {

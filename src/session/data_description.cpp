@@ -2,14 +2,14 @@
 // its weight and start-up value, and the variable names. The number of values
 // and the names are replayed from a batch history file; the moving statistics
 // answers are always typed.
-#include "console/answer_scan.h"
-#include "console/history_records.h"
-#include "console/line_input.h"
-#include "console/session_exit.h"
-#include "console/type_ahead.h"
-#include "console/window_layer.h"
-#include "model/moving_statistics.h"
+#include "console/answers/answer_scan.h"
+#include "console/answers/line_input.h"
+#include "console/answers/type_ahead.h"
+#include "console/files/history_records.h"
+#include "console/windows/window_layer.h"
+#include "pc/session_exit.h"
 #include "session/session_flow.h"
+#include "stats/moving_statistics.h"
 
 namespace tvx {
 namespace {

@@ -2,13 +2,13 @@
 // transformed by the moving statistics option as it arrives, recorded in the
 // history file (keyboard mode) and, on request, listed in the output file,
 // until Q or a full history.
-#include "console/answer_scan.h"
-#include "console/history_lines.h"
-#include "console/history_records.h"
-#include "console/line_input.h"
-#include "console/window_layer.h"
-#include "model/moving_statistics.h"
+#include "console/answers/answer_scan.h"
+#include "console/answers/line_input.h"
+#include "console/files/history_lines.h"
+#include "console/files/history_records.h"
+#include "console/windows/window_layer.h"
 #include "session/session_flow.h"
+#include "stats/moving_statistics.h"
 
 namespace tvx {
 namespace {

@@ -1,7 +1,7 @@
 #include "session/history_choice.h"
 
-#include "console/file_names.h"
-#include "console/file_picker.h"
+#include "console/files/file_names.h"
+#include "console/picker/file_picker.h"
 
 namespace tvx {
 

@@ -3,9 +3,9 @@
 // answer being typed, a plot's graphics page), so everything it may write
 // over is taken first and put back when the interrupted step goes on: the
 // step, and any picture saved or printed later, never sees its text.
-#include "console/display_snapshot.h"
-#include "console/session_exit.h"
-#include "console/standard_output.h"
+#include "pc/display_snapshot.h"
+#include "pc/session_exit.h"
+#include "pc/standard_output.h"
 #include "session/session_flow.h"
 
 namespace tvx {

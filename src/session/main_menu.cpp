@@ -1,5 +1,5 @@
 #include "analysis/capability_screens.h"
-#include "console/window_layer.h"
+#include "console/windows/window_layer.h"
 #include "session/session_flow.h"
 
 namespace tvx {

@@ -1,9 +1,9 @@
 #include "session/program.h"
 
-#include "console/machine.h"
-#include "console/session_exit.h"
-#include "console/write_failure_notice.h"
+#include "console/files/write_failure_notice.h"
 #include "model/session.h"
+#include "pc/machine.h"
+#include "pc/session_exit.h"
 #include "screen/printer_file.h"
 #include "session/session_flow.h"
 

@@ -5,10 +5,10 @@
 
 #include <filesystem>
 
-#include "console/file_name_answer.h"
-#include "console/line_input.h"
-#include "console/session_exit.h"
-#include "console/window_layer.h"
+#include "console/answers/file_name_answer.h"
+#include "console/answers/line_input.h"
+#include "console/windows/window_layer.h"
+#include "pc/session_exit.h"
 #include "session/history_choice.h"
 #include "session/session_flow.h"
 

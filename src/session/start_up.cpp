@@ -1,4 +1,4 @@
-#include "console/window_layer.h"
+#include "console/windows/window_layer.h"
 #include "session/session_flow.h"
 
 namespace tvx {

@@ -3,7 +3,7 @@
 // Statistics..." block in the output file for each histogram shown.
 #include <string>
 
-#include "console/window_layer.h"
+#include "console/windows/window_layer.h"
 #include "session/session_flow.h"
 #include "session/summary_statistics.h"
 

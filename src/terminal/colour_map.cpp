@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "console/cga_colours.h"
-#include "console/machine.h"
+#include "pc/cga_colours.h"
+#include "pc/machine.h"
 
 namespace tvx {
 namespace {

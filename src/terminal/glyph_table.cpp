@@ -3,7 +3,7 @@
 #include <langinfo.h>
 #include <strings.h>
 
-#include "console/cp437.h"
+#include "pc/cp437.h"
 
 namespace tvx {
 

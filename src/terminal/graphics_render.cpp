@@ -13,8 +13,8 @@
 #include <cmath>
 #include <map>
 
-#include "console/cp437.h"
-#include "console/font8x8.h"
+#include "pc/cp437.h"
+#include "pc/font8x8.h"
 
 namespace tvx {
 namespace {

@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "console/machine.h"
+#include "pc/machine.h"
 
 namespace tvx {
 

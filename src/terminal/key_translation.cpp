@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "console/cp437.h"
+#include "pc/cp437.h"
 
 namespace tvx {
 namespace {

@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-#include "console/pc_keys.h"
+#include "pc/pc_keys.h"
 
 namespace tvx {
 

@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "console/cga_colours.h"
-#include "console/machine.h"
+#include "pc/cga_colours.h"
+#include "pc/machine.h"
 #include "terminal/terminal_queries.h"
 
 namespace tvx {

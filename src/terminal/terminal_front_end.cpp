@@ -11,7 +11,7 @@
 #include <cwchar>
 #include <string>
 
-#include "console/cga_colours.h"
+#include "pc/cga_colours.h"
 #include "terminal/input_wait.h"
 #include "terminal/key_translation.h"
 #include "terminal/screen_fit.h"

@@ -11,8 +11,8 @@
 #include <optional>
 #include <string>
 
-#include "console/front_end.h"
-#include "console/machine.h"
+#include "pc/front_end.h"
+#include "pc/machine.h"
 #include "terminal/colour_map.h"
 #include "terminal/glyph_table.h"
 #include "terminal/graphics_output.h"

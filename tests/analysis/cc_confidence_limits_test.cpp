@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "analysis/capability_screens.h"
-#include "analysis/cc_half_widths.h"
 #include "analysis/regret_index_fit.h"
 #include "capability_reference.h"
-#include "console/standard_output.h"
+#include "pc/standard_output.h"
 #include "plots/cc_limits_plot.h"
 #include "plots/cc_plot_reference.h"
+#include "stats/cc_half_widths.h"
 #include "support/session_rig.h"
 
 namespace tvx {

@@ -10,9 +10,9 @@
 #include <numeric>
 #include <random>
 
-#include "analysis/gamma_quantiles.h"
-#include "analysis/sort_pairs.h"
 #include "gamma_fit_reference.h"
+#include "stats/gamma_quantiles.h"
+#include "stats/sort_pairs.h"
 
 namespace tvx {
 namespace {

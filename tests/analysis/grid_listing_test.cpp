@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "analysis/poisson_cumulative.h"
+#include "stats/poisson_cumulative.h"
 
 namespace tvx {
 namespace {

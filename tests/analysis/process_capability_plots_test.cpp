@@ -3,7 +3,7 @@
 #include "analysis/capability_screens.h"
 #include "analysis/regret_index_fit.h"
 #include "capability_reference.h"
-#include "console/standard_output.h"
+#include "pc/standard_output.h"
 #include "plots/cc_plot.h"
 #include "plots/cc_plot_reference.h"
 #include "support/plot_output_readers.h"

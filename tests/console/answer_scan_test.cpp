@@ -1,6 +1,6 @@
 // Answers scanned as the formatted scan would, without its unsafe corners:
 // no nan, inf or hex from a file, nothing beyond float range stored.
-#include "console/answer_scan.h"
+#include "console/answers/answer_scan.h"
 
 #include <gtest/gtest.h>
 

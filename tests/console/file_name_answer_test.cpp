@@ -1,4 +1,4 @@
-#include "console/file_name_answer.h"
+#include "console/answers/file_name_answer.h"
 
 #include <gtest/gtest.h>
 

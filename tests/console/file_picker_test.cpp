@@ -1,4 +1,4 @@
-#include "console/file_picker.h"
+#include "console/picker/file_picker.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "console/console.h"
-#include "console/pick_list.h"
-#include "console/popup_box.h"
-#include "console/screen_dump.h"
-#include "console/scripted_front_end.h"
+#include "console/picker/pick_list.h"
+#include "console/windows/popup_box.h"
+#include "script/screen_dump.h"
+#include "script/scripted_front_end.h"
 
 namespace tvx {
 namespace {

@@ -1,6 +1,6 @@
 // The history file's lines and the variable-name cut shared by the keyboard
 // session and the importer.
-#include "console/history_records.h"
+#include "console/files/history_records.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "console/line_input.h"
+#include "console/answers/line_input.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <tuple>
 #include <vector>
 
-#include "console/scripted_front_end.h"
+#include "script/scripted_front_end.h"
 #include "window_fixture.h"
 
 namespace tvx::testing {

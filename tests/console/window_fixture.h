@@ -7,9 +7,9 @@
 #include <array>
 #include <string>
 
-#include "console/cp437.h"
-#include "console/machine.h"
-#include "console/window_layer.h"
+#include "console/windows/window_layer.h"
+#include "pc/cp437.h"
+#include "pc/machine.h"
 
 namespace tvx::testing {
 

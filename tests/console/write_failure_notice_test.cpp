@@ -1,16 +1,16 @@
 // The notice of a file that could not be written: shown over whatever is on
 // the screen, answered by a key of its own, and the screen given back.
-#include "console/write_failure_notice.h"
+#include "console/files/write_failure_notice.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
 
-#include "console/machine.h"
-#include "console/screen_dump.h"
-#include "console/scripted_front_end.h"
+#include "pc/machine.h"
 #include "screen/graphics_mode.h"
+#include "script/screen_dump.h"
+#include "script/scripted_front_end.h"
 #include "support/page_readers.h"
 #include "window_fixture.h"
 

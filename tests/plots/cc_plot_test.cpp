@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "cc_plot_reference.h"
-#include "plots/gamma_cdf.h"
+#include "stats/gamma_cdf.h"
 #include "support/session_rig.h"
 
 namespace tvx {

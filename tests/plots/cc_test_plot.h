@@ -2,7 +2,7 @@
 // and the value boxes "Index" and "Cum" at the cursor.
 #pragma once
 
-#include "console/standard_output.h"
+#include "pc/standard_output.h"
 #include "plots/plot_frame.h"
 #include "plots/plot_keys.h"
 #include "screen/lines.h"

@@ -3,9 +3,9 @@
 #include <set>
 #include <utility>
 
-#include "console/font8x8.h"
-#include "console/machine.h"
 #include "model/screen_buffers.h"
+#include "pc/font8x8.h"
+#include "pc/machine.h"
 #include "screen/graphics.h"
 #include "screen/graphics_mode.h"
 #include "screen/lines.h"

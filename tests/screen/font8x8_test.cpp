@@ -1,4 +1,4 @@
-#include "console/font8x8.h"
+#include "pc/font8x8.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "console/machine.h"
+#include "pc/machine.h"
 
 namespace tvx {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "console/machine.h"
+#include "pc/machine.h"
 #include "screen/graphics_mode.h"
 #include "screen/png_copy.h"
 #include "support/file_faults.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "console/front_end.h"
-#include "console/machine.h"
+#include "pc/front_end.h"
+#include "pc/machine.h"
 #include "screen/graphics_mode.h"
 #include "screen/printer_file.h"
 #include "support/file_faults.h"

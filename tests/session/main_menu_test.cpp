@@ -2,7 +2,7 @@
 // whole headless sessions.
 #include <gtest/gtest.h>
 
-#include "console/screen_dump.h"
+#include "script/screen_dump.h"
 #include "session/program.h"
 #include "support/session_runner.h"
 #include "support/session_scripts.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "console/screen_dump.h"
+#include "script/screen_dump.h"
 #include "session/program.h"
 #include "support/session_runner.h"
 #include "support/session_scripts.h"

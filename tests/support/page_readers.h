@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "console/font8x8.h"
-#include "console/machine.h"
+#include "pc/font8x8.h"
+#include "pc/machine.h"
 #include "screen/graphics.h"
 
 namespace tvx::testing {

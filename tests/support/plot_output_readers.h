@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "console/machine.h"
+#include "pc/machine.h"
 #include "support/page_readers.h"
 
 namespace tvx::testing {

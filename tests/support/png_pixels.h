@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "console/cga_colours.h"
+#include "pc/cga_colours.h"
 
 namespace tvx::testing {
 

@@ -1,6 +1,6 @@
 #include "support/session_rig.h"
 
-#include "console/window_layer.h"
+#include "console/windows/window_layer.h"
 #include "session/session_flow.h"
 
 namespace tvx::testing {

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "console/screen_dump.h"
 #include "model/session.h"
+#include "script/screen_dump.h"
 #include "support/page_readers.h"
 #include "support/session_runner.h"
 

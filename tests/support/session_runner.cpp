@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "console/screen_dump.h"
+#include "script/screen_dump.h"
 #include "session/program.h"
 
 namespace tvx::testing {

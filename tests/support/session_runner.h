@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string>
 
-#include "console/machine.h"
-#include "console/scripted_front_end.h"
+#include "pc/machine.h"
+#include "script/scripted_front_end.h"
 
 namespace tvx::testing {
 

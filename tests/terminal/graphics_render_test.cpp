@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "console/cp437.h"
-#include "console/machine.h"
+#include "pc/cp437.h"
+#include "pc/machine.h"
 #include "screen/font_text.h"
 #include "screen/graphics.h"
 #include "screen/graphics_mode.h"
