@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "console/answers/answer_scan.h"
-#include "pc/standard_output.h"
 #include "console/files/history_records.h"
 #include "console/files/regret_calcs_records.h"
+#include "pc/standard_output.h"
 #include "regret/regret_evaluation.h"
 #include "stats/sample_statistics.h"
 
@@ -107,8 +107,8 @@ std::vector<Observation> inspected_lots(Draws& draws, int count) {
         int size = 200 + 50 * static_cast<int>(draws.uniform() * 13.0);
         double expected = size * 0.008;
         double rate_factor = std::exp(draws.normal(0.0, 0.25));
-        values.push_back({static_cast<double>(draws.poisson(expected * rate_factor)),
-                          to_hundredths(expected)});
+        values.push_back(
+            {static_cast<double>(draws.poisson(expected * rate_factor)), to_hundredths(expected)});
     }
     return values;
 }
@@ -170,10 +170,10 @@ int main(int argc, char** argv) {
     std::string monitoring = new_data_text(turned_diameters(draws, 40, 40.018));
     std::string plates = history_text({"length", "width"}, plate_sizes(draws, 100));
     std::string lots = history_text({"defects", "expected"}, inspected_lots(draws, 80));
-    bool written = write_file(directory / "diameter.hst", diameter) &&
-                   write_file(directory / "diameter.reg", regret_calcs_text(diameters, 40.0, 0.05)) &&
-                   write_file(directory / "diameter.new", monitoring) &&
-                   write_file(directory / "plates.hst", plates) &&
-                   write_file(directory / "lots.hst", lots);
+    bool written =
+        write_file(directory / "diameter.hst", diameter) &&
+        write_file(directory / "diameter.reg", regret_calcs_text(diameters, 40.0, 0.05)) &&
+        write_file(directory / "diameter.new", monitoring) &&
+        write_file(directory / "plates.hst", plates) && write_file(directory / "lots.hst", lots);
     return written ? 0 : 1;
 }

@@ -14,6 +14,8 @@ namespace {
 constexpr const char* kUsage =
     "usage: tolvanex [-C DIR | DIR]\n"
     "       tolvanex [-C DIR] import [OPTIONS] FILE\n"
+    "       tolvanex examples [DIR]\n"
+    "       tolvanex [-C DIR] report NAME\n"
     "       tolvanex --help | --version | import --help\n";
 constexpr const char* kImportUsage = "usage: tolvanex [-C DIR] import [OPTIONS] FILE\n";
 
@@ -30,10 +32,21 @@ constexpr const char* kImportDescription =
     "replay. Nothing is written unless every value is\n"
     "a finite number.";
 
+constexpr const char* kExamplesDescription =
+    "Copies the example histories, regret calcs and\n"
+    "new data into DIR (the current directory by\n"
+    "default), never over an existing file.";
+
+constexpr const char* kReportDescription =
+    "Writes NAME.html, one page with the results of\n"
+    "the session whose output file is NAME.out and\n"
+    "the plots it saved, from the files in the\n"
+    "directory (-C DIR, or the current one).";
+
 constexpr const char* kFooter =
     "Exit status: 0 when done; 1 after Esc in the interrupt dialogue, without a\n"
-    "terminal, or when an import fails; 2 for a command line that cannot work.\n"
-    "See tolvanex(1).";
+    "terminal, or when an import, the examples or a report fail; 2 for a command\n"
+    "line that cannot work. See tolvanex(1).";
 
 // The separators that --sep takes, by character or by name.
 const std::map<std::string, std::string> kSeparatorNames = {
@@ -228,6 +241,17 @@ Invocation parse_command_line(int argc, const char* const* argv, std::ostream& o
     import->footer("See IMPORT in tolvanex(1).");
     add_import_options(*import, options, given);
 
+    std::string examples_directory;
+    CLI::App* examples = app.add_subcommand("examples", kExamplesDescription);
+    examples->add_option("DIR", examples_directory, "The directory to copy them into")
+        ->type_name("")
+        ->check(kDirectory);
+    CLI::App* report = app.add_subcommand("report", kReportDescription);
+    report->fallthrough();
+    report->add_option("NAME", invocation.report_name, "The session's name (NAME.out)")
+        ->type_name("")
+        ->required();
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -240,6 +264,17 @@ Invocation parse_command_line(int argc, const char* const* argv, std::ostream& o
 
     std::string directory = !option_directory.empty() ? option_directory : positional_directory;
     if (!directory.empty()) invocation.directory = directory;
+    if (examples->parsed()) {
+        if (!directory.empty() && !examples_directory.empty())
+            return misused(err, "examples takes its directory once: examples DIR");
+        if (!examples_directory.empty()) invocation.directory = examples_directory;
+        invocation.action = Invocation::Action::kExamples;
+    }
+    if (report->parsed()) {
+        if (!positional_directory.empty())
+            return misused(err, "a directory for report is given with -C DIR");
+        invocation.action = Invocation::Action::kReport;
+    }
     if (import->parsed()) {
         if (!positional_directory.empty())
             return misused(err, "a directory for import is given with -C DIR");
