@@ -25,7 +25,8 @@ bool shows(const FourColourPicture& picture, const Words& words) {
     for (std::size_t i = 0; i < words.text.size(); ++i) {
         const Glyph& glyph = font8x8_glyph(static_cast<std::uint8_t>(words.text[i]));
         int left = (words.column + static_cast<int>(i)) * 8, top = words.row * 8;
-        if (left + 8 > 320 || top + 8 > 200) return false;
+        if (top + 8 > 200) return false;
+        if (left + 8 > 320) break;  // the screen's edge stops the text
         for (int y = 0; y < 8; ++y) {
             for (int x = 0; x < 8; ++x) {
                 int expected = (glyph[y] >> (7 - x)) & 1 ? words.colour : kPlotBlack;

@@ -138,7 +138,7 @@ void histogram(std::string& html, const std::vector<float>& values) {
         int count = stats.class_count[static_cast<std::size_t>(k)];
         int bar = bar_length(count, stats.max_count);
         html += string_printf(
-            "<tr><td class=\"n\">%9.7g</td><td class=\"n\">%3d</td><td class=\"bars\">"
+            "<tr><td class=\"n hst\">%9.7g</td><td class=\"n hst\">%3d</td><td class=\"bars\">"
             "<span class=\"bar\" style=\"width:%d%%\"></span></td></tr>\n",
             stats.low[static_cast<std::size_t>(k)], count, bar * 100 / kLongestBar);
     }
