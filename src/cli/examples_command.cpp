@@ -32,6 +32,10 @@ std::vector<std::string> lines_of(const std::string& text) {
     return lines;
 }
 
+std::string counted(std::size_t count, const char* what) {
+    return std::to_string(count) + " " + what + (count == 1 ? "" : "s");
+}
+
 // What a copied file is for, from its own lines.
 std::string description(const fs::path& path, const std::string& text) {
     std::vector<std::string> lines = lines_of(text);
@@ -41,16 +45,16 @@ std::string description(const fs::path& path, const std::string& text) {
     std::size_t quit =
         lines.empty() || lines.back().empty() || (lines.back()[0] | 0x20) != 'q' ? 0 : 1;
     if (extension == ".new")
-        return "new data: " + std::to_string(lines.size() - quit) +
-               " values for M (monitoring), batch input";
+        return "new data: " + counted(lines.size() - quit, "value") +
+               " for M (monitoring), batch input";
     int values_per_obs = 1;
     if (lines.empty() || !scan_int(lines[0].c_str(), values_per_obs)) return "history";
     std::size_t names = values_per_obs == 2 ? 2 : 1;
     if (lines.size() < 1 + names + quit) return "history";
     std::string words = first_word(lines[1].c_str(), 9);
     if (names == 2) words += " and " + first_word(lines[2].c_str(), 9);
-    return "history: " + std::to_string(lines.size() - 1 - names - quit) +
-           (names == 2 ? " pairs of " : " values of ") + words + "; B and the picker replay it";
+    return "history: " + counted(lines.size() - 1 - names - quit, names == 2 ? "pair" : "value") +
+           " of " + words + "; B and the picker replay it";
 }
 
 // Copies one file, never over an existing one. 1 copied, 0 kept, -1 failed.
