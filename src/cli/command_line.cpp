@@ -87,7 +87,10 @@ class HelpFormatter : public CLI::Formatter {
   public:
     HelpFormatter() { column_width(24); }
     std::string make_usage(const CLI::App* app, std::string) const override {
-        return app->get_parent() == nullptr ? kUsage : kImportUsage;
+        if (app->get_parent() == nullptr) return kUsage;
+        if (app->get_name() == "examples") return "usage: tolvanex examples [DIR]\n";
+        if (app->get_name() == "report") return "usage: tolvanex [-C DIR] report NAME\n";
+        return kImportUsage;
     }
     std::string make_option_opts(const CLI::Option* option) const override {
         std::string type = option->get_type_name();
@@ -243,11 +246,13 @@ Invocation parse_command_line(int argc, const char* const* argv, std::ostream& o
 
     std::string examples_directory;
     CLI::App* examples = app.add_subcommand("examples", kExamplesDescription);
+    examples->footer("See EXAMPLE FILES in tolvanex(1).");
     examples->add_option("DIR", examples_directory, "The directory to copy them into")
         ->type_name("")
         ->check(kDirectory);
     CLI::App* report = app.add_subcommand("report", kReportDescription);
     report->fallthrough();
+    report->footer("See REPORT in tolvanex(1).");
     report->add_option("NAME", invocation.report_name, "The session's name (NAME.out)")
         ->type_name("")
         ->required();
