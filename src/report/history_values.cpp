@@ -1,7 +1,7 @@
 #include "report/history_values.h"
 
 #include "console/answers/answer_scan.h"
-#include "console/files/history_records.h"
+#include "console/answers/history_answers.h"
 #include "model/process_history.h"
 
 namespace tvx {
