@@ -29,6 +29,7 @@ table.fields th { width: 58mm; }
 table.fields td.verdict { max-width: 70mm; }
 .listing { display: flex; flex-wrap: wrap; gap: 0 5mm; align-items: flex-start; }
 .listing table { font-size: 9pt; }
+
 .verdict.ok { color: #05600f; font-weight: 600; }
 .verdict.bad { color: #9a1010; font-weight: 600; }
 .bar { display: inline-block; height: 2.6mm; background: #334f9a; vertical-align: middle; }
@@ -44,7 +45,12 @@ figcaption { font-size: 9pt; color: #333; margin-top: 1mm; }
 @media print {
   body { margin: 0; padding: 0; max-width: none; font-size: 10pt; }
   h2, h3 { break-after: avoid; }
-  table.fields, table.histogram, .listing table, figure { break-inside: avoid; }
+  table.fields, table.histogram, figure { break-inside: avoid; }
+  /* listings in newspaper columns that run on from page to page */
+  .listing { display: block; column-count: 2; column-gap: 6mm; }
+  .listing.narrow { column-count: 3; }
+  .listing table { break-inside: avoid; margin-top: 0; font-size: 8.5pt; }
+  .listing td, .listing th { padding: 0.3mm 1.5mm; }
   figure img { width: 150mm; }
 }
 )";
@@ -114,12 +120,14 @@ void rows_table(std::string& html, const ReportTable& table, std::size_t from, s
     html += "</tbody></table>\n";
 }
 
-void listing(std::string& html, const ReportTable& table) {
+void listing(std::string& html, const ReportTable& table, const std::string& title) {
     if (table.rows.empty()) {
-        html += "<p class=\"note\">No rows.</p>\n";
+        html += "<h3>" + escape(title) + "</h3>\n<p class=\"note\">No rows.</p>\n";
         return;
     }
-    html += "<div class=\"listing\">\n";
+    html += "<h3>" + escape(title) + "</h3>\n";
+    html += table.columns.size() <= 3 ? "<div class=\"listing narrow\">\n"
+                                      : "<div class=\"listing\">\n";
     for (std::size_t from = 0; from < table.rows.size(); from += kRowsPerTable)
         rows_table(html, table, from, std::min(table.rows.size(), from + kRowsPerTable));
     html += "</div>\n";
@@ -246,8 +254,7 @@ void section(std::string& html, const ReportSection& section, int number) {
     fields_table(html, section.closing);
     std::vector<const char*> titles = listing_titles(section.kind);
     for (std::size_t t = 0; t < section.tables.size(); ++t) {
-        html += "<h3>" + std::string(t < titles.size() ? titles[t] : "Listing") + "</h3>\n";
-        listing(html, section.tables[t]);
+        listing(html, section.tables[t], t < titles.size() ? titles[t] : "Listing");
     }
 }
 
