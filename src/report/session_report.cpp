@@ -181,7 +181,7 @@ bool ReportBuilder::other_files(ReportInputs& inputs) {
     };
     static constexpr Other kOthers[] = {
         {".xxx", "regret calcs file written", "answers"},
-        {".reg", "regret calcs file read by Automatic Regret Calcs", "answers"},
+        {".reg", "regret calcs file that Automatic Regret Calcs reads", "answers"},
         {".new", "new-data file", "lines"},
     };
     for (const Other& other : kOthers) {
