@@ -20,16 +20,18 @@ void draw_curves(Graphics& graphics, RegretFit& fit, const PlotState& flags) {
     CcCurveTracer empirical(kPlotWhite, style, fit.CumFreq[0]);
     CcCurveTracer fitted(kPlotMagenta, gamma ? CurveStyle::kStraight : style, fit.PoissonFit[0]);
     for (int i = 1; i < kGridPoints; ++i) {
-        if (gamma) fit.PoissonFit[at(i)] = gamma_fit_at(fit.equiv_expectancy, i);
-        empirical.step(graphics, i, fit.CumFreq[at(i)]);
-        fitted.step(graphics, i, fit.PoissonFit[at(i)]);
+        if (gamma) fit.PoissonFit[index_cast(i)] = gamma_fit_at(fit.equiv_expectancy, i);
+        empirical.step(graphics, i, fit.CumFreq[index_cast(i)]);
+        fitted.step(graphics, i, fit.PoissonFit[index_cast(i)]);
     }
 }
 
 void write_value_boxes(Machine& machine, const RegretFit& fit, int x) {
     plot_text(machine, string_printf("Index =%4.2lf   ", x * 0.01), kPlotCyan, 2, 1);
-    plot_text(machine, string_printf("Cum =%5.3lf   ", fit.CumFreq[at(x)]), kPlotWhite, 16, 1);
-    plot_text(machine, string_printf("Fit =%5.3lf   ", fit.PoissonFit[at(x)]), kPlotMagenta, 28, 1);
+    plot_text(machine, string_printf("Cum =%5.3lf   ", fit.CumFreq[index_cast(x)]), kPlotWhite, 16,
+              1);
+    plot_text(machine, string_printf("Fit =%5.3lf   ", fit.PoissonFit[index_cast(x)]), kPlotMagenta,
+              28, 1);
 }
 
 }  // namespace

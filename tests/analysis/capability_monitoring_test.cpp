@@ -306,8 +306,8 @@ TEST(CapabilityMonitoring, RefusesBeforeAFitAndForAnExpectancyOfZero) {
         const char* line;
     };
     const Case cases[] = {
-        {"no fit", RegretProgress::specified, 1.0, "before invoking the Capability Monitoring"},
-        {"counts averaging 0", RegretProgress::fitted, 0.0,
+        {"no fit", RegretProgress::kSpecified, 1.0, "before invoking the Capability Monitoring"},
+        {"counts averaging 0", RegretProgress::kFitted, 0.0,
          "the fitted curves need an Expectancy above zero,"},
     };
     for (const Case& c : cases) {

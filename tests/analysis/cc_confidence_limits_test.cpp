@@ -104,7 +104,7 @@ TEST(CcConfidenceLimits, RecordsAndBoxesMatchAnIndependentReckoning) {
         rig.history(c.var1, c.var2);
         rig.specified(c.function);
         regret_index_fit(rig.session);
-        ASSERT_EQ(rig.session.regret.progress, RegretProgress::fitted);
+        ASSERT_EQ(rig.session.regret.progress, RegretProgress::kFitted);
         std::size_t first_shot = rig.shots.size();
         cc_confidence_limits(rig.session);
         EXPECT_TRUE(rig.all_keys_used());

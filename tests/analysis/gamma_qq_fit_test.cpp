@@ -196,7 +196,7 @@ TEST(GammaQqFit, RecordsMatchAnIndependentReckoning) {
         // the index fit's grid is left as it was
         EXPECT_EQ(fit.CumFreq, before.CumFreq);
         EXPECT_EQ(fit.PoissonFit, before.PoissonFit);
-        EXPECT_EQ(rig.session.regret.progress, RegretProgress::fitted);
+        EXPECT_EQ(rig.session.regret.progress, RegretProgress::kFitted);
 
         char final_ee[64];
         std::snprintf(final_ee, sizeof final_ee, "Final Equivalent Expectancy = %8.4lf",
@@ -293,18 +293,18 @@ TEST(GammaQqFit, RefusesWithoutAUsableIndexFit) {
         const char* shown;
     };
     const Case cases[] = {
-        {"no index fit", "", RegretProgress::specified, "and perform Regret INDEX Calculations"},
+        {"no index fit", "", RegretProgress::kSpecified, "and perform Regret INDEX Calculations"},
         {"ER typed as 0 after a fit", "2.5{Enter}4{Enter}n{Esc}{Esc}{Space}0{Enter}{Space}",
-         RegretProgress::fitted, "ERROR: Objective Expected Regret and Variance must be"},
+         RegretProgress::kFitted, "ERROR: Objective Expected Regret and Variance must be"},
         {"VR typed as 0 after a fit", "2.5{Enter}4{Enter}n{Esc}{Esc}{Space}{Enter}0{Enter}{Space}",
-         RegretProgress::fitted, "ERROR: Objective Expected Regret and Variance must be"},
+         RegretProgress::kFitted, "ERROR: Objective Expected Regret and Variance must be"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SessionRig rig(std::string(c.keys) + "{Space}");
         rig.history(kTwelve);
         rig.specified({RegretType::ABSVALUE, 10, 1, 1});
-        if (c.progress == RegretProgress::fitted) {
+        if (c.progress == RegretProgress::kFitted) {
             regret_index_fit(rig.session);
             regret_index_fit(rig.session);
         }

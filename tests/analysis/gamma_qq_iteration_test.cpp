@@ -107,20 +107,20 @@ TEST(FitGammaQq, StopsAndRecordsMatchAnIndependentReckoning) {
         spread.push_back((k % 7) * (k % 3) + k * 0.1);
     const StopCase cases[] = {
         // the observed values are the quantiles at EE 1: slope 1 at once
-        {"slope 1 at once", quantiles_times(1.0, 12), 1, 1, 12, 0, GammaStop::slope_near_one, 1},
+        {"slope 1 at once", quantiles_times(1.0, 12), 1, 1, 12, 0, GammaStop::kSlopeNearOne, 1},
         // r2 falls at the second iteration: its step is taken back
-        {"correlation falls", absvalue, 2.5, 4, 12, 0, GammaStop::correlation_fell, 2},
-        {"few order statistics", absvalue, 2.5, 4, 3, 0, GammaStop::correlation_fell, 4},
+        {"correlation falls", absvalue, 2.5, 4, 12, 0, GammaStop::kCorrelationFell, 2},
+        {"few order statistics", absvalue, 2.5, 4, 3, 0, GammaStop::kCorrelationFell, 4},
         // EE falls step by step until the slope comes within 0.99..1.01
-        {"slope comes near 1", spread, 2, 1, 10, 0, GammaStop::slope_near_one, 26},
-        {"key pressed", absvalue, 1, 1, 12, 3, GammaStop::key_pressed, 3},
+        {"slope comes near 1", spread, 2, 1, 10, 0, GammaStop::kSlopeNearOne, 26},
+        {"key pressed", absvalue, 1, 1, 12, 3, GammaStop::kKeyPressed, 3},
         // twice the quantiles: the slope stays near 2 and EE grows to the limit
-        {"100 iterations", std::vector<double>(12, 2.0), 1, 1, 12, 0, GammaStop::iteration_limit,
+        {"100 iterations", std::vector<double>(12, 2.0), 1, 1, 12, 0, GammaStop::kIterationLimit,
          100},
         // no regret at all: slope 0, EE shrinks by a third each time
-        {"all zero", std::vector<double>(12, 0.0), 1, 1, 12, 0, GammaStop::iteration_limit, 100},
+        {"all zero", std::vector<double>(12, 0.0), 1, 1, 12, 0, GammaStop::kIterationLimit, 100},
         // negative regrets: a slope below -2 leaves no shape to go on with
-        {"slope below -2", quantiles_times(-10.0, 12), 1, 1, 12, 0, GammaStop::expectancy_unusable,
+        {"slope below -2", quantiles_times(-10.0, 12), 1, 1, 12, 0, GammaStop::kExpectancyUnusable,
          1},
     };
     for (const StopCase& c : cases) {

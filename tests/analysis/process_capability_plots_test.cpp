@@ -108,7 +108,7 @@ TEST(ProcessCapabilityPlots, RecordsAndBoxesMatchAnIndependentReckoning) {
         rig.history(c.var1, c.var2);
         rig.specified(c.function);
         regret_index_fit(rig.session);
-        ASSERT_EQ(rig.session.regret.progress, RegretProgress::fitted);
+        ASSERT_EQ(rig.session.regret.progress, RegretProgress::kFitted);
         if (c.later_ee > 0.0) rig.session.fit.equiv_expectancy = c.later_ee;
         std::size_t first_shot = rig.shots.size();
         process_capability_plots(rig.session);
@@ -233,13 +233,13 @@ TEST(CapabilityScreens, RefuseWithoutAFitOrWithoutAPositiveExpectancy) {
         "the fitted curves need an Expectancy above zero,",
         "so the Observed Counts must not all be zero..."};
     const RefusalCase cases[] = {
-        {"D, nothing specified", process_capability_plots, RegretProgress::none, false, plots},
-        {"D, not fitted", process_capability_plots, RegretProgress::specified, false, plots},
-        {"D, counts of 0", process_capability_plots, RegretProgress::specified, true,
+        {"D, nothing specified", process_capability_plots, RegretProgress::kNone, false, plots},
+        {"D, not fitted", process_capability_plots, RegretProgress::kSpecified, false, plots},
+        {"D, counts of 0", process_capability_plots, RegretProgress::kSpecified, true,
          no_expectancy},
-        {"C, nothing specified", cc_confidence_limits, RegretProgress::none, false, limits},
-        {"C, not fitted", cc_confidence_limits, RegretProgress::specified, false, limits},
-        {"C, counts of 0", cc_confidence_limits, RegretProgress::specified, true, no_expectancy},
+        {"C, nothing specified", cc_confidence_limits, RegretProgress::kNone, false, limits},
+        {"C, not fitted", cc_confidence_limits, RegretProgress::kSpecified, false, limits},
+        {"C, counts of 0", cc_confidence_limits, RegretProgress::kSpecified, true, no_expectancy},
     };
     for (const RefusalCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -80,7 +80,7 @@ TEST(RegretAnalysisMenu, TheAbsvalueExampleReplaysThroughAutomaticCalcs) {
         }
         EXPECT_EQ(rig.calcs_written(), calcs);
         EXPECT_EQ(rig.output_written(), records);
-        EXPECT_EQ(rig.session.regret.progress, RegretProgress::fitted);
+        EXPECT_EQ(rig.session.regret.progress, RegretProgress::kFitted);
         EXPECT_TRUE(rig.session.console.input.is_keyboard());
     }
 }
@@ -98,7 +98,7 @@ TEST(RegretAnalysisMenu, AutomaticCalcsNeedASavedFile) {
         EXPECT_TRUE(rig.some_screen_shows(line)) << line;
     EXPECT_TRUE(rig.some_screen_shows(" Automatic Regret Calcs "));
     EXPECT_EQ(rig.session.regret.function.type, RegretType::QUADRATC);
-    EXPECT_EQ(rig.session.regret.progress, RegretProgress::specified);
+    EXPECT_EQ(rig.session.regret.progress, RegretProgress::kSpecified);
     EXPECT_EQ(rig.calcs_written(), "");
     EXPECT_EQ(rig.output_written(), "");
 }
@@ -119,15 +119,15 @@ TEST(RegretAnalysisMenu, TheKeyboardComesBackAfterEveryAutomaticRun) {
     const ReplayCase cases[] = {
         // the fit reads nothing from the file
         {"NONCEXPT", "0\n", true, true, "End of Regret and Equivalent", "{Esc}{Esc}{Space}",
-         RegretProgress::fitted},
+         RegretProgress::kFitted},
         {"ER error", "3\n10\n-1\n", false, false,
          "ERROR: Expected Regret must be Strictly Positive...",
-         "2.5{Enter}4{Enter}n{Esc}{Esc}{Space}", RegretProgress::fitted},
+         "2.5{Enter}4{Enter}n{Esc}{Esc}{Space}", RegretProgress::kFitted},
         {"VR error", "3\n10\n2\n0\n", false, false,
          "ERROR: Variance of Regret must be Strictly Positive...",
-         "2.5{Enter}4{Enter}n{Esc}{Esc}{Space}", RegretProgress::fitted},
+         "2.5{Enter}4{Enter}n{Esc}{Esc}{Space}", RegretProgress::kFitted},
         {"abandon", "A\n", false, false, "You must Specify a non-Zero Regret Function", "{Space}",
-         RegretProgress::specified},
+         RegretProgress::kSpecified},
     };
     for (const ReplayCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -164,11 +164,11 @@ struct RefusalCase {
 // prerequisite holds.
 TEST(RegretAnalysisMenu, CompositeAndGammaFitsRefuseWithoutTheirPrerequisite) {
     const RefusalCase cases[] = {
-        {'c', RegretProgress::fitted, RegretType::ABSVALUE, false,
+        {'c', RegretProgress::kFitted, RegretType::ABSVALUE, false,
          " Composite Poisson Lack-of-Fit ", "You must test Poisson Lack-of-Fit to individual"},
-        {'q', RegretProgress::specified, RegretType::ABSVALUE, true,
+        {'q', RegretProgress::kSpecified, RegretType::ABSVALUE, true,
          " Gamma Q-Q Probability Plots ", "and perform Regret INDEX Calculations"},
-        {'Q', RegretProgress::fitted, RegretType::NONE, true, " Gamma Q-Q Probability Plots ",
+        {'Q', RegretProgress::kFitted, RegretType::NONE, true, " Gamma Q-Q Probability Plots ",
          "before testing Gamma Lack-of-Fit..."},
     };
     for (const RefusalCase& c : cases) {

@@ -155,7 +155,7 @@ TEST(RegretIndexFit, RecordsMatchAnIndependentReckoning) {
         EXPECT_NEAR(fit.ks_crit1, ref.crit1, 1e-12);
         EXPECT_DOUBLE_EQ(fit.index_scale, fit.equiv_expectancy / c.er);
         EXPECT_DOUBLE_EQ(fit.exptc[c.var1.size() - 1], fit.equiv_expectancy);
-        EXPECT_EQ(rig.session.regret.progress, RegretProgress::fitted);
+        EXPECT_EQ(rig.session.regret.progress, RegretProgress::kFitted);
         EXPECT_TRUE(rig.session.regret.index_fit_done);
         ASSERT_FALSE(rig.screens.empty());
         const std::string& last = rig.screens.back();
@@ -221,7 +221,7 @@ TEST(RegretIndexFit, RefusesWithItsMessageAndChangesNothing) {
     const RefusalCase cases[] = {
         {"no regret function",
          {RegretType::ABSVALUE, 10, 1, 1},
-         RegretProgress::none,
+         RegretProgress::kNone,
          four,
          {},
          "{Space}",
@@ -229,7 +229,7 @@ TEST(RegretIndexFit, RefusesWithItsMessageAndChangesNothing) {
          "You must Specify a non-Zero Regret Function"},
         {"abandoned",
          {RegretType::NONE, 10, 1, 1},
-         RegretProgress::specified,
+         RegretProgress::kSpecified,
          four,
          {},
          "{Space}",
@@ -237,7 +237,7 @@ TEST(RegretIndexFit, RefusesWithItsMessageAndChangesNothing) {
          "before making Regret Calculations..."},
         {"no observations",
          {RegretType::ABSVALUE, 10, 1, 1},
-         RegretProgress::specified,
+         RegretProgress::kSpecified,
          {},
          {},
          "{Space}",
@@ -245,7 +245,7 @@ TEST(RegretIndexFit, RefusesWithItsMessageAndChangesNothing) {
          "There are no Historical Observations"},
         {"NaN observation",
          {RegretType::ABSVALUE, 10, 1, 1},
-         RegretProgress::fitted,
+         RegretProgress::kFitted,
          {7, static_cast<float>(kNaN)},
          {},
          "{Space}",
@@ -253,7 +253,7 @@ TEST(RegretIndexFit, RefusesWithItsMessageAndChangesNothing) {
          "ERROR: the Regrets of these Observations are not all finite"},
         {"infinite observation",
          {RegretType::QUADRATC, 10, 1, 1},
-         RegretProgress::specified,
+         RegretProgress::kSpecified,
          {7, static_cast<float>(kInf)},
          {},
          "{Space}",
@@ -261,7 +261,7 @@ TEST(RegretIndexFit, RefusesWithItsMessageAndChangesNothing) {
          "ERROR: the Regrets of these Observations are not all finite"},
         {"ER of 0",
          {RegretType::ABSVALUE, 10, 1, 1},
-         RegretProgress::specified,
+         RegretProgress::kSpecified,
          four,
          {},
          "0{Enter}{Space}",
@@ -269,7 +269,7 @@ TEST(RegretIndexFit, RefusesWithItsMessageAndChangesNothing) {
          "ERROR: Expected Regret must be Strictly Positive..."},
         {"negative ER",
          {RegretType::ABSVALUE, 10, 1, 1},
-         RegretProgress::fitted,
+         RegretProgress::kFitted,
          four,
          {},
          "-1{Enter}{Space}",
@@ -277,7 +277,7 @@ TEST(RegretIndexFit, RefusesWithItsMessageAndChangesNothing) {
          "ERROR: Expected Regret must be Strictly Positive..."},
         {"negative VR",
          {RegretType::ABSVALUE, 10, 1, 1},
-         RegretProgress::specified,
+         RegretProgress::kSpecified,
          four,
          {},
          "{Enter}-2{Enter}{Space}",
@@ -286,7 +286,7 @@ TEST(RegretIndexFit, RefusesWithItsMessageAndChangesNothing) {
         // ER * ER beyond a double, or below its smallest value
         {"EE overflows",
          {RegretType::ABSVALUE, 10, 1, 1},
-         RegretProgress::specified,
+         RegretProgress::kSpecified,
          four,
          {},
          "{Space}",
@@ -294,7 +294,7 @@ TEST(RegretIndexFit, RefusesWithItsMessageAndChangesNothing) {
          "ERROR: Equivalent Expectancy ER*ER/VR is out of range:"},
         {"EE underflows",
          {RegretType::ABSVALUE, 10, 1, 1},
-         RegretProgress::specified,
+         RegretProgress::kSpecified,
          four,
          {},
          "{Space}",
@@ -344,7 +344,7 @@ TEST(RegretIndexFit, DirectCountsNeedNoRescaling) {
         EXPECT_DOUBLE_EQ(fit.noncf[i], counts[i]);
         EXPECT_DOUBLE_EQ(fit.exptc[i], expectancies[i]);
     }
-    EXPECT_EQ(rig.session.regret.progress, RegretProgress::fitted);
+    EXPECT_EQ(rig.session.regret.progress, RegretProgress::kFitted);
     EXPECT_EQ(rig.calcs_written(), "");
 
     std::vector<double> widened(counts.begin(), counts.end());
@@ -375,7 +375,7 @@ TEST(RegretIndexFit, CountsThatAverageZeroStillComplete) {
     EXPECT_TRUE(
         rig.screens.back().find("End of Regret and Equivalent Nonconformance Calculations...") !=
         std::string::npos);
-    EXPECT_EQ(rig.session.regret.progress, RegretProgress::fitted);
+    EXPECT_EQ(rig.session.regret.progress, RegretProgress::kFitted);
     EXPECT_TRUE(rig.session.regret.index_fit_done);
     EXPECT_EQ(fit.equiv_expectancy, 0.0);
     EXPECT_EQ(fit.ObsFreq, before.ObsFreq);

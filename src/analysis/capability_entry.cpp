@@ -1,0 +1,22 @@
+#include "analysis/capability_entry.h"
+
+#include "analysis/analysis_refusal.h"
+
+namespace tvx {
+
+TextWindow* enter_capability_analysis(Session& session, TextWindow*& slot, const char* title,
+                                      const CapabilityOption& option) {
+    TextWindow* window = open_analysis_window(session, slot, title);
+    if (!session.regret.index_fit_exists()) {
+        refuse_in_window(
+            session.console.windows, window,
+            {"\n\tYou must Specify a Regret Function", "\n\tand perform Regret INDEX Calculations",
+             option.invoking, option.option});
+        return nullptr;
+    }
+    // the index, and so its curves, is measured in units of the expectancy
+    if (!usable_expectancy_or_refuse(session, window)) return nullptr;
+    return window;
+}
+
+}  // namespace tvx

@@ -1,0 +1,23 @@
+// The way into a capability analysis (D, C and M of the Process Capability
+// MENU): its window, and the refusals of one that cannot run yet.
+#pragma once
+
+#include "model/session.h"
+
+namespace tvx {
+
+// What the refusal without an index fit says of the analysis: the two last
+// lines of "before invoking the ... option....".
+struct CapabilityOption {
+    const char* invoking;  // "\n\tbefore invoking the Process Capability"
+    const char* option;    // "\n\tPlotting option...."
+};
+
+// Opens the analysis window titled title into slot. Without a regret index
+// fit, or with an equivalent expectancy of 0 or less, says so, waits for a
+// key, clears the window and returns null; the analysis then returns to its
+// menu.
+TextWindow* enter_capability_analysis(Session& session, TextWindow*& slot, const char* title,
+                                      const CapabilityOption& option);
+
+}  // namespace tvx
