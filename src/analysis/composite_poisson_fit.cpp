@@ -130,10 +130,11 @@ void composite_poisson_fit(Session& session) {
 
     show_plot(session, window);
     show_grid_listing(windows, window, "Index,  CumFreq, and Composite Fit...",
-                      composite.CompCumFreq, fit.PoissonFit);
+                      composite.CompCumFreq, fit.composite_poisson_cdf());
     if (output) {
         write_grid_listing(output, "Index,  ObsFreq,  CumFreq, and Composite Fit...",
-                           composite.CompObsFreq, composite.CompCumFreq, fit.PoissonFit);
+                           composite.CompObsFreq, composite.CompCumFreq,
+                           fit.composite_poisson_cdf());
         windows.hide_cursor();
     }
     windows.win_printf(window, "\n\n\tEnd of Composite Lack-of-Fit Calcs...PRESS a KEY");

@@ -72,7 +72,7 @@ BinningResult bin_composites(CompositeFit& composite) {
 CompositeTest test_composites_against_poisson(CompositeFit& composite, RegretFit& fit) {
     CompositeTest test;
     test.build = build_cumulative_arrays(composite.CompObsFreq, composite.comp_expectancy,
-                                         composite.CompCumFreq, fit.PoissonFit);
+                                         composite.CompCumFreq, fit.composite_poisson_cdf());
     test.critical = ks_critical_values(composite.comp_count);
     test.verdict = lack_of_fit_verdict(test.build.ks_statistic, test.critical);
     fit.ks_statistic = test.build.ks_statistic;

@@ -66,17 +66,19 @@ void list_order_statistics(Session& session, TextWindow* window, int n) {
     const RegretFit& fit = session.fit;
     windows.win_printf(window, "\n\tOrder,  Observed  and Gamma Quantile...");
     for (int k = 0; k < n; ++k)
-        windows.win_printf(window, "\n\t%5d %9.5lf %9.5lf", k + 1, fit.noncf[index_cast(k)],
-                           fit.exptc[index_cast(k)]);
+        windows.win_printf(window, "\n\t%5d %9.5lf %9.5lf", k + 1,
+                           fit.gamma_ordered_index()[index_cast(k)],
+                           fit.gamma_quantile()[index_cast(k)]);
     if (!output) return;
     file_printf(output, "\nOrder,  Observed  and Gamma Quantile...");
     for (int k = 0; k < n; ++k)
-        file_printf(output, "\n%5d %9.5lf %9.5lf", k + 1, fit.noncf[index_cast(k)],
-                    fit.exptc[index_cast(k)]);
+        file_printf(output, "\n%5d %9.5lf %9.5lf", k + 1, fit.gamma_ordered_index()[index_cast(k)],
+                    fit.gamma_quantile()[index_cast(k)]);
     file_printf(output, "\n");
 }
 
-// Every later analysis reads the observations in entry order, at the fitted EE.
+// Every later analysis reads the observations in entry order, at the fitted
+// EE: noncf and exptc are given back.
 void restore_entry_order(Session& session, int n) {
     RegretFit& fit = session.fit;
     fill_regrets(session.regret.function, session.history, fit.regret);
@@ -121,8 +123,9 @@ void gamma_qq_fit(Session& session) {
     windows.win_printf(window, "\n\n\tInitial Equivalent Expectancy = %8.4lf\n",
                        fit.equiv_expectancy);
     windows.win_printf(window, "\n\n\tSorting Observed Regret Values...");
+    // the index values follow the regrets they belong to into ascending order
     sort_pairs(std::span<double>(fit.regret.data(), index_cast(n)),
-               std::span<double>(fit.noncf.data(), index_cast(n)));
+               std::span<double>(fit.gamma_ordered_index().data(), index_cast(n)));
 
     int m = ask_order_count(console, window, n);
     windows.win_printf(window, "\n\n\tNumber of smallest Regret Order Statistics = %d.", m);

@@ -18,8 +18,8 @@ QqRegression evaluate_qq(RegretFit& fit, int n, int m, double ee) {
     for (int k = 0; k < n; ++k) {
         double observed = fit.regret[index_cast(k)] * fit.index_scale;
         double quantile = gamma_quantile((k + 0.5) / n, ee);
-        fit.noncf[index_cast(k)] = observed;
-        fit.exptc[index_cast(k)] = quantile;
+        fit.gamma_ordered_index()[index_cast(k)] = observed;
+        fit.gamma_quantile()[index_cast(k)] = quantile;
         if (k < m) {
             sums.sxx += observed * observed;
             sums.sxy += observed * quantile;

@@ -16,13 +16,15 @@ constexpr const char* kBlank = "                                      ";  // 38,
 void draw_curves(Graphics& graphics, RegretFit& fit, const PlotState& flags) {
     bool gamma = flags.cc_gamma_fit;
     CurveStyle style = flags.cc_stair_steps ? CurveStyle::kStairSteps : CurveStyle::kMidpoints;
-    if (gamma) fit.PoissonFit[0] = 0.0;
+    // the gamma CDF is written over the Poisson, where the value boxes read it
+    RegretFit::GridArray& fitted_cdf = gamma ? fit.cc_gamma_cdf() : fit.PoissonFit;
+    if (gamma) fitted_cdf[0] = 0.0;
     CcCurveTracer empirical(kPlotWhite, style, fit.CumFreq[0]);
-    CcCurveTracer fitted(kPlotMagenta, gamma ? CurveStyle::kStraight : style, fit.PoissonFit[0]);
+    CcCurveTracer fitted(kPlotMagenta, gamma ? CurveStyle::kStraight : style, fitted_cdf[0]);
     for (int i = 1; i < kGridPoints; ++i) {
-        if (gamma) fit.PoissonFit[index_cast(i)] = gamma_fit_at(fit.equiv_expectancy, i);
+        if (gamma) fitted_cdf[index_cast(i)] = gamma_fit_at(fit.equiv_expectancy, i);
         empirical.step(graphics, i, fit.CumFreq[index_cast(i)]);
-        fitted.step(graphics, i, fit.PoissonFit[index_cast(i)]);
+        fitted.step(graphics, i, fitted_cdf[index_cast(i)]);
     }
 }
 
