@@ -8,6 +8,7 @@
 
 #include "analysis/capability_screens.h"
 #include "analysis/regret_index_fit.h"
+#include "fit_fixtures.h"
 #include "regret_fit_reference.h"
 #include "support/session_rig.h"
 
@@ -19,7 +20,7 @@ using testing::SessionRig;
 using testing::split_lines;
 
 // The regret index fit with the offered ER and VR, to its end.
-constexpr const char* kFitKeys = "{Enter}{Enter}n{Esc}{Esc}{Space}";
+const std::string kFitKeys = testing::index_fit_keys("{Enter}{Enter}");
 // From the keys before the plot to the menu, with the listing shown.
 constexpr const char* kAfterPlot = "y{Space}";
 

@@ -288,20 +288,21 @@ TEST(GammaQqFit, HandsItsExpectancyToTheNextAnalysis) {
 TEST(GammaQqFit, RefusesWithoutAUsableIndexFit) {
     struct Case {
         const char* name;
-        const char* keys;  // before the gamma screen's one key
+        std::string keys;  // before the gamma screen's one key
         RegretProgress progress;
         const char* shown;
     };
     const Case cases[] = {
         {"no index fit", "", RegretProgress::kSpecified, "and perform Regret INDEX Calculations"},
-        {"ER typed as 0 after a fit", "2.5{Enter}4{Enter}n{Esc}{Esc}{Space}0{Enter}{Space}",
+        {"ER typed as 0 after a fit", index_fit_keys("2.5{Enter}4{Enter}") + "0{Enter}{Space}",
          RegretProgress::kFitted, "ERROR: Objective Expected Regret and Variance must be"},
-        {"VR typed as 0 after a fit", "2.5{Enter}4{Enter}n{Esc}{Esc}{Space}{Enter}0{Enter}{Space}",
-         RegretProgress::kFitted, "ERROR: Objective Expected Regret and Variance must be"},
+        {"VR typed as 0 after a fit",
+         index_fit_keys("2.5{Enter}4{Enter}") + "{Enter}0{Enter}{Space}", RegretProgress::kFitted,
+         "ERROR: Objective Expected Regret and Variance must be"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SessionRig rig(std::string(c.keys) + "{Space}");
+        SessionRig rig(c.keys + "{Space}");
         rig.history(kTwelve);
         rig.specified({RegretType::ABSVALUE, 10, 1, 1});
         if (c.progress == RegretProgress::kFitted) {

@@ -27,10 +27,17 @@ TEST(NormalQuantile, SixDigitApproximationAndItsEdges) {
         EXPECT_EQ(normal_quantile(p), 0.0) << p;
     // within the approximation's stated error of Boost.Math's exact quantile
     boost::math::normal_distribution<double> normal;
-    for (double p : {1e-6, 0.001, 0.01, 0.1, 0.3, 0.49, 0.51, 0.7, 0.9, 0.999}) {
+    for (double p : {1e-6, 0.001, 0.01, 0.1, 0.3, 0.49, 0.51, 0.7, 0.9, 0.999})
         EXPECT_NEAR(normal_quantile(p), boost::math::quantile(normal, p), 4.5e-4) << p;
-        EXPECT_EQ(normal_quantile(p), testing::reference_normal_quantile(p)) << p;
-    }
+    // the approximation itself, worked out with bc -l at 40 digits from the
+    // published coefficients of Abramowitz and Stegun 26.2.23
+    const std::pair<double, double> golden[] = {
+        {0.975, 1.96039491692534005736}, {0.9, 1.28172875650270912179},
+        {0.7, 0.52400187038267984479},   {0.3, -0.52400187038267984479},
+        {0.01, -2.32678533255896605356}, {1e-6, -4.75325845785261989588},
+    };
+    for (auto [p, z] : golden)
+        EXPECT_NEAR(normal_quantile(p), z, 1e-14) << p;
 }
 
 TEST(GammaQuantile, WilsonHilfertyWithSixDigitCoefficients) {
@@ -46,6 +53,21 @@ TEST(GammaQuantile, WilsonHilfertyWithSixDigitCoefficients) {
         double exact = boost::math::quantile(boost::math::gamma_distribution<double>(5.0), p);
         EXPECT_NEAR(gamma_quantile(p, 5.0), exact, 3e-3 * exact) << p;
     }
+    // the Wilson-Hilferty cube with 0.111111 and 0.333333 over the normal
+    // quantile above, worked out with bc -l at 40 digits
+    struct Golden {
+        double p, ee, quantile;
+    };
+    const Golden golden[] = {
+        {.p = 0.05, .ee = 5.0, .quantile = 1.96533368463790752595},
+        {.p = 0.95, .ee = 5.0, .quantile = 9.14708276236289163698},
+        {.p = 0.3, .ee = 2.5, .quantile = 1.50884063672577023969},
+        {.p = 0.9, .ee = 0.8, .quantile = 1.91964284432192175084},
+        {.p = 0.975, .ee = 40.0, .quantile = 53.3190287216753268299},
+    };
+    for (const Golden& g : golden)
+        EXPECT_NEAR(gamma_quantile(g.p, g.ee), g.quantile, 1e-13 * g.quantile)
+            << g.p << " " << g.ee;
 }
 
 TEST(SortPairs, AscendingKeysCarryTheirPartners) {
@@ -95,7 +117,7 @@ struct StopCase {
 std::vector<double> quantiles_times(double factor, int n) {
     std::vector<double> values;
     for (int k = 0; k < n; ++k)
-        values.push_back(factor * testing::reference_gamma_quantile((k + 0.5) / n, 1.0));
+        values.push_back(factor * gamma_quantile((k + 0.5) / n, 1.0));
     return values;
 }
 

@@ -1,14 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "analysis/capability_screens.h"
 #include "fit_fixtures.h"
-#include "regret/regret_evaluation.h"
 #include "regret_fit_reference.h"
 #include "support/session_rig.h"
 
 namespace tvx {
 namespace {
 
+using testing::index_fit_keys;
 using testing::kTwelve;
 using testing::SessionRig;
 
@@ -41,7 +43,7 @@ TEST(RegretAnalysisMenu, TheAbsvalueExampleReplaysThroughAutomaticCalcs) {
     const char* expected_calcs = "3\n 10.0000\n  2.5000\n  4.0000\n";
     std::string output;
     {
-        SessionRig rig("s3y10{Enter}{Space}i2.5{Enter}4{Enter}n{Esc}{Esc}{Space}r");
+        SessionRig rig("s3y10{Enter}{Space}i" + index_fit_keys("2.5{Enter}4{Enter}") + "r");
         rig.history(kTwelve);
         // batch input leaves the history file as the source: the menu takes the keyboard
         rig.dir.write("batch.hst", "1\n");
@@ -58,7 +60,7 @@ TEST(RegretAnalysisMenu, TheAbsvalueExampleReplaysThroughAutomaticCalcs) {
     EXPECT_EQ(lines[2], "TARGET = Value corresponding to ZERO REGRET =   10.0000");
     std::vector<double> regrets;
     for (float value : kTwelve)
-        regrets.push_back(evaluate_regret({RegretType::ABSVALUE, 10.0, 1, 1}, value, 0.0));
+        regrets.push_back(std::fabs(value - 10.0));
     testing::ReferenceFit ref = testing::reference_fit(regrets, 2.5, 4.0);
     std::size_t at = testing::expect_iteration_records(lines, 4, ref);
     EXPECT_EQ(testing::expect_listing_records(lines, at, ref), lines.size());
@@ -67,7 +69,7 @@ TEST(RegretAnalysisMenu, TheAbsvalueExampleReplaysThroughAutomaticCalcs) {
         SCOPED_TRACE(std::to_string(runs) + " automatic runs");
         std::string keys;
         for (int run = 0; run < runs; ++run)
-            keys += "a{Space}n{Esc}{Esc}{Space}";
+            keys += "a{Space}" + index_fit_keys("");
         SessionRig rig(keys + "r");
         rig.history(kTwelve);
         rig.saved_calcs(expected_calcs);
@@ -109,7 +111,7 @@ struct ReplayCase {
     bool pairs;
     bool plotted;             // the automatic fit got as far as its P-P plot (two keys)
     const char* shown;        // at the key that ends the automatic fit
-    const char* typed;        // the keys of the I that follows
+    std::string typed;        // the keys of the I that follows
     RegretProgress progress;  // after that I
 };
 
@@ -122,10 +124,10 @@ TEST(RegretAnalysisMenu, TheKeyboardComesBackAfterEveryAutomaticRun) {
          RegretProgress::kFitted},
         {"ER error", "3\n10\n-1\n", false, false,
          "ERROR: Expected Regret must be Strictly Positive...",
-         "2.5{Enter}4{Enter}n{Esc}{Esc}{Space}", RegretProgress::kFitted},
+         index_fit_keys("2.5{Enter}4{Enter}"), RegretProgress::kFitted},
         {"VR error", "3\n10\n2\n0\n", false, false,
          "ERROR: Variance of Regret must be Strictly Positive...",
-         "2.5{Enter}4{Enter}n{Esc}{Esc}{Space}", RegretProgress::kFitted},
+         index_fit_keys("2.5{Enter}4{Enter}"), RegretProgress::kFitted},
         {"abandon", "A\n", false, false, "You must Specify a non-Zero Regret Function", "{Space}",
          RegretProgress::kSpecified},
     };
@@ -190,10 +192,9 @@ TEST(RegretAnalysisMenu, CompositeAndGammaFitsRefuseWithoutTheirPrerequisite) {
 // After an index fit C and Q run their screens to the end, each through its
 // plot, and record in the output file after the index fit's records.
 TEST(RegretAnalysisMenu, CompositeAndGammaFitsRunAfterAnIndexFit) {
-    SessionRig rig(
-        "i2.5{Enter}4{Enter}n{Esc}{Esc}{Space}"
-        "C{Enter}{Space}{Esc}{Esc}{Space}"
-        "q{Enter}{Space}{Esc}{Esc}{Space}r");
+    SessionRig rig("i" + index_fit_keys("2.5{Enter}4{Enter}") +
+                   "C{Enter}{Space}{Esc}{Esc}{Space}"
+                   "q{Enter}{Space}{Esc}{Esc}{Space}r");
     rig.history(kTwelve);
     rig.specified({RegretType::ABSVALUE, 10.0, 1.0, 1.0});
     regret_analysis_menu(rig.session);

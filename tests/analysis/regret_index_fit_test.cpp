@@ -7,13 +7,13 @@
 
 #include "analysis/regret_rescaling.h"
 #include "fit_fixtures.h"
-#include "regret/regret_evaluation.h"
 #include "regret_fit_reference.h"
 #include "support/session_rig.h"
 
 namespace tvx {
 namespace {
 
+using testing::index_fit_keys;
 using testing::ReferenceFit;
 using testing::regrets_of;
 using testing::scattered;
@@ -123,7 +123,7 @@ TEST(RegretIndexFit, RecordsMatchAnIndependentReckoning) {
     for (const FitCase& c : cases) {
         SCOPED_TRACE(c.name);
         // n ends the iterations; two keys end the P-P plot
-        SessionRig rig(std::string(c.answers) + "n{Esc}{Esc}{Space}");
+        SessionRig rig(index_fit_keys(c.answers));
         rig.history(c.var1);
         rig.specified(c.function);
         regret_index_fit(rig.session);
@@ -166,7 +166,7 @@ TEST(RegretIndexFit, RecordsMatchAnIndependentReckoning) {
 }
 
 TEST(RegretIndexFit, ShowsWhatTheRegretsGiveBeforeAsking) {
-    SessionRig rig("{Enter}2{Enter}n{Esc}{Esc}{Space}");
+    SessionRig rig(index_fit_keys("{Enter}2{Enter}"));
     rig.history(std::vector<float>(12, 2.0f));
     rig.specified({RegretType::ABSVALUE, 0.0, 1.0, 1.0});
     regret_index_fit(rig.session);
@@ -185,7 +185,7 @@ TEST(RegretIndexFit, ShowsWhatTheRegretsGiveBeforeAsking) {
 TEST(RegretIndexFit, LaterIterationsOfferTheLastVariance) {
     const std::vector<float> values = {7, 12, 10.5f, 9, 14, 8, 11, 10, 6.5f, 13, 12.5f, 9.5f};
     const RegretSpec function{RegretType::ABSVALUE, 10.0, 1.0, 1.0};
-    SessionRig rig("2.5{Enter}4{Enter}y3{Enter}{Enter}n{Esc}{Esc}{Space}");
+    SessionRig rig(index_fit_keys("2.5{Enter}4{Enter}y3{Enter}{Enter}"));
     rig.history(values);
     rig.specified(function);
     regret_index_fit(rig.session);
@@ -395,7 +395,7 @@ TEST(RegretIndexFit, CountsThatAverageZeroStillComplete) {
 // Only the first iteration's ER and VR come from the regret calcs file; the
 // question and the closing key are the keyboard's.
 TEST(RegretIndexFit, ReplaysTheFirstIterationOnly) {
-    SessionRig rig("y{Enter}{Enter}n{Esc}{Esc}{Space}");
+    SessionRig rig(index_fit_keys("y{Enter}{Enter}"));
     rig.history({7, 12, 10.5f, 9, 14});
     rig.specified({RegretType::ABSVALUE, 10, 1, 1});
     rig.saved_calcs("2.5\n4\n9\n9\n");
@@ -410,7 +410,7 @@ TEST(RegretIndexFit, ReplaysTheFirstIterationOnly) {
 // A regret calcs file that ends before VR leaves the offered VR in force; the
 // ER line read last is not taken again for it.
 TEST(RegretIndexFit, AFileThatEndsEarlyLeavesTheOfferedVariance) {
-    SessionRig rig("n{Esc}{Esc}{Space}");
+    SessionRig rig(index_fit_keys(""));
     rig.history({7, 12, 10.5f, 9, 14});
     rig.specified({RegretType::ABSVALUE, 10, 1, 1});
     rig.saved_calcs("2.5\n");
