@@ -57,13 +57,6 @@ void show_verdict(Session& session, TextWindow* window, const CompositeTest& tes
                 "\nCpmposite distribution is not significantly different from the fitted Poisson.");
 }
 
-void show_plot(Session& session, TextWindow* window) {
-    WindowLayer& windows = session.console.windows;
-    windows.win_printf(window, "\n\n\tPress a Key to View the Composite P-P Plot...");
-    windows.read_key();
-    show_plot_aside(session, window, composite_pp_plot);
-}
-
 }  // namespace
 
 void composite_poisson_fit(Session& session) {
@@ -128,7 +121,8 @@ void composite_poisson_fit(Session& session) {
     CompositeTest test = test_composites_against_poisson(composite, fit);
     show_verdict(session, window, test);
 
-    show_plot(session, window);
+    show_plot_after_key(session, window, {"\n\n\tPress a Key to View the Composite P-P Plot..."},
+                        composite_pp_plot);
     show_grid_listing(windows, window, "Index,  CumFreq, and Composite Fit...",
                       composite.CompCumFreq, fit.composite_poisson_cdf());
     if (output) {

@@ -53,13 +53,6 @@ void record_iteration(const FileStream& output, const GammaIteration& iteration)
     file_printf(output, "\nMultiple Correlation = %8.4lf", iteration.r2);
 }
 
-void show_plot(Session& session, TextWindow* window) {
-    WindowLayer& windows = session.console.windows;
-    windows.win_printf(window, "\n\n\tPress a Key to View the Q-Q Probability Plot...");
-    windows.read_key();
-    show_plot_aside(session, window, gamma_qq_plot);
-}
-
 void list_order_statistics(Session& session, TextWindow* window, int n) {
     WindowLayer& windows = session.console.windows;
     const FileStream& output = session.console.files.output_stream;
@@ -145,7 +138,8 @@ void gamma_qq_fit(Session& session) {
     windows.win_printf(window, "\n\tFinal Slope = %7.4lf", result.final_slope);
     windows.win_printf(window, "\n\tFinal Equivalent Expectancy = %8.4lf", fit.equiv_expectancy);
 
-    show_plot(session, window);
+    show_plot_after_key(session, window, {"\n\n\tPress a Key to View the Q-Q Probability Plot..."},
+                        gamma_qq_plot);
     file_printf(output, "\nNumber of Iterations = %d", result.iterations);
     file_printf(output, "\nFinal Slope = %7.4lf", result.final_slope);
     file_printf(output, "\nFinal Equivalent Expectancy = %8.4lf", fit.equiv_expectancy);
