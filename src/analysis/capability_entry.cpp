@@ -19,4 +19,11 @@ TextWindow* enter_capability_analysis(Session& session, TextWindow*& slot, const
     return window;
 }
 
+void end_capability_analysis(WindowLayer& windows, TextWindow* window, const char* done) {
+    windows.hide_cursor();
+    windows.win_printf(window, "%s", done);
+    windows.win_printf(window, "\n\tPress a Key to Continue...");
+    windows.read_key();
+}
+
 }  // namespace tvx

@@ -2,6 +2,7 @@
 // MENU): its window, and the refusals of one that cannot run yet.
 #pragma once
 
+#include "console/windows/window_layer.h"
 #include "model/session.h"
 
 namespace tvx {
@@ -19,5 +20,9 @@ struct CapabilityOption {
 // menu.
 TextWindow* enter_capability_analysis(Session& session, TextWindow*& slot, const char* title,
                                       const CapabilityOption& option);
+
+// The last lines of D and C: done (plain text), "Press a Key to Continue..."
+// and the key, with the cursor hidden.
+void end_capability_analysis(WindowLayer& windows, TextWindow* window, const char* done);
 
 }  // namespace tvx

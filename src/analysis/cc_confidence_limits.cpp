@@ -91,10 +91,7 @@ void cc_confidence_limits(Session& session) {
     const std::vector<LimitRow> rows = limit_rows(session.fit);
     list_on_screen(session, window, rows);
     list_in_file(session, rows);
-    windows.hide_cursor();
-    windows.win_printf(window, "\n\tCC Confidence Calculations are Complete...");
-    windows.win_printf(window, "\n\tPress a Key to Continue...");
-    windows.read_key();
+    end_capability_analysis(windows, window, "\n\tCC Confidence Calculations are Complete...");
 }
 
 }  // namespace tvx

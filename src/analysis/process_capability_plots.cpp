@@ -88,10 +88,7 @@ void process_capability_plots(Session& session) {
                         cc_plot);
     list_on_screen(session, window, n);
     list_in_file(session, n);
-    windows.hide_cursor();
-    windows.win_printf(window, "\n\tCapability Calculations are Complete...");
-    windows.win_printf(window, "\n\tPress a Key to Continue...");
-    windows.read_key();
+    end_capability_analysis(windows, window, "\n\tCapability Calculations are Complete...");
 }
 
 }  // namespace tvx

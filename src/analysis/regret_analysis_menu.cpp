@@ -42,16 +42,10 @@ void regret_analysis_menu(Session& session) {
     WindowLayer& windows = console.windows;
     // Once per visit: an automatic run may switch to the regret calcs file.
     console.input.file = nullptr;
-    for (;;) {
-        // The menu of the last round, or of the last visit, lies under
-        // whatever its action left; the fresh one takes its place, so the
-        // stack does not grow.
-        TextWindow* menu = open_menu(windows, console.regret_menu_window, kLayout);
-        const RegretMenuChoice& choice =
-            read_menu_choice(windows, menu, kLayout, std::span<const RegretMenuChoice>(kChoices));
-        if (choice.run == nullptr) return;
-        choice.run(session);
-    }
+    // The menu of the last round, or of the last visit, lies under whatever
+    // its action left; the fresh one takes its place, so the stack does not grow.
+    run_menu(windows, console.regret_menu_window, kLayout,
+             std::span<const RegretMenuChoice>(kChoices), session);
 }
 
 }  // namespace tvx

@@ -34,13 +34,9 @@ const MenuLayout kLayout = {
 void process_capability_menu(Session& session) {
     Console& console = session.console;
     WindowLayer& windows = console.windows;
-    for (;;) {
-        TextWindow* menu = open_menu(windows, console.menu_window, kLayout);
-        const MainMenuChoice& choice =
-            read_menu_choice(windows, menu, kLayout, std::span<const MainMenuChoice>(kChoices));
-        if (choice.run == nullptr) close_session(session);
-        choice.run(session);
-    }
+    run_menu(windows, console.menu_window, kLayout, std::span<const MainMenuChoice>(kChoices),
+             session);
+    close_session(session);
 }
 
 }  // namespace tvx

@@ -54,4 +54,18 @@ const MenuChoice<Action>& read_menu_choice(WindowLayer& windows, TextWindow* men
     }
 }
 
+// The rounds of a menu: its window opened afresh into slot, a choice read
+// and its action run on context, until a choice without an action.
+template <typename Context>
+void run_menu(WindowLayer& windows, TextWindow*& slot, const MenuLayout& layout,
+              std::span<const MenuChoice<void (*)(Context&)>> choices, Context& context) {
+    for (;;) {
+        TextWindow* menu = open_menu(windows, slot, layout);
+        const MenuChoice<void (*)(Context&)>& choice =
+            read_menu_choice(windows, menu, layout, choices);
+        if (choice.run == nullptr) return;
+        choice.run(context);
+    }
+}
+
 }  // namespace tvx
