@@ -207,6 +207,32 @@ TEST_F(WindowTest, ClosingAWindowUnderTwoOthersLeavesTheScreenAsIfNeverOpened) {
     EXPECT_EQ(machine.cells(), background) << screen_differences(background, machine.cells());
 }
 
+// A window reopened into its slot takes the place of the one the slot held,
+// even from under another window: the stack holds as many windows as before
+// and the screen is as if the old one had never been opened.
+TEST_F(WindowTest, ReopeningIntoASlotTakesThePlaceOfTheWindowItHeld) {
+    use_program_shadow();
+    const WindowPlace place{4, 4, 5, 20}, above{2, 10, 4, 30};
+    TextWindow* slot = nullptr;
+    layer.win_reopen(slot, place, kWhiteOnBlue, " Old ");
+    layer.win_printf(slot, "old text");
+    layer.win_open(above, kRedOnWhite);
+    TextWindow* fresh = layer.win_reopen(slot, place, kBlackOnGreen, " New ");
+    EXPECT_EQ(fresh, slot);
+    EXPECT_EQ(layer.open_count(), 2u);
+    EXPECT_EQ(layer.top(), fresh);
+
+    Machine reference;
+    fill_pattern(reference);
+    WindowLayer expected(reference);
+    expected.windows_init();
+    expected.set_shadow(1, 8, 0, 0);
+    expected.win_open(above, kRedOnWhite);
+    expected.win_open(place, kBlackOnGreen, " New ");
+    EXPECT_EQ(machine.cells(), reference.cells())
+        << screen_differences(reference.cells(), machine.cells());
+}
+
 TEST_F(WindowTest, ActivatingALowerWindowShowsItAsIfOpenedLast) {
     use_program_shadow();
     StackScene scene(*this);
