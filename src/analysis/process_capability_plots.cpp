@@ -2,6 +2,8 @@
 // Poisson rebuilt from the regret index frequencies, the two drawing
 // questions, the plot, and the listing of every observation's index.
 
+#include <vector>
+
 #include "analysis/capability_entry.h"
 #include "analysis/capability_screens.h"
 #include "analysis/plot_aside.h"
@@ -26,13 +28,25 @@ void ask_how_to_draw(Session& session, TextWindow* window) {
     flags.cc_gamma_fit = fitted[0] == 'g' || fitted[0] == 'G';
 }
 
-// An observation's regret index: its nonconformances per unit of expectancy.
-double observation_index(const RegretFit& fit, int j) {
-    return fit.exptc[index_cast(j)] > 0.0 ? fit.noncf[index_cast(j)] / fit.exptc[index_cast(j)]
-                                          : 0.0;
+// One observation as the screen and the output file both list it.
+struct ObservationRow {
+    double exptc, noncf;
+    double var1, var2;  // as stored, in single precision
+    double index;       // nonconformances per unit of expectancy, 0 without one
+};
+
+std::vector<ObservationRow> observation_rows(const RegretFit& fit, const ProcessHistory& history,
+                                             int n) {
+    std::vector<ObservationRow> rows;
+    for (int j = 0; j < n; ++j) {
+        double exptc = fit.exptc[index_cast(j)], noncf = fit.noncf[index_cast(j)];
+        rows.push_back({exptc, noncf, history.var1[index_cast(j)], history.var2[index_cast(j)],
+                        exptc > 0.0 ? noncf / exptc : 0.0});
+    }
+    return rows;
 }
 
-void list_on_screen(Session& session, TextWindow* window, int n) {
+void list_on_screen(Session& session, TextWindow* window, const std::vector<ObservationRow>& rows) {
     Console& console = session.console;
     WindowLayer& windows = console.windows;
     windows.win_printf(window, "\n\n\tView Listing of Results Now? [N|y] : ");
@@ -40,29 +54,22 @@ void list_on_screen(Session& session, TextWindow* window, int n) {
     windows.win_printf(window, "\n\n\tThe Outputs are...\n");
     windows.win_printf(window, "\t exptc  noncf  var1   var2   index\n");
     if (!wanted) return;
-    const RegretFit& fit = session.fit;
-    const ProcessHistory& history = session.history;
-    for (int j = 0; j < n; ++j) {
+    for (const ObservationRow& row : rows) {
         windows.win_printf(window, "\n\t");
-        windows.win_printf(window, "%6.2f %6.2f ", fit.exptc[index_cast(j)],
-                           fit.noncf[index_cast(j)]);
-        windows.win_printf(window, "%6.2f %6.2f %6.2f", history.var1[index_cast(j)],
-                           history.var2[index_cast(j)], observation_index(fit, j));
+        windows.win_printf(window, "%6.2f %6.2f ", row.exptc, row.noncf);
+        windows.win_printf(window, "%6.2f %6.2f %6.2f", row.var1, row.var2, row.index);
     }
     windows.win_printf(window, "\n\t");
 }
 
-void list_in_file(const Session& session, int n) {
+void list_in_file(const Session& session, const std::vector<ObservationRow>& rows) {
     const FileStream& output = session.console.files.output_stream;
     if (!output) return;
-    const RegretFit& fit = session.fit;
-    const ProcessHistory& history = session.history;
     file_printf(output, "\nProcess Capability Calculations...");
     file_printf(output, "\n exptc  noncf  var1   var2   index\n");
-    for (int j = 0; j < n; ++j)
-        file_printf(output, "%6.2f %6.2f %6.2lf %6.2lf %6.2f\n", fit.exptc[index_cast(j)],
-                    fit.noncf[index_cast(j)], static_cast<double>(history.var1[index_cast(j)]),
-                    static_cast<double>(history.var2[index_cast(j)]), observation_index(fit, j));
+    for (const ObservationRow& row : rows)
+        file_printf(output, "%6.2f %6.2f %6.2lf %6.2lf %6.2f\n", row.exptc, row.noncf, row.var1,
+                    row.var2, row.index);
     file_printf(output, "\n");
 }
 
@@ -86,8 +93,9 @@ void process_capability_plots(Session& session) {
                          "\n\n\tPress a Key to View the Empirical CC Curve in WHITE",
                          "\n\t       and the Fitted Poisson or Gamma CDF in MAGENTA..."},
                         cc_plot);
-    list_on_screen(session, window, n);
-    list_in_file(session, n);
+    const std::vector<ObservationRow> rows = observation_rows(fit, session.history, n);
+    list_on_screen(session, window, rows);
+    list_in_file(session, rows);
     end_capability_analysis(windows, window, "\n\tCapability Calculations are Complete...");
 }
 
