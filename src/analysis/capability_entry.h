@@ -21,6 +21,12 @@ struct CapabilityOption {
 TextWindow* enter_capability_analysis(Session& session, TextWindow*& slot, const char* title,
                                       const CapabilityOption& option);
 
+// The question before a capability screen's listing (plain text), its y/n
+// answer (no by default) and the listing's heading, which is written
+// whatever the answer; true when the rows are wanted.
+bool ask_for_listing(Session& session, TextWindow* window, const char* question,
+                     const char* heading);
+
 // The last lines of D and C: done (plain text), "Press a Key to Continue..."
 // and the key, with the cursor hidden.
 void end_capability_analysis(WindowLayer& windows, TextWindow* window, const char* done);

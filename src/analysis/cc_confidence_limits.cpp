@@ -7,7 +7,6 @@
 #include "analysis/capability_entry.h"
 #include "analysis/capability_screens.h"
 #include "analysis/plot_aside.h"
-#include "console/answers/line_input.h"
 #include "model/array_index.h"
 #include "plots/cc_limits_plot.h"
 #include "stats/cc_half_widths.h"
@@ -45,13 +44,10 @@ std::vector<LimitRow> limit_rows(const RegretFit& fit) {
 }
 
 void list_on_screen(Session& session, TextWindow* window, const std::vector<LimitRow>& rows) {
-    Console& console = session.console;
-    WindowLayer& windows = console.windows;
-    windows.win_printf(window, "\n\n\tView Listing of Limits Now? [N|y] : ");
-    bool wanted = read_yes_no(console, window, false);
-    windows.win_printf(window, "\n\n\tThe Outputs are...\n");
-    windows.win_printf(window, "\t index  cumfreq  low95   upr95\n");
-    if (!wanted) return;
+    WindowLayer& windows = session.console.windows;
+    if (!ask_for_listing(session, window, "\n\n\tView Listing of Limits Now? [N|y] : ",
+                         "\t index  cumfreq  low95   upr95\n"))
+        return;
     for (const LimitRow& row : rows) {
         windows.win_printf(window, "\n\t");
         windows.win_printf(window, "%6.2f %7.3lf ", row.index, row.cum_freq);

@@ -1,7 +1,7 @@
 #include "analysis/monitoring_records.h"
 
+#include "analysis/capability_entry.h"
 #include "analysis/grid_listing.h"
-#include "console/answers/line_input.h"
 #include "model/array_index.h"
 
 namespace tvx {
@@ -11,14 +11,11 @@ double new_value_index(const MonitoringData& data, int r) {
 }
 
 void list_new_data_on_screen(Session& session, TextWindow* window) {
-    Console& console = session.console;
-    WindowLayer& windows = console.windows;
+    WindowLayer& windows = session.console.windows;
     const MonitoringData& data = session.monitoring;
-    windows.win_printf(window, "\n\n\tView Listing of Results Now? [N|y] : ");
-    bool listing = read_yes_no(console, window, false);
-    windows.win_printf(window, "\n\n\tThe Outputs are...\n");
-    windows.win_printf(window, "\t exptc  noncf  var1   var2   index\n");
-    if (!listing) return;
+    if (!ask_for_listing(session, window, "\n\n\tView Listing of Results Now? [N|y] : ",
+                         "\t exptc  noncf  var1   var2   index\n"))
+        return;
     for (int r = 0; r < data.new_count; ++r) {
         windows.win_printf(window, "\n\t");
         windows.win_printf(window, "%6.2f %6.2f", data.NewExptc[index_cast(r)],

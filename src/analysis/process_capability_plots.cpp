@@ -47,13 +47,10 @@ std::vector<ObservationRow> observation_rows(const RegretFit& fit, const Process
 }
 
 void list_on_screen(Session& session, TextWindow* window, const std::vector<ObservationRow>& rows) {
-    Console& console = session.console;
-    WindowLayer& windows = console.windows;
-    windows.win_printf(window, "\n\n\tView Listing of Results Now? [N|y] : ");
-    bool wanted = read_yes_no(console, window, false);
-    windows.win_printf(window, "\n\n\tThe Outputs are...\n");
-    windows.win_printf(window, "\t exptc  noncf  var1   var2   index\n");
-    if (!wanted) return;
+    WindowLayer& windows = session.console.windows;
+    if (!ask_for_listing(session, window, "\n\n\tView Listing of Results Now? [N|y] : ",
+                         "\t exptc  noncf  var1   var2   index\n"))
+        return;
     for (const ObservationRow& row : rows) {
         windows.win_printf(window, "\n\t");
         windows.win_printf(window, "%6.2f %6.2f ", row.exptc, row.noncf);
