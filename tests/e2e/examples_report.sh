@@ -7,20 +7,7 @@ source "$(dirname "$0")/lib/tmux_session.bash" "$1"
 (cd "$work_dir" && "$program" examples >examples.txt) || fail "examples: $(cat "$work_dir/examples.txt")"
 grep -qF "copied  diameter.hst" "$work_dir/examples.txt" || fail "no diameter.hst copied"
 start_program 80 25
-wait_for "Press the   K   or   B   key now -->"
-keys b
-wait_for "DIAMETER"
-keys Enter
-wait_for "Specify filename for Detailed Output [diameter.out]"
-keys Enter
-wait_for "Press Q to QUIT now...Other Key to Continue..."
-keys Space
-wait_for "What is your choice ? [0] :"
-keys Enter
-wait_for "Press Other Key to Continue..."
-keys Space
-wait_for "List Historical Data in Output File? [N|y] :"
-keys Enter
+begin_batch_replay  # the picker's first file, DIAMETER
 through_summary
 keys x
 finish_program 0

@@ -3,11 +3,9 @@
 #include "report/session_report.h"
 
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <cstdio>
 #include <cstring>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -78,20 +76,6 @@ std::vector<std::uint8_t> from_base64(const std::string& text) {
     return bytes;
 }
 
-testing::PngPixels png_pixels(const std::vector<std::uint8_t>& bytes) {
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    testing::PngPixels pixels;
-    if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) == 0) return pixels;
-    image.format = PNG_FORMAT_RGB;
-    pixels.rgb.resize(PNG_IMAGE_SIZE(image));
-    if (png_image_finish_read(&image, nullptr, pixels.rgb.data(), 0, nullptr) == 0) return pixels;
-    pixels.width = static_cast<int>(image.width);
-    pixels.height = static_cast<int>(image.height);
-    return pixels;
-}
-
 // Every blank-separated word of the output file, with the point that ends
 // a sentence taken off: where the page's numbers must come from.
 std::set<std::string> words_of(const std::string& text) {
@@ -148,9 +132,12 @@ TEST(SessionReport, EverySectionNumberAndPlotOfAFullSession) {
     EXPECT_GT(rows, 400);
     // and every number of the page (but the histograms') is a word of the file
     std::set<std::string> words = words_of(output);
-    std::regex cell("<td class=\"n\">([^<]*)</td>");
-    for (std::sregex_iterator at(page.begin(), page.end(), cell), end; at != end; ++at)
-        EXPECT_TRUE(words.count((*at)[1].str())) << (*at)[1].str();
+    const std::string kCell = "<td class=\"n\">";
+    for (std::size_t at = page.find(kCell); at != std::string::npos; at = page.find(kCell, at)) {
+        at += kCell.size();
+        std::string number = page.substr(at, page.find('<', at) - at);
+        EXPECT_TRUE(words.count(number)) << number;
+    }
 
     // the plots in the order they were saved, under their titles, pixel for
     // pixel the session's PNG copies
@@ -164,14 +151,19 @@ TEST(SessionReport, EverySectionNumberAndPlotOfAFullSession) {
         {"dlim", "CC curve Confidence Limits"},
         {"dmon", "Cumulative Capability Monitoring"},
     };
-    std::regex figure(
-        "<figure>\n<h3>([^<]*)</h3>\n<img [^>]*base64,([^\"]*)\">\n<figcaption>([^,]*),");
     std::size_t k = 0;
-    for (std::sregex_iterator at(page.begin(), page.end(), figure), end; at != end; ++at, ++k) {
+    for (std::size_t at = page.find("<figure>\n<h3>"); at != std::string::npos;
+         at = page.find("<figure>\n<h3>", at), ++k) {
         ASSERT_LT(k, kPlots.size());
-        EXPECT_EQ((*at)[1].str(), kPlots[k].second);
-        EXPECT_EQ((*at)[3].str(), kPlots[k].first + ".pcx");
-        testing::PngPixels shown = png_pixels(from_base64((*at)[2].str()));
+        at += 13;
+        std::string title = page.substr(at, page.find("</h3>", at) - at);
+        std::size_t data = page.find("base64,", at) + 7;
+        std::string encoded = page.substr(data, page.find('"', data) - data);
+        std::size_t caption = page.find("<figcaption>", data) + 12;
+        std::string file = page.substr(caption, page.find(',', caption) - caption);
+        EXPECT_EQ(title, kPlots[k].second);
+        EXPECT_EQ(file, kPlots[k].first + ".pcx");
+        testing::PngPixels shown = testing::read_png(from_base64(encoded));
         testing::PngPixels saved = testing::read_png(dir.path() / (kPlots[k].first + ".png"));
         ASSERT_EQ(shown.width, 320);
         ASSERT_EQ(shown.height, 200);
