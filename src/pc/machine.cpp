@@ -12,6 +12,7 @@
 
 #include "pc/font8x8.h"
 #include "pc/front_end.h"
+#include "pc/kept_copy.h"
 #include "pc/regular_file.h"
 #include "pc/session_exit.h"
 
@@ -366,18 +367,47 @@ std::filesystem::path Machine::find_file(const std::string& name) const {
 }
 
 FileStream Machine::open_file(const std::string& name, const char* mode) {
+    return open_file(name, mode, false);
+}
+
+FileStream Machine::create_file_keeping_copy(const std::string& name) {
+    return open_file(name, "w", true);
+}
+
+FileStream Machine::open_file(const std::string& name, const char* mode, bool keep_earlier) {
     open_failure_.clear();
+    left_uncopied_ = false;
     if (name.empty()) {
         open_failure_ = std::strerror(ENOENT);
         return FileStream();
     }
     bool reading = mode[0] == 'r';
     bool appending = mode[0] == 'a';
-    int flags = reading ? O_RDONLY : O_WRONLY | O_CREAT | (appending ? O_APPEND : O_TRUNC);
+    // A file whose contents are kept is emptied only once they are.
+    bool emptying = !reading && !appending;
+    int flags = reading     ? O_RDONLY
+                : appending ? O_WRONLY | O_CREAT | O_APPEND
+                            : O_WRONLY | O_CREAT | (keep_earlier ? 0 : O_TRUNC);
     std::filesystem::path path = reading ? find_file(name) : path_of(name);
     struct stat info {};
     int fd = open_regular_file(path, flags, info, open_failure_);
     if (fd < 0) return FileStream();
+    std::string kept;
+    if (emptying && keep_earlier && info.st_size > 0) {
+        std::string why;
+        kept = kept_copy_name(name);
+        if (!keep_copy(path, info, path_of(kept), why)) {
+            open_failure_ = "its contents could not be kept as " + kept + " (" + why + ")";
+            left_uncopied_ = true;
+            ::close(fd);
+            return FileStream();
+        }
+        if (::ftruncate(fd, 0) != 0) {
+            open_failure_ = std::strerror(errno);
+            ::close(fd);
+            return FileStream();
+        }
+    }
     std::FILE* file = ::fdopen(fd, reading ? "r" : appending ? "a" : "w");
     if (file == nullptr) {
         open_failure_ = std::strerror(errno);
@@ -392,6 +422,7 @@ FileStream Machine::open_file(const std::string& name, const char* mode) {
     written->inode = info.st_ino;
     written->opened = true;
     written->whole_size = appending ? info.st_size : 0;
+    written->kept_copy = kept;
     keep_written_file(written, appending);
     return FileStream(file, std::move(written), this);
 }
