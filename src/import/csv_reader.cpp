@@ -73,7 +73,9 @@ char detect_separator(std::string_view first_line) {
     }
     for (std::size_t k = 0; k < std::size(kSeparators); ++k)
         if (counts[k] > 0) return kSeparators[k];
-    return ',';
+    // One column: its cells may hold decimal commas, which a comma
+    // separator would split into two cells.
+    return kOneColumn;
 }
 
 CsvReader::CsvReader(char separator, std::function<bool(const CsvRow&)> on_row)

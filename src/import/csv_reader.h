@@ -72,8 +72,12 @@ class CsvReader {
     InputError error_;
 };
 
+// The separator taken for a table whose first line holds none: a line
+// with one cell, so the table is one column, read with decimal commas.
+inline constexpr char kOneColumn = ';';
+
 // The separator that a first line of a table suggests: tab, then semicolon,
-// then comma, the first that appears outside quotes; comma for none.
+// then comma, the first that appears outside quotes; kOneColumn for none.
 char detect_separator(std::string_view first_line);
 
 }  // namespace tvx

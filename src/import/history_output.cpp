@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 
@@ -42,6 +43,43 @@ int take_name(const fs::path& temporary, const fs::path& path, bool replace) {
     return 0;
 }
 
+// The hidden file being written, for a signal that ends the import to remove.
+char pending_path[4096] = {};
+constexpr int kEndingSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
+
+extern "C" void remove_pending_and_end(int signal) {
+    if (pending_path[0] != '\0') ::unlink(pending_path);
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+// While it lives, a signal that ends the program removes the hidden file first.
+class PendingFile {
+  public:
+    explicit PendingFile(const std::string& path) {
+        if (path.size() >= sizeof pending_path) return;
+        std::memcpy(pending_path, path.c_str(), path.size() + 1);
+        struct sigaction action {};
+        action.sa_handler = remove_pending_and_end;
+        sigemptyset(&action.sa_mask);
+        for (std::size_t k = 0; k < std::size(kEndingSignals); ++k)
+            ::sigaction(kEndingSignals[k], &action, &previous_[k]);
+        installed_ = true;
+    }
+    ~PendingFile() {
+        if (!installed_) return;
+        for (std::size_t k = 0; k < std::size(kEndingSignals); ++k)
+            ::sigaction(kEndingSignals[k], &previous_[k], nullptr);
+        pending_path[0] = '\0';
+    }
+    PendingFile(const PendingFile&) = delete;
+    PendingFile& operator=(const PendingFile&) = delete;
+
+  private:
+    struct sigaction previous_[std::size(kEndingSignals)]{};
+    bool installed_ = false;
+};
+
 }  // namespace
 
 bool write_history_file(const fs::path& path, const std::string& text, bool replace,
@@ -64,7 +102,11 @@ bool write_history_file(const fs::path& path, const std::string& text, bool repl
     hidden += path.filename().string();
     hidden += ".XXXXXX";
     std::string pattern = (path.parent_path() / hidden).string();
+    // Watched from before it exists, so that no signal finds it unwatched.
+    PendingFile pending(pattern);
     int fd = ::mkstemp(pattern.data());
+    if (pattern.size() < sizeof pending_path)
+        std::memcpy(pending_path, pattern.c_str(), pattern.size() + 1);
     if (fd < 0) {
         failure = "cannot write " + path.string() + ": " + std::strerror(errno);
         return false;
