@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "console/answers/history_answers.h"
 #include "console/files/history_records.h"
 #include "pc/standard_output.h"
 
