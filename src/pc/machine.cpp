@@ -114,11 +114,14 @@ int Machine::scroll_up(int top, int left, int bottom, int right, int lines, std:
     if (!valid_rect(top, left, bottom, right)) return -1;
     int height = bottom - top + 1;
     if (lines <= 0 || lines > height) lines = height;
+    std::size_t width = static_cast<std::size_t>(right - left + 1);
     for (int r = top; r <= bottom; ++r) {
-        for (int c = left; c <= right; ++c) {
-            int from = r + lines;
-            cell(r, c) = from <= bottom ? cell(from, c) : Cell{' ', attr};
-        }
+        Cell* to = &cell(r, left);
+        int from = r + lines;
+        if (from <= bottom)
+            std::copy_n(&cell(from, left), width, to);
+        else
+            std::fill_n(to, width, Cell{' ', attr});
     }
     return 0;
 }
@@ -127,11 +130,14 @@ int Machine::scroll_down(int top, int left, int bottom, int right, int lines, st
     if (!valid_rect(top, left, bottom, right)) return -1;
     int height = bottom - top + 1;
     if (lines <= 0 || lines > height) lines = height;
+    std::size_t width = static_cast<std::size_t>(right - left + 1);
     for (int r = bottom; r >= top; --r) {
-        for (int c = left; c <= right; ++c) {
-            int from = r - lines;
-            cell(r, c) = from >= top ? cell(from, c) : Cell{' ', attr};
-        }
+        Cell* to = &cell(r, left);
+        int from = r - lines;
+        if (from >= top)
+            std::copy_n(&cell(from, left), width, to);
+        else
+            std::fill_n(to, width, Cell{' ', attr});
     }
     return 0;
 }
@@ -177,18 +183,24 @@ void Machine::set_pixel(int x, int y, int colour) {
 
 void Machine::draw_glyph(std::uint8_t ch, int colour, int row, int col) {
     // In mode 4 a character cell is 8x8 pixels; attribute bit 7 XORs the glyph.
+    // A cell's row of 8 pixels is two whole bytes of the page, written as such.
     const Glyph& glyph = font8x8_glyph(ch);
     bool exclusive_or = (colour & 0x80) != 0;
+    int left = col * 8;
+    if (left < 0 || left + 8 > kGraphicsWidth) return;
     for (int gy = 0; gy < 8; ++gy) {
-        for (int gx = 0; gx < 8; ++gx) {
-            int x = col * 8 + gx, y = row * 8 + gy;
-            if (y >= kGraphicsHeight) return;
-            bool on = (glyph[gy] >> (7 - gx)) & 1;
-            if (exclusive_or) {
-                if (on) set_pixel(x, y, pixel(x, y) ^ (colour & 3));
-            } else {
-                set_pixel(x, y, on ? (colour & 3) : 0);
-            }
+        int y = row * 8 + gy;
+        if (y < 0) continue;
+        if (y >= kGraphicsHeight) return;
+        for (int half = 0; half < 2; ++half) {
+            int x = left + 4 * half;
+            std::uint8_t pattern = 0;
+            for (int k = 0; k < 4; ++k)
+                if ((glyph[gy] >> (7 - 4 * half - k)) & 1)
+                    pattern = static_cast<std::uint8_t>(pattern |
+                                                        (colour & 3) << mode4_pixel_shift(x + k));
+            std::uint8_t& byte = page_[mode4_byte_offset(x, y)];
+            byte = exclusive_or ? static_cast<std::uint8_t>(byte ^ pattern) : pattern;
         }
     }
 }
