@@ -197,8 +197,8 @@ void Machine::draw_glyph(std::uint8_t ch, int colour, int row, int col) {
             std::uint8_t pattern = 0;
             for (int k = 0; k < 4; ++k)
                 if ((glyph[gy] >> (7 - 4 * half - k)) & 1)
-                    pattern = static_cast<std::uint8_t>(pattern |
-                                                        (colour & 3) << mode4_pixel_shift(x + k));
+                    pattern = static_cast<std::uint8_t>(pattern | (colour & 3)
+                                                                      << mode4_pixel_shift(x + k));
             std::uint8_t& byte = page_[mode4_byte_offset(x, y)];
             byte = exclusive_or ? static_cast<std::uint8_t>(byte ^ pattern) : pattern;
         }
