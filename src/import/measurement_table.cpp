@@ -59,8 +59,11 @@ bool MeasurementTable::is_header(const CsvRow& row) const {
         case HeaderRule::kDetect:
             break;
     }
+    // A quoted "-7,11" in a comma table is a number written with a decimal
+    // comma, not a name: it keeps the row from being taken for the header.
     return std::none_of(row.begin(), row.end(), [this](const CsvCell& cell) {
-        return cell_number(cell.text, decimal_comma_).kind == CellKind::kNumber;
+        return cell_number(cell.text, decimal_comma_).kind == CellKind::kNumber ||
+               cell_number(cell.text, true).kind == CellKind::kNumber;
     });
 }
 
@@ -94,18 +97,19 @@ bool MeasurementTable::take(const CsvRow& row) {
 // split where it should not be (a decimal comma, say), or a cell was lost.
 bool MeasurementTable::check_width(const CsvRow& row) {
     const char* first = has_header_ ? "the header" : "the first line";
+    // A comma found, not given, may have split decimal commas.
+    const char* hint = !choice_.separator_given && !decimal_comma_
+                           ? " (decimal commas? --sep ';' reads them)"
+                           : "";
     if (row.size() < width_)
         return fail(row.back().line, 0,
-                    string_printf("the line holds %zu cell%s where %s holds %zu: one is missing",
-                                  row.size(), row.size() == 1 ? "" : "s", first, width_));
+                    string_printf("the line holds %zu cell%s where %s holds %zu: one is missing%s",
+                                  row.size(), row.size() == 1 ? "" : "s", first, width_, hint));
     for (std::size_t k = width_; k < row.size(); ++k)
         if (!trimmed(row[k].text).empty())
-            return fail(
-                row[k].line, static_cast<int>(k) + 1,
-                string_printf("the line holds more cells than the %zu of %s%s", width_, first,
-                              !choice_.separator_given && !decimal_comma_
-                                  ? " (decimal commas? --sep ';' reads them)"
-                                  : ""));
+            return fail(row[k].line, static_cast<int>(k) + 1,
+                        string_printf("the line holds more cells than the %zu of %s%s", width_,
+                                      first, hint));
     return true;
 }
 

@@ -89,7 +89,13 @@ TEST(TableImport, RefusalsNameTheLineAndColumn) {
          {},
          "t, line 3, column 1: the cell is empty"},
         {"a short row", "a,b\n1,2\n3\n", columns({"b"}),
-         "t, line 3: the line holds 1 cell where the header holds 2: one is missing"},
+         "t, line 3: the line holds 1 cell where the header holds 2: one is missing (decimal "
+         "commas? --sep ';' reads them)"},
+        {"one column of decimal commas, no header, the comma taken for the separator",
+         "-30,39\n-23\n",
+         {},
+         "t, line 2: the line holds 1 cell where the first line holds 2: one is missing (decimal "
+         "commas? --sep ';' reads them)"},
         {"a row with a cell more than the header",
          "a;b\n1;2\n3;4;5\n",
          {},
@@ -109,6 +115,10 @@ TEST(TableImport, RefusalsNameTheLineAndColumn) {
          "t, line 1: the lines hold two whole numbers split by a comma, which may be one value "
          "with a decimal comma: --sep ';' reads them so, --column 1 takes the first of two "
          "columns"},
+        {"quoted decimal commas in a comma table are no header",
+         "\"-7,11\",\"3,5\"\n\"1,5\",\"2,5\"\n",
+         {},
+         "t, line 1: the first line of data holds no number; choose a column"},
         {"a scale that leaves single precision", "v\n1e37\n",
          [] {
              TableImportOptions o;
