@@ -9,26 +9,12 @@
 #include <cstdio>
 #include <cstring>
 
+#include "pc/regular_file.h"
+
 namespace tvx {
 namespace {
 
 namespace fs = std::filesystem;
-
-bool write_all(int fd, const std::string& text) {
-    const char* p = text.data();
-    std::size_t left = text.size();
-    while (left > 0) {
-        ssize_t written = ::write(fd, p, left);
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) {
-            if (written == 0) errno = EIO;
-            return false;
-        }
-        p += written;
-        left -= static_cast<std::size_t>(written);
-    }
-    return true;
-}
 
 // The temporary file takes the final name; without replace, only if that
 // name is free (checked and taken in one step).
@@ -114,7 +100,8 @@ bool write_history_file(const fs::path& path, const std::string& text, bool repl
     fs::path temporary(pattern);
     mode_t mask = ::umask(0);
     ::umask(mask);
-    bool written = ::fchmod(fd, 0666 & ~mask) == 0 && write_all(fd, text) && ::fsync(fd) == 0;
+    bool written = ::fchmod(fd, 0666 & ~mask) == 0 && write_whole(fd, text.data(), text.size()) &&
+                   ::fsync(fd) == 0;
     int saved = errno;
     if (::close(fd) != 0 && written) {
         written = false;

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "pc/regular_file.h"
+
 namespace tvx {
 namespace {
 
@@ -20,20 +22,6 @@ struct Scratch {
     }
 };
 
-bool write_all(int fd, const char* data, std::size_t size) {
-    while (size > 0) {
-        ssize_t written = ::write(fd, data, size);
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) {
-            if (written == 0) errno = ENOSPC;
-            return false;
-        }
-        data += written;
-        size -= static_cast<std::size_t>(written);
-    }
-    return true;
-}
-
 bool copy_bytes(int from, int to) {
     char buffer[64 << 10];
     for (;;) {
@@ -41,7 +29,7 @@ bool copy_bytes(int from, int to) {
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) return false;
         if (got == 0) return true;
-        if (!write_all(to, buffer, static_cast<std::size_t>(got))) return false;
+        if (!write_whole(to, buffer, static_cast<std::size_t>(got))) return false;
     }
 }
 
