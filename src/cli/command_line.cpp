@@ -211,8 +211,8 @@ void add_import_options(CLI::App& import, ImportOptions& options, ImportArgument
     CLI::Option* column = import
                               .add_option("-c,--column", given.column,
                                           "The column of the values, by header name or\nnumber "
-                                          "from 1 (default: the first column that\nholds a "
-                                          "number)")
+                                          "from 1 (default: the first column of\nnumbers that "
+                                          "does not count the rows)")
                               ->type_name("COLUMN");
     import
         .add_option("-p,--pairs", given.pairs,
