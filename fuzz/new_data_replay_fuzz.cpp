@@ -90,7 +90,7 @@ TVX_FUZZ_TARGET(new_data_replay) {
         tvx::reset_analysis_state(session);
         set_history(session.history, kind);
         session.regret.function = kind.function;
-        session.regret.progress = tvx::RegretProgress::specified;
+        session.regret.progress = tvx::RegretProgress::kSpecified;
         tvx::regret_index_fit(session);
         tvx::capability_monitoring(session);
     });

@@ -10,7 +10,7 @@ FileStream create(Console& console, TextWindow* window, const std::string& name,
     // Only a file left alone for want of a copy has a reason worth telling:
     // the user's earlier data are still there.
     if (!stream && machine.left_uncopied())
-        console.windows.win_printf(window, 1, "\t%s is left as it was: %s.\n", name.c_str(),
+        console.windows.win_printf(window, "\t%s is left as it was: %s.\n", name.c_str(),
                                    machine.open_failure().c_str());
     return stream;
 }
@@ -25,13 +25,13 @@ CreatedFile create_with_fallback(Console& console, TextWindow* window, std::stri
     if (created.stream) return created;
     created.fell_back = true;
     WindowLayer& windows = console.windows;
-    windows.win_printf(window, 1, "%s", messages.cannot_create.c_str());
+    windows.win_printf(window, "%s", messages.cannot_create.c_str());
     created.stream = create(console, window, default_name, keep);
     if (created.stream) {
-        windows.win_printf(window, 1, "%s", messages.using_default.c_str());
+        windows.win_printf(window, "%s", messages.using_default.c_str());
         name = default_name;
     } else {
-        windows.win_printf(window, 1, "%s", messages.cannot_default.c_str());
+        windows.win_printf(window, "%s", messages.cannot_default.c_str());
     }
     return created;
 }
