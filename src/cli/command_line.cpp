@@ -15,6 +15,8 @@ namespace {
 constexpr const char* kUsage =
     "usage: tolvanex [-C DIR | DIR]\n"
     "       tolvanex [-C DIR] import [OPTIONS] FILE\n"
+    "       tolvanex examples [DIR]\n"
+    "       tolvanex [-C DIR] report NAME\n"
     "       tolvanex --help | --version | import --help\n";
 constexpr const char* kImportUsage = "usage: tolvanex [-C DIR] import [OPTIONS] FILE\n";
 
@@ -31,11 +33,22 @@ constexpr const char* kImportDescription =
     "replay. Nothing is written unless every value is\n"
     "a finite number.";
 
+constexpr const char* kExamplesDescription =
+    "Copies the example histories, regret calcs and\n"
+    "new data into DIR (the current directory by\n"
+    "default), never over an existing file.";
+
+constexpr const char* kReportDescription =
+    "Writes NAME.html, one page with the results of\n"
+    "the session whose output file is NAME.out and\n"
+    "the plots it saved, from the files in the\n"
+    "directory (-C DIR, or the current one).";
+
 constexpr const char* kFooter =
     "Exit status: 0 when done; 1 after Esc in the interrupt dialogue, without a\n"
-    "terminal, or when an import fails; 2 for a command line that cannot work;\n"
-    "3 when the session ends with a file it wrote incomplete, missing or\n"
-    "replaced. See tolvanex(1).";
+    "terminal, or when an import, the examples or a report fail; 2 for a command\n"
+    "line that cannot work; 3 when the session ends with a file it wrote\n"
+    "incomplete, missing or replaced. See tolvanex(1).";
 
 // The separators that --sep takes, by character or by name.
 const std::map<std::string, std::string> kSeparatorNames = {
@@ -76,7 +89,10 @@ class HelpFormatter : public CLI::Formatter {
   public:
     HelpFormatter() { column_width(24); }
     std::string make_usage(const CLI::App* app, std::string) const override {
-        return app->get_parent() == nullptr ? kUsage : kImportUsage;
+        if (app->get_parent() == nullptr) return kUsage;
+        if (app->get_name() == "examples") return "usage: tolvanex examples [DIR]\n";
+        if (app->get_name() == "report") return "usage: tolvanex [-C DIR] report NAME\n";
+        return kImportUsage;
     }
     std::string make_option_opts(const CLI::Option* option) const override {
         std::string type = option->get_type_name();
@@ -302,6 +318,19 @@ Invocation parse_command_line(int argc, const char* const* argv, std::ostream& o
     import->footer("See IMPORT in tolvanex(1).");
     add_import_options(*import, options, given);
 
+    std::string examples_directory;
+    CLI::App* examples = app.add_subcommand("examples", kExamplesDescription);
+    examples->footer("See EXAMPLE FILES in tolvanex(1).");
+    examples->add_option("DIR", examples_directory, "The directory to copy them into")
+        ->type_name("")
+        ->check(kDirectory);
+    CLI::App* report = app.add_subcommand("report", kReportDescription);
+    report->fallthrough();
+    report->footer("See REPORT in tolvanex(1).");
+    report->add_option("NAME", invocation.report_name, "The session's name (NAME.out)")
+        ->type_name("")
+        ->required();
+
     if (std::string problem = empty_value(argc, argv); !problem.empty())
         return misused(err, problem);
     try {
@@ -316,6 +345,17 @@ Invocation parse_command_line(int argc, const char* const* argv, std::ostream& o
 
     std::string directory = !option_directory.empty() ? option_directory : positional_directory;
     if (!directory.empty()) invocation.directory = directory;
+    if (examples->parsed()) {
+        if (!directory.empty() && !examples_directory.empty())
+            return misused(err, "examples takes its directory once: examples DIR");
+        if (!examples_directory.empty()) invocation.directory = examples_directory;
+        invocation.action = Invocation::Action::kExamples;
+    }
+    if (report->parsed()) {
+        if (!positional_directory.empty())
+            return misused(err, "a directory for report is given with -C DIR");
+        invocation.action = Invocation::Action::kReport;
+    }
     if (import->parsed()) {
         if (!positional_directory.empty())
             return misused(err, "a directory for import is given with -C DIR");

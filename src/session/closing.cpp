@@ -1,4 +1,5 @@
 #include <cstdarg>
+#include <filesystem>
 #include <vector>
 
 #include "console/files/file_names.h"
@@ -94,6 +95,19 @@ void remind_other_files(Session& session, const std::vector<std::string>& named)
     }
 }
 
+// How to make the report of this run, one line under the output file's
+// reminder: in the session's directory, named on the command line when it
+// is not the one the program was started in.
+void remind_report(Session& session, const std::string& output_name) {
+    std::error_code error;
+    std::filesystem::path here = std::filesystem::current_path(error);
+    std::filesystem::path directory = session.machine.directory();
+    bool elsewhere = !error && std::filesystem::weakly_canonical(directory, error) != here;
+    std::string option = elsewhere ? "-C " + directory.string() + " " : "";
+    remind(session, "\n\tReport with saved plots... tolvanex %sreport %s", option.c_str(),
+           cut_to_base(output_name).c_str());
+}
+
 }  // namespace
 
 void quit_session(Session& session) {
@@ -166,7 +180,9 @@ void close_session(Session& session) {
             remind(session, "\n\tUse the DOS invocation... TYPE %s | MORE",
                    files.output_name.c_str());
             remind(session, "\n\tto review detailed computational results from");
-            remind(session, "\n\tthis TOLVANEX run.\n\n");
+            remind(session, "\n\tthis TOLVANEX run.");
+            remind_report(session, files.output_name);
+            remind(session, "\n\n");
         } else {
             remind_unusable(session, kept, "show all the results of this run");
         }

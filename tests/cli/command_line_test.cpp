@@ -141,5 +141,31 @@ TEST(CommandLine, ImportOptions) {
     EXPECT_EQ(parse({"import", "x", "-m", "1"}).invocation.import.table.answers.moving_option, 1);
 }
 
+TEST(CommandLine, ExamplesAndReport) {
+    using Action = Invocation::Action;
+    Parsed examples = parse({"examples"});
+    EXPECT_EQ(examples.invocation.action, Action::kExamples);
+    EXPECT_EQ(examples.invocation.directory, ".");
+    EXPECT_EQ(parse({"examples", "/tmp"}).invocation.directory, "/tmp");
+    EXPECT_EQ(parse({"-C", "/tmp", "examples"}).invocation.directory, "/tmp");
+
+    Parsed report = parse({"-C", "/tmp", "report", "diameter"});
+    EXPECT_EQ(report.invocation.action, Action::kReport);
+    EXPECT_EQ(report.invocation.directory, "/tmp");
+    EXPECT_EQ(report.invocation.report_name, "diameter");
+
+    for (std::vector<const char*> wrong : {std::vector<const char*>{"report"},
+                                           {"examples", "/no/such/dir"},
+                                           {"/tmp", "report", "x"},
+                                           {"-C", "/tmp", "examples", "/tmp"}}) {
+        Parsed parsed = parse(wrong);
+        EXPECT_EQ(parsed.invocation.status, kCommandLineMisused) << wrong[0];
+        EXPECT_NE(parsed.err.find(kUsageStart), std::string::npos);
+    }
+    Parsed help = parse({"--help"});
+    EXPECT_NE(help.out.find("tolvanex examples [DIR]"), std::string::npos);
+    EXPECT_NE(help.out.find("tolvanex [-C DIR] report NAME"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace tvx
