@@ -5,6 +5,8 @@
 namespace tvx {
 namespace {
 
+constexpr int kLightGrey = 7;
+
 // Appends the code point as UTF-8.
 void append_utf8(std::string& out, char32_t ch) {
     if (ch < 0x80) {
@@ -24,64 +26,51 @@ void append_utf8(std::string& out, char32_t ch) {
     }
 }
 
-// What the terminal is known to show next: -1 for not known.
-struct Pen {
-    int foreground = -1, background = -1, bold = -1;
-    int row = -1, col = -1;
-};
-
-bool is_blank(const RenderedCell& cell) {
-    return cell.ch == U' ';
-}
-
-void set_colours(std::string& out, Pen& pen, const RenderedCell& cell, const CellPalette& palette) {
-    if (!palette.colours) return;
-    std::string parameters;
-    auto add = [&parameters](const std::string& parameter) {
-        if (!parameters.empty()) parameters += ';';
-        parameters += parameter;
-    };
-    int fg = cell.colour & 3, bg = cell.background & 3;
-    if (!is_blank(cell)) {
-        int bold = palette.bold[fg] ? 1 : 0;
-        if (bold != pen.bold) {
-            add(bold ? "1" : "22");
-            pen.bold = bold;
-        }
-        if (fg != pen.foreground) {
-            add(palette.foreground[fg]);
-            pen.foreground = fg;
-        }
-    }
-    if (bg != pen.background) {
-        add(palette.background[bg]);
-        pen.background = bg;
-    }
-    if (parameters.empty()) return;
-    out += "\x1b[";
-    out += parameters;
-    out += 'm';
-}
-
-void move_to(std::string& out, Pen& pen, int row, int col) {
-    if (pen.row == row && pen.col == col) return;
-    if (pen.row == row && pen.col >= 0 && pen.col < col) {
-        int gap = col - pen.col;
-        out += "\x1b[";
-        if (gap > 1) out += std::to_string(gap);
-        out += 'C';
-    } else {
-        out += cursor_to(row, col);
-    }
-    pen.row = row;
-    pen.col = col;
-}
-
-std::string number_parameter(const char* prefix, int value) {
-    return prefix + std::to_string(value);
+// A blank shows its background only (unless reversed, when the
+// foreground is what shows).
+bool shows_foreground(const CellLook& cell) {
+    return cell.ch != U' ' || cell.reverse;
 }
 
 }  // namespace
+
+CellLook text_cell_look(char32_t glyph, std::uint8_t attr, ColourDepth depth) {
+    int fg = attr & 15;
+    int bg = (attr >> 4) & 7;
+    CellLook look;
+    look.ch = glyph;
+    look.blink = (attr & 0x80) != 0;
+    if (depth == ColourDepth::kMonochrome) {
+        look.reverse = bg == kLightGrey;  // the PC's inverse video
+        look.bold = fg > 7;
+        return look;
+    }
+    if (depth == ColourDepth::kEight) look.bold = fg > 7;
+    look.foreground = terminal_colour(fg, depth);
+    look.background = terminal_colour(bg, depth);
+    return look;
+}
+
+GraphicsLooks graphics_looks(const std::array<int, 4>& pc_colours, ColourDepth depth) {
+    GraphicsLooks looks;
+    looks.colours = depth != ColourDepth::kMonochrome;
+    for (int c = 0; c < 4; ++c) {
+        int pc = c == 0 ? 0 : pc_colours[c] & 15;  // the background stays black
+        looks.colour[c] = terminal_colour(pc, depth);
+        looks.bold[c] = depth == ColourDepth::kEight && pc > 7;
+    }
+    return looks;
+}
+
+CellLook graphics_cell_look(const RenderedCell& cell, const GraphicsLooks& looks) {
+    CellLook look;
+    look.ch = cell.ch;
+    if (!looks.colours) return look;
+    look.foreground = looks.colour[cell.colour & 3];
+    look.background = looks.colour[cell.background & 3];
+    look.bold = looks.bold[cell.colour & 3];
+    return look;
+}
 
 std::string cursor_to(int row, int column) {
     std::string out = "\x1b[";
@@ -94,53 +83,105 @@ std::string cursor_to(int row, int column) {
     return out;
 }
 
-CellPalette cell_palette(const std::array<int, 4>& pc_colours, ColourDepth depth) {
-    CellPalette palette;
-    palette.colours = depth != ColourDepth::kMonochrome;
-    for (int c = 0; c < 4; ++c) {
-        int pc = pc_colours[c] & 15;
-        short colour = terminal_colour(pc, depth);
-        switch (depth) {
-            case ColourDepth::k256:
-                palette.foreground[c] = number_parameter("38;5;", colour);
-                palette.background[c] = number_parameter("48;5;", colour);
-                break;
-            case ColourDepth::kSixteen:
-                palette.foreground[c] = std::to_string(colour < 8 ? 30 + colour : 82 + colour);
-                palette.background[c] = std::to_string(colour < 8 ? 40 + colour : 92 + colour);
-                break;
-            default:
-                palette.foreground[c] = std::to_string(30 + (colour & 7));
-                palette.background[c] = std::to_string(40 + (colour & 7));
-                palette.bold[c] = pc > 7;
-                break;
-        }
+std::string CellWriter::colour(short number, bool background) const {
+    if (number < 0) return background ? "49" : "39";
+    switch (depth_) {
+        case ColourDepth::k256:
+            return (background ? "48;5;" : "38;5;") + std::to_string(number);
+        case ColourDepth::kSixteen:
+            if (number >= 8) return std::to_string((background ? 100 : 90) + number - 8);
+            return std::to_string((background ? 40 : 30) + number);
+        default:
+            return std::to_string((background ? 40 : 30) + (number & 7));
     }
-    return palette;
 }
 
-std::string changed_cell_bytes(const RenderedGrid* old, const RenderedGrid& now,
-                               ScreenOrigin origin, const CellPalette& palette) {
-    static const RenderedCell kCleared{};
-    int rows = static_cast<int>(now.size());
-    int cols = rows > 0 ? static_cast<int>(now[0].size()) : 0;
-    auto shown = [&](int row, int col) -> const RenderedCell& {
-        return old != nullptr ? (*old)[row][col] : kCleared;
+void CellWriter::set_rendition(std::string& out, Pen& pen, const CellLook& cell) const {
+    std::string parameters;
+    auto add = [&parameters](const std::string& parameter) {
+        if (!parameters.empty()) parameters += ';';
+        parameters += parameter;
     };
-    std::string out;
-    Pen pen;
+    const CellLook& was = pen.look;
+    bool known = pen.known;
+    if (shows_foreground(cell)) {
+        if (!known || cell.bold != was.bold) add(cell.bold ? "1" : "22");
+        if (!known || cell.blink != was.blink) add(cell.blink ? "5" : "25");
+        if (!known || cell.foreground != was.foreground) add(colour(cell.foreground, false));
+        pen.look.bold = cell.bold;
+        pen.look.blink = cell.blink;
+        pen.look.foreground = cell.foreground;
+    }
+    if (!known || cell.reverse != was.reverse) add(cell.reverse ? "7" : "27");
+    if (!known || cell.background != was.background) add(colour(cell.background, true));
+    pen.look.reverse = cell.reverse;
+    pen.look.background = cell.background;
+    if (!known) {
+        // a blank leaves the foreground's part of the pen unknown: set it
+        // to what was sent, the terminal's default after a reset
+        parameters = parameters.empty() ? "0" : "0;" + parameters;
+        if (!shows_foreground(cell)) {
+            pen.look.bold = pen.look.blink = false;
+            pen.look.foreground = -1;
+        }
+    }
+    pen.known = true;
+    if (parameters.empty()) return;
+    out += "\x1b[";
+    out += parameters;
+    out += 'm';
+}
+
+void CellWriter::write_cell(std::string& out, Pen& pen, const CellLook& cell) const {
+    set_rendition(out, pen, cell);
+    append_utf8(out, cell.ch);
+    ++pen.col;
+}
+
+void CellWriter::clear(const CellLook& blank) {
+    set_rendition(out_, pen_, blank);
+    out_ += "\x1b[H\x1b[2J";
+    pen_.row = pen_.col = 0;
+}
+
+void CellWriter::move_cursor(int row, int col) {
+    if (pen_.row == row && pen_.col == col) return;
+    out_ += cursor_to(row, col);
+    pen_.row = row;
+    pen_.col = col;
+}
+
+void CellWriter::write_row(int row, int col, const std::vector<CellLook>& cells,
+                           const std::vector<bool>& changed) {
+    int count = static_cast<int>(cells.size());
     for_each_changed_run(
-        rows, cols, [&](int row, int col) { return now[row][col] != shown(row, col); },
-        [&](int row, int first, int end) {
-            move_to(out, pen, origin.row + row, origin.col + first);
-            for (int col = first; col < end; ++col) {
-                set_colours(out, pen, now[row][col], palette);
-                append_utf8(out, now[row][col].ch);
+        1, count, [&](int, int c) { return changed[c]; },
+        [&](int, int first, int end) {
+            int at = col + first;
+            if (pen_.row == row && pen_.col >= col && pen_.col < at) {
+                // forward along the row: a move, or the cells between
+                // written again where that is shorter
+                int gap = at - pen_.col;
+                std::string move = "\x1b[";
+                if (gap > 1) move += std::to_string(gap);
+                move += 'C';
+                std::string rewrite;
+                Pen after = pen_;
+                for (int i = first - gap; i < first && rewrite.size() <= move.size(); ++i)
+                    write_cell(rewrite, after, cells[i]);
+                if (rewrite.size() <= move.size()) {
+                    out_ += rewrite;
+                    pen_ = after;
+                } else {
+                    out_ += move;
+                    pen_.col = at;
+                }
+            } else if (pen_.row != row || pen_.col != at) {
+                move_cursor(row, at);
             }
-            pen.col += end - first;
+            for (int c = first; c < end; ++c)
+                write_cell(out_, pen_, cells[c]);
         });
-    if (pen.foreground >= 0 || pen.background >= 0 || pen.bold > 0) out += "\x1b[m";
-    return out;
 }
 
 }  // namespace tvx

@@ -1,40 +1,75 @@
-// The graphics page's terminal cells written straight to the terminal: the
-// cells that changed, each run reached by the shortest cursor move, and a
-// colour sent only where it changes (a blank needs no foreground, a cell
-// over black no background). Curses would send both colours at every
-// change, which doubles the bytes of a braille plot. A pure function,
-// tested without a terminal.
+// The terminal's cells written straight to it, past curses: the cells that
+// changed, each run reached by the shortest cursor move (or by writing the
+// few cells between again), and a rendition sent only where it changes (a
+// blank needs no foreground). The writer remembers what the terminal's
+// pen holds from one update to the next, so a typed character costs the
+// character; curses would set both colours for it and reset them after
+// every update. Pure: it makes bytes, the front end sends them.
 #pragma once
 
 #include <array>
 #include <string>
+#include <vector>
 
+#include "pc/machine.h"
 #include "terminal/colour_map.h"
 #include "terminal/graphics_render.h"
-#include "terminal/screen_fit.h"
 
 namespace tvx {
 
-// How the four colours of the page are told to the terminal: the
-// parameters of a select-graphic-rendition sequence for each as foreground
-// and as background, and whether it takes bold (eight-colour terminals
-// show the bright ones so). No colours at all on a monochrome terminal.
-struct CellPalette {
-    bool colours = false;
-    std::array<std::string, 4> foreground, background;
-    std::array<bool, 4> bold{};
+// How one cell looks: its code point and rendition, the colours as the
+// terminal numbers them (-1 for its default).
+struct CellLook {
+    char32_t ch = U' ';
+    short foreground = -1, background = -1;
+    bool bold = false, blink = false, reverse = false;
+    friend bool operator==(const CellLook&, const CellLook&) = default;
 };
 
-// The palette for the page's colours 0..3 shown as these PC colours.
-CellPalette cell_palette(const std::array<int, 4>& pc_colours, ColourDepth depth);
+// A text cell of the PC as the terminal shows it at this depth.
+CellLook text_cell_look(char32_t glyph, std::uint8_t attr, ColourDepth depth);
+// The four colours of the graphics page as the terminal shows them.
+struct GraphicsLooks {
+    std::array<short, 4> colour{};
+    std::array<bool, 4> bold{};
+    bool colours = false;
+};
+GraphicsLooks graphics_looks(const std::array<int, 4>& pc_colours, ColourDepth depth);
+CellLook graphics_cell_look(const RenderedCell& cell, const GraphicsLooks& looks);
 
-// The bytes that turn the terminal's picture of old (nullptr: a terminal
-// cleared to black) into now, placed at origin; they end with the normal
-// rendition when they set any other. Empty when nothing changed.
-std::string changed_cell_bytes(const RenderedGrid* old, const RenderedGrid& now,
-                               ScreenOrigin origin, const CellPalette& palette);
-
-// ESC [ row ; column H, for the 0-based cell.
+// ESC [ row ; column H, for the 0-based cell (ESC [ row H in column 0).
 std::string cursor_to(int row, int column);
+
+class CellWriter {
+  public:
+    explicit CellWriter(ColourDepth depth = ColourDepth::kMonochrome) : depth_(depth) {}
+
+    // The terminal's pen and cursor are no longer known (curses or an
+    // image has written).
+    void forget() { pen_ = Pen{}; }
+    // Clears the whole terminal to blank cells that look like blank.
+    void clear(const CellLook& blank);
+    // Writes the cells of one row marked changed, the row's first cell at
+    // the terminal cell (row, col).
+    void write_row(int row, int col, const std::vector<CellLook>& cells,
+                   const std::vector<bool>& changed);
+    void move_cursor(int row, int col);
+    // What is to be sent, taken.
+    std::string take() { return std::move(out_); }
+
+  private:
+    struct Pen {
+        bool known = false;  // the rendition below holds
+        CellLook look;
+        int row = -1, col = -1;  // -1: not known
+    };
+    void set_rendition(std::string& out, Pen& pen, const CellLook& cell) const;
+    void write_cell(std::string& out, Pen& pen, const CellLook& cell) const;
+    std::string colour(short number, bool background) const;
+
+    ColourDepth depth_;
+    Pen pen_;
+    std::string out_;
+};
 
 }  // namespace tvx

@@ -30,10 +30,6 @@ namespace {
 // enough that Esc feels immediate; the user's ESCDELAY wins.
 constexpr int kEscapeDelayMs = 25;
 
-// The cells around the PC's picture: blank, light grey on black (the PC's
-// own blank), so that even text curses writes there uncoloured is legible.
-constexpr std::uint8_t kBorderAttr = make_attr(7, 0);
-
 // How long the terminal may take to answer its queries, for slow links.
 constexpr auto kReplyWait = std::chrono::milliseconds(1000);
 // The cell size taken for a terminal made to draw sixel graphics that does
@@ -102,25 +98,23 @@ bool TerminalFrontEnd::start(std::string& error) {
         if (binding.sequence != nullptr && binding.curses_key != 0)
             define_key(binding.sequence, binding.curses_key);
     }
+    // Curses takes the keys; the screen is written past it, in colours
+    // the terminal's own numbers name.
     if (has_colors() && start_color() == OK) {
-        // Pair 0, the terminal's own colours, is left for what lies outside
-        // the PC's screen; it also spares every update the bytes that set
-        // white on black again at its end.
         use_default_colors();
-        pairs_ = COLOR_PAIRS;
-        depth_ = colour_depth_for(COLORS, pairs_);
-        for (const ColourPair& pair : colour_pairs(depth_, pairs_))
-            init_pair(pair.pair, pair.foreground, pair.background);
-        border_pair_ = cell_colour(kBorderAttr, depth_, pairs_).pair;
+        depth_ = colour_depth_for(COLORS, COLOR_PAIRS);
     }
+    writer_ = CellWriter(depth_);
+    cursor_strings_ = terminfo_cursor_strings();
     glyphs_ = make_glyph_table(unicode_, fits_one_column);
     set_terminal_reset_sequence(terminfo_reset_sequence());
+    // The alternate screen and the keypad's mode, once: curses sends no
+    // more after this.
+    refresh();
     choice_ = graphics_choice(std::getenv(kGraphicsVariable));
     settle_graphics_output(TerminalReplies{});
     ask_terminal_queries();
-    shown_valid_ = false;
-    clear_pending_ = false;
-    too_small_ = false;
+    invalidate();
     cursor_state_ = -1;
     return true;
 }
@@ -200,7 +194,8 @@ void TerminalFrontEnd::stop() {
     if (screen_ == nullptr) return;
     // Answers still on their way are not keys for the shell.
     collect_replies(true);
-    curs_set(1);
+    // The pen and the cursor as curses left them, before it leaves.
+    send_direct("\x1b[m" + cursor_strings_.show);
     endwin();
     unchain_resize_signal();
     delscreen(screen_);
@@ -209,12 +204,7 @@ void TerminalFrontEnd::stop() {
 }
 
 void TerminalFrontEnd::send_direct(const std::string& bytes) {
-    if (bytes.empty()) return;
-    // Straight to the terminal, behind what curses has sent; then the
-    // cursor goes back where curses believes it is.
-    int row = 0, col = 0;
-    getyx(curscr, row, col);
-    write_all(STDOUT_FILENO, bytes + cursor_to(row, col));
+    if (!bytes.empty()) write_all(STDOUT_FILENO, bytes);
 }
 
 void TerminalFrontEnd::tone(int, int) {

@@ -17,6 +17,7 @@
 
 #include "pc/front_end.h"
 #include "pc/machine.h"
+#include "terminal/cell_output.h"
 #include "terminal/colour_map.h"
 #include "terminal/glyph_table.h"
 #include "terminal/graphics_output.h"
@@ -24,6 +25,7 @@
 #include "terminal/screen_fit.h"
 #include "terminal/sixel_image.h"
 #include "terminal/terminal_queries.h"
+#include "terminal/terminfo_strings.h"
 
 struct screen;  // curses' SCREEN
 
@@ -77,22 +79,21 @@ class TerminalFrontEnd : public FrontEnd {
         friend bool operator==(const View&, const View&) = default;
     };
     View view_of(const Machine& machine, int lines, int columns) const;
-    // Forgets what the terminal shows, so that the next showing draws all
-    // of it; with clear_terminal the terminal is cleared first, since its
-    // lines can no longer be trusted (a resize may have reflowed them, an
-    // image or cells written past curses lie on them).
-    void invalidate(bool clear_terminal);
+    // Forgets what the terminal shows, so that the next showing clears it
+    // and draws all of it: its lines can no longer be trusted (a resize
+    // may have reflowed them, images lie on them).
+    void invalidate();
     void render(const Machine& machine);
     // The sixel bytes that bring the terminal's image up to the page.
     std::string changed_sixel_image(const Machine& machine);
-    // The bytes of the graphics page's cells that changed.
-    std::string changed_graphics_cells(const Machine& machine, int lines, int columns);
-    // Writes bytes past curses, then puts the cursor back where curses
-    // believes it is.
-    void send_direct(const std::string& bytes);
+    void draw_changed_graphics(const Machine& machine, int lines, int columns);
     void draw_changed_cells(const Machine& machine, int rows);
-    void place_cursor(const Machine& machine, int rows);
-    void show_enlarge_request(int columns);
+    // The bytes that put the cursor on the machine's, or hide it.
+    std::string place_cursor(const Machine& machine, int rows);
+    void show_enlarge_request(int lines, int columns);
+    CellLook blank_look() const;
+    // Writes bytes to the terminal.
+    void send_direct(const std::string& bytes);
 
     // --- Keys (terminal_keys.cpp) ------------------------------------------
     // What one read brought: nothing, something of no concern to the
@@ -115,8 +116,8 @@ class TerminalFrontEnd : public FrontEnd {
     ::screen* screen_ = nullptr;
     bool unicode_ = false;
     ColourDepth depth_ = ColourDepth::kMonochrome;
-    int pairs_ = 0;
-    short border_pair_ = 0;  // blank cells around the PC's picture: black
+    CellWriter writer_;
+    CursorStrings cursor_strings_;
     GlyphTable glyphs_{};
     RenderCharset charset_ = RenderCharset::kAscii;
     GraphicsOutput output_ = GraphicsOutput::kBraille;
@@ -134,6 +135,7 @@ class TerminalFrontEnd : public FrontEnd {
     View shown_view_{};
     bool shown_valid_ = false;
     bool clear_pending_ = false;
+    bool repainted_after_resize_ = false;  // and nothing drawn since
     std::array<Cell, kScreenRows * kScreenCols> shown_{};
     std::array<std::uint8_t, kGraphicsPageBytes> shown_page_{};
     RenderedGrid shown_grid_;

@@ -105,10 +105,20 @@ bool TerminalFrontEnd::wait_until(Machine& machine, std::optional<Clock::time_po
 }
 
 void TerminalFrontEnd::resized(Machine& machine) {
-    // The terminal may have reflowed, kept or dropped its lines: curses'
-    // picture of them is no longer the screen's.
-    invalidate(true);
+    // Whatever curses sends for a resize goes first.
+    refresh();
+    // One resize is often told twice, by its signal and by curses: the
+    // second finds the terminal drawn at its size already.
+    int lines = 0, columns = 0;
+    getmaxyx(stdscr, lines, columns);
+    if (shown_valid_ && shown_view_.lines == lines && shown_view_.columns == columns &&
+        repainted_after_resize_)
+        return;
+    // The terminal may have reflowed, kept or dropped its lines: what was
+    // drawn is no longer what it shows.
+    invalidate();
     render(machine);
+    repainted_after_resize_ = true;
 }
 
 void TerminalFrontEnd::follow_terminal_size(Machine& machine) {
