@@ -10,6 +10,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <clocale>
 #include <cstdlib>
@@ -35,6 +36,9 @@ constexpr auto kReplyWait = std::chrono::milliseconds(1000);
 // The cell size taken for a terminal made to draw sixel graphics that does
 // not tell its own: small, so that the image stays inside the window.
 constexpr CellPixels kAssumedCell{6, 12};
+// Keys typed while the terminal answers go to curses' short queue in
+// pieces of at most this many bytes.
+constexpr std::size_t kTypedPiece = 64;
 
 // The braille cell with every dot, which stands for all of them, and the
 // upper half block.
@@ -122,6 +126,9 @@ bool TerminalFrontEnd::start(std::string& error) {
 void TerminalFrontEnd::ask_terminal_queries() {
     reply_deadline_.reset();
     reply_bytes_.clear();
+    replies_ = TerminalReplies{};
+    typed_.clear();
+    curses_has_typed_ = false;
     // Braille and half blocks need nothing of the terminal.
     if (choice_ == GraphicsChoice::kBraille || choice_ == GraphicsChoice::kHalfBlock) return;
     // In raw mode already: the answers come unechoed, byte by byte.
@@ -130,7 +137,10 @@ void TerminalFrontEnd::ask_terminal_queries() {
 }
 
 void TerminalFrontEnd::collect_replies(bool give_up) {
-    if (!awaiting_replies()) return;
+    // Until the answers are in, and the keys typed meanwhile given to
+    // curses, the terminal is read here: curses must not read an answer as
+    // keys, nor a key before those typed earlier.
+    if (!awaiting_replies() && typed_.empty()) return;
     for (;;) {
         pollfd watched{STDIN_FILENO, POLLIN, 0};
         if (::poll(&watched, 1, 0) <= 0 || (watched.revents & POLLIN) == 0) break;
@@ -139,14 +149,33 @@ void TerminalFrontEnd::collect_replies(bool give_up) {
         if (count <= 0) break;
         reply_bytes_.append(bytes, static_cast<std::size_t>(count));
     }
-    TerminalReplies replies = read_terminal_replies(reply_bytes_);
-    if (!replies.attributes_seen && !give_up && Clock::now() < *reply_deadline_) return;
-    reply_deadline_.reset();
-    reply_bytes_.clear();
-    settle_graphics_output(replies);
-    // Keys typed while the terminal was answering come first, as typed.
-    for (auto ch = replies.typed.rbegin(); ch != replies.typed.rend(); ++ch)
-        ungetch(static_cast<unsigned char>(*ch));
+    if (awaiting_replies()) {
+        bool over = give_up || Clock::now() >= *reply_deadline_;
+        std::size_t done = reply_bytes_.size() - (over ? 0 : reply_prefix_length(reply_bytes_));
+        TerminalReplies replies =
+            read_terminal_replies(std::string_view(reply_bytes_).substr(0, done));
+        reply_bytes_.erase(0, done);
+        if (replies.cell.known()) replies_.cell = replies.cell;
+        replies_.sixel = replies_.sixel || replies.sixel;
+        replies_.attributes_seen = replies_.attributes_seen || replies.attributes_seen;
+        typed_ += replies.typed;
+        if (replies_.attributes_seen || over) {
+            reply_deadline_.reset();
+            settle_graphics_output(replies_);
+        }
+    }
+    if (!awaiting_replies()) {
+        typed_ += reply_bytes_;
+        reply_bytes_.clear();
+    }
+    // Curses is given more only once it has read what it had, a piece at
+    // a time (its queue is short).
+    if (typed_.empty() || curses_has_typed_) return;
+    std::size_t piece = std::min<std::size_t>(typed_.size(), kTypedPiece);
+    for (std::size_t i = piece; i-- > 0;)
+        ungetch(static_cast<unsigned char>(typed_[i]));
+    typed_.erase(0, piece);
+    curses_has_typed_ = true;
 }
 
 void TerminalFrontEnd::wait_for_replies() {

@@ -59,8 +59,9 @@ class TerminalFrontEnd : public FrontEnd {
     // read with the keys, whenever they come.
     void ask_terminal_queries();
     // While answers are awaited: reads what the terminal has sent, takes
-    // the answers out and gives the rest to curses as typed; gives up at
-    // the deadline (or at once with give_up). Until then keys typed wait.
+    // the answers out and gives the rest to curses as typed, at once (only
+    // what may still grow into an answer waits); gives up at the deadline
+    // (or at once with give_up).
     void collect_replies(bool give_up);
     // Before the first plot: the answers, or the deadline.
     void wait_for_replies();
@@ -127,7 +128,10 @@ class TerminalFrontEnd : public FrontEnd {
     // The start-up queries' answers, while they are awaited.
     GraphicsChoice choice_ = GraphicsChoice::kAsked;
     std::optional<Clock::time_point> reply_deadline_;
-    std::string reply_bytes_;
+    std::string reply_bytes_;        // read, not yet known to be answers or keys
+    TerminalReplies replies_;        // the answers so far
+    std::string typed_;              // keys typed meanwhile, for curses
+    bool curses_has_typed_ = false;  // keys given to curses not all read yet
 
     // What the terminal shows now, so that only changes are drawn: the text
     // cells, or the graphics page and the cells rendered from it. Valid for

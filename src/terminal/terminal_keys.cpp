@@ -25,7 +25,10 @@ TerminalFrontEnd::Input TerminalFrontEnd::read_input(Machine& machine, bool inte
     wtimeout(stdscr, 0);
     wint_t ch = 0;
     int kind = wget_wch(stdscr, &ch);
-    if (kind == ERR) return Input::kNone;
+    if (kind == ERR) {
+        curses_has_typed_ = false;
+        return Input::kNone;
+    }
     KeyMeaning meaning;
     if (kind == KEY_CODE_YES) {
         if (ch == KEY_RESIZE) {
@@ -50,10 +53,9 @@ TerminalFrontEnd::Input TerminalFrontEnd::read_input(Machine& machine, bool inte
 }
 
 bool TerminalFrontEnd::read_ready_input(Machine& machine, bool interrupt_pending, bool one_key) {
-    // The terminal's answers to the start-up queries come before any key
-    // typed after them; until they are in, keys wait.
+    // The terminal's answers to the start-up queries are taken out of what
+    // it sends until they are all in.
     collect_replies(false);
-    if (awaiting_replies()) return false;
     bool for_machine = false;
     for (int i = 0; i < kMaxKeysPerPoll; ++i) {
         Input input = read_input(machine, interrupt_pending);
@@ -85,7 +87,7 @@ bool TerminalFrontEnd::wait_until(Machine& machine, std::optional<Clock::time_po
             if (left.count() <= 0) return true;
             timeout_ms = static_cast<int>(left.count());
         }
-        // Keys held back for the answers are let go at their deadline.
+        // The wait for the answers ends at its deadline.
         if (awaiting_replies()) {
             auto left =
                 std::chrono::ceil<std::chrono::milliseconds>(*reply_deadline_ - Clock::now());

@@ -79,6 +79,19 @@ TerminalReplies read_terminal_replies(std::string_view bytes) {
     return replies;
 }
 
+std::size_t reply_prefix_length(std::string_view bytes) {
+    std::size_t escape = bytes.rfind('\x1b');
+    if (escape == std::string_view::npos) return 0;
+    std::string_view tail = bytes.substr(escape);
+    if (tail.size() >= 2 && tail[1] != '[') return 0;
+    for (std::size_t i = 2; i < tail.size(); ++i) {
+        char ch = tail[i];
+        if (i == 2 && ch == '?') continue;
+        if ((ch < '0' || ch > '9') && ch != ';') return 0;
+    }
+    return tail.size();
+}
+
 TerminalReplies ask_terminal(int input_fd, int output_fd, int timeout_ms) {
     termios saved{};
     bool have_modes = tcgetattr(input_fd, &saved) == 0;

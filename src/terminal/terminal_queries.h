@@ -29,6 +29,10 @@ struct TerminalReplies {
 // Reads the replies out of what the terminal has sent so far.
 TerminalReplies read_terminal_replies(std::string_view bytes);
 
+// How many bytes at the end of bytes may still grow into a reply (an
+// escape, ESC [, ESC [ ? and digits): they wait for the rest.
+std::size_t reply_prefix_length(std::string_view bytes);
+
 // Sends the queries on output_fd and reads input_fd (a terminal, briefly in
 // raw mode) until the device attributes reply or timeout_ms has passed.
 TerminalReplies ask_terminal(int input_fd, int output_fd, int timeout_ms);
