@@ -73,6 +73,7 @@ CellLook graphics_cell_look(const RenderedCell& cell, const GraphicsLooks& looks
 }
 
 std::string cursor_to(int row, int column) {
+    if (row == 0 && column == 0) return "\x1b[H";
     std::string out = "\x1b[";
     out += std::to_string(row + 1);
     if (column > 0) {
@@ -102,30 +103,25 @@ void CellWriter::set_rendition(std::string& out, Pen& pen, const CellLook& cell)
         if (!parameters.empty()) parameters += ';';
         parameters += parameter;
     };
-    const CellLook& was = pen.look;
-    bool known = pen.known;
+    if (!pen.known) {
+        // from a pen not known: the reset, then what differs from it
+        add("0");
+        pen.look = CellLook{};
+        pen.known = true;
+    }
+    CellLook& was = pen.look;
     if (shows_foreground(cell)) {
-        if (!known || cell.bold != was.bold) add(cell.bold ? "1" : "22");
-        if (!known || cell.blink != was.blink) add(cell.blink ? "5" : "25");
-        if (!known || cell.foreground != was.foreground) add(colour(cell.foreground, false));
-        pen.look.bold = cell.bold;
-        pen.look.blink = cell.blink;
-        pen.look.foreground = cell.foreground;
+        if (cell.bold != was.bold) add(cell.bold ? "1" : "22");
+        if (cell.blink != was.blink) add(cell.blink ? "5" : "25");
+        if (cell.foreground != was.foreground) add(colour(cell.foreground, false));
+        was.bold = cell.bold;
+        was.blink = cell.blink;
+        was.foreground = cell.foreground;
     }
-    if (!known || cell.reverse != was.reverse) add(cell.reverse ? "7" : "27");
-    if (!known || cell.background != was.background) add(colour(cell.background, true));
-    pen.look.reverse = cell.reverse;
-    pen.look.background = cell.background;
-    if (!known) {
-        // a blank leaves the foreground's part of the pen unknown: set it
-        // to what was sent, the terminal's default after a reset
-        parameters = parameters.empty() ? "0" : "0;" + parameters;
-        if (!shows_foreground(cell)) {
-            pen.look.bold = pen.look.blink = false;
-            pen.look.foreground = -1;
-        }
-    }
-    pen.known = true;
+    if (cell.reverse != was.reverse) add(cell.reverse ? "7" : "27");
+    if (cell.background != was.background) add(colour(cell.background, true));
+    was.reverse = cell.reverse;
+    was.background = cell.background;
     if (parameters.empty()) return;
     out += "\x1b[";
     out += parameters;

@@ -37,7 +37,8 @@ struct GraphicsLooks {
 GraphicsLooks graphics_looks(const std::array<int, 4>& pc_colours, ColourDepth depth);
 CellLook graphics_cell_look(const RenderedCell& cell, const GraphicsLooks& looks);
 
-// ESC [ row ; column H, for the 0-based cell (ESC [ row H in column 0).
+// ESC [ row ; column H, for the 0-based cell (ESC [ row H in column 0,
+// ESC [ H in the corner).
 std::string cursor_to(int row, int column);
 
 class CellWriter {
