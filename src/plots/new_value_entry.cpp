@@ -4,6 +4,7 @@
 #include <string>
 
 #include "console/answers/answer_scan.h"
+#include "console/answers/history_answers.h"
 #include "console/answers/line_input.h"
 #include "console/files/history_records.h"
 #include "pc/machine.h"

@@ -3,6 +3,7 @@
 // and the names are replayed from a batch history file; the moving statistics
 // answers are always typed.
 #include "console/answers/answer_scan.h"
+#include "console/answers/history_answers.h"
 #include "console/answers/line_input.h"
 #include "console/answers/type_ahead.h"
 #include "console/files/history_records.h"

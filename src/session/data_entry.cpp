@@ -3,6 +3,7 @@
 // history file (keyboard mode) and, on request, listed in the output file,
 // until Q or a full history.
 #include "console/answers/answer_scan.h"
+#include "console/answers/history_answers.h"
 #include "console/answers/line_input.h"
 #include "console/files/history_lines.h"
 #include "console/files/history_records.h"
