@@ -1,10 +1,18 @@
 #!/usr/bin/env python3
-"""Measures what tolvanex sends to a terminal, through a pseudo-terminal.
+"""Measures what tolvanex sends to a terminal, through a pseudo-terminal,
+and holds each update against its bound: the changed cells (as a terminal
+emulator, pyte, reads the output), one cursor move to each run of them and
+the colour changes they need; an update passes within 1.3 times its bound.
+Sixel images are held against img2sixel's (-E size) for the same pixels,
+within 1.1 times: a value-cursor step against img2sixel's image of the
+region it repaints.
 
 Text screens, at 80x25: the time from start to the first screen shown, the
 bytes of that screen, of a full-screen window redrawn (the set-up screen
 after K), of one character typed at a prompt (and one Backspace), and of the
-whole screen drawn again after the terminal has been resized.
+whole screen drawn again after the terminal has been resized (against the
+bound of drawing that screen on a blank terminal); and the time to the
+first screen on a terminal that answers no query.
 
 The graphics page, at 80x25 and at 160x50: the bytes of the P-P plot that
 closes the regret index fit, drawn over the fit's text screen (a keyboard
@@ -32,6 +40,7 @@ long it lives and how much CPU it takes once its terminal is closed.
 
     bench/terminal_output.py PATH_TO_TOLVANEX [--runs N] [--term TERM] [--locale LOCALE]
                              [--cc-plot PATH_TO_TOLVANEX_BENCH_CC_PLOT] [--sixel] [--idle]
+                             [--graphics halfblock]
 
 The program runs in a fresh temporary directory and is ended with Q at the
 set-up's quit prompt, or with X after the plot."""
@@ -80,14 +89,40 @@ BOUND_RATIO = 1.3  # an update's bytes may be this much its bound
 SIXEL_RATIO = 1.1  # a sixel image's bytes, this much img2sixel's for it
 
 
+class VtScreen(pyte.Screen):
+    """pyte's screen with the scrolls (SU, SD) that curses sends."""
+
+    def scroll_up(self, count=1, *args, **kwargs):
+        top, bottom = self.margins or pyte.screens.Margins(0, self.lines - 1)
+        blank = self.cursor.attrs._replace(data=" ")
+        for _ in range(count or 1):
+            for y in range(top, bottom):
+                self.buffer[y] = self.buffer[y + 1]
+            self.buffer[bottom] = pyte.screens.StaticDefaultDict(blank)
+        self.dirty.update(range(self.lines))
+
+    def scroll_down(self, count=1, *args, **kwargs):
+        top, bottom = self.margins or pyte.screens.Margins(0, self.lines - 1)
+        blank = self.cursor.attrs._replace(data=" ")
+        for _ in range(count or 1):
+            for y in range(bottom, top, -1):
+                self.buffer[y] = self.buffer[y - 1]
+            self.buffer[top] = pyte.screens.StaticDefaultDict(blank)
+        self.dirty.update(range(self.lines))
+
+
+class VtStream(pyte.ByteStream):
+    csi = dict(pyte.ByteStream.csi, S="scroll_up", T="scroll_down")
+
+
 class Model:
     """What the terminal shows, as a VT terminal emulator (pyte) reads the
     program's output, and the bound of each update: the changed cells, one
     cursor move to each run of them, and the colour changes they need."""
 
     def __init__(self, rows, columns):
-        self.screen = pyte.Screen(columns, rows)
-        self.stream = pyte.ByteStream(self.screen)
+        self.screen = VtScreen(columns, rows)
+        self.stream = VtStream(self.screen)
         self.pending = b""
 
     def resize(self, rows, columns):
@@ -127,7 +162,7 @@ def colour_parameter(colour, base):
 
 
 def bound(before, after):
-    """Bytes that the least an update from before to after must send."""
+    """The fewest bytes an update from before to after can be sent in."""
     total = 0
     pen = [None] * 4  # fg, bg, bold, reverse
     for y, (old_row, new_row) in enumerate(zip(before, after)):
@@ -160,6 +195,7 @@ def bound(before, after):
 
 
 model = None
+graphics = None  # TOLVANEX_GRAPHICS for the program, when given
 
 
 class Figure(tuple):
@@ -236,6 +272,8 @@ def start(program, term, locale, rows=25, columns=80, ignore_hangup=False):
     env = dict(os.environ, TERM=term, LC_ALL=locale)
     env.pop("ESCDELAY", None)
     env.pop("TOLVANEX_GRAPHICS", None)
+    if graphics:
+        env["TOLVANEX_GRAPHICS"] = graphics
     pid, fd = pty.fork()
     if pid == 0:
         if ignore_hangup:
@@ -331,6 +369,25 @@ def to_the_pp_plot(fd, needle="Frequencies", last=True):
     for text in ("r", "s", "2", "y", "10\r", " ", "i", "\r", "\r"):
         keys(fd, text)
     return keys(fd, "n", needle) if last else b""
+
+
+def silent_start_run(program, term, locale):
+    """The time to the first screen on a terminal that answers no query."""
+    global answers
+    kept, answers = answers, {}
+    start_time = time.monotonic()
+    pid, fd, directory = start(program, term, locale)
+    try:
+        _, shown_at = read_until(fd, b"key now -->")
+        results = {"silent terminal: time to first screen ms": (shown_at - start_time) * 1000}
+        # Ctrl-C, and Esc in the interrupt dialogue: status 1
+        keys(fd, "\x03", "ESC = Quit")
+        os.write(fd, b"\x1b")
+        read_until(fd, quiet=0.5)
+    finally:
+        answers = kept
+        results["exit status"] = finish(pid, fd, directory)
+    return results
 
 
 def data_entry_run(program, term, locale, rows, columns):
@@ -696,11 +753,15 @@ def main():
     parser.add_argument("--cc-plot", help="the CC test plot program (default: beside tolvanex)")
     parser.add_argument("--sixel", action="store_true", help="answer as a sixel terminal")
     parser.add_argument("--idle", action="store_true", help="measure idle CPU and a lost terminal")
+    parser.add_argument("--graphics", help="TOLVANEX_GRAPHICS for the program (halfblock, say)")
     args = parser.parse_args()
     program = os.path.abspath(args.program)
     cc_plot = args.cc_plot or os.path.join(os.path.dirname(program), "bench", "tolvanex-bench-cc-plot")
     setting = f"TERM={args.term} LC_ALL={args.locale}, {args.runs} runs"
-    global answers
+    global answers, graphics
+    graphics = args.graphics
+    if graphics:
+        setting += f", TOLVANEX_GRAPHICS={graphics}"
     if args.idle:
         report(f"waiting, {setting}, 80x25", [idle_run(program, args.term, args.locale)
                                               for _ in range(args.runs)])
@@ -708,7 +769,7 @@ def main():
                [lost_terminal_run(program, args.term, args.locale) for _ in range(args.runs)])
         return
     if args.sixel:
-        for rows, columns, cell in ((25, 80, (8, 16)), (30, 100, SIXEL_CELL)):
+        for rows, columns, cell in ((25, 80, (8, 16)), (30, 100, SIXEL_CELL), (50, 160, SIXEL_CELL)):
             size = f"{columns}x{rows} of {cell[0]}x{cell[1]} pixels"
             report(f"sixel P-P plot, {setting}, {size}",
                    [sixel_plot_run(program, args.term, args.locale, rows, columns, cell)
@@ -720,6 +781,8 @@ def main():
                         for _ in range(args.runs)])
         return
     report(f"{setting}, 80x25", [one_run(program, args.term, args.locale) for _ in range(args.runs)])
+    report(f"{setting}, 80x25, a terminal that answers nothing",
+           [silent_start_run(program, args.term, args.locale) for _ in range(args.runs)])
     for rows, columns in ((25, 80), (50, 160)):
         size = f"{columns}x{rows}"
         report(f"Text screens, {setting}, {size}",

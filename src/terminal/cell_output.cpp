@@ -1,30 +1,12 @@
 #include "terminal/cell_output.h"
 
+#include "pc/cp437.h"
 #include "terminal/changed_runs.h"
 
 namespace tvx {
 namespace {
 
 constexpr int kLightGrey = 7;
-
-// Appends the code point as UTF-8.
-void append_utf8(std::string& out, char32_t ch) {
-    if (ch < 0x80) {
-        out += static_cast<char>(ch);
-    } else if (ch < 0x800) {
-        out += static_cast<char>(0xC0 | (ch >> 6));
-        out += static_cast<char>(0x80 | (ch & 0x3F));
-    } else if (ch < 0x10000) {
-        out += static_cast<char>(0xE0 | (ch >> 12));
-        out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (ch & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (ch >> 18));
-        out += static_cast<char>(0x80 | ((ch >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (ch & 0x3F));
-    }
-}
 
 // A blank shows its background only (unless reversed, when the
 // foreground is what shows).
@@ -130,7 +112,7 @@ void CellWriter::set_rendition(std::string& out, Pen& pen, const CellLook& cell)
 
 void CellWriter::write_cell(std::string& out, Pen& pen, const CellLook& cell) const {
     set_rendition(out, pen, cell);
-    append_utf8(out, cell.ch);
+    out += utf8_encode(cell.ch);
     ++pen.col;
 }
 

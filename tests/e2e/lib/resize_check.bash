@@ -44,6 +44,17 @@ same_as_fresh() {
     done
 }
 
+# resize_along KIND WHAT: the window taken along the path, the screen
+# compared at each size with the fresh one of that KIND.
+resize_along() {
+    local kind=$1 what=$2 size width height
+    for size in "${resize_path[@]}"; do
+        read -r width height <<<"$size"
+        tmux_ resize-window -t tvx -x "$width" -y "$height"
+        same_as_fresh "$work_dir/$kind-$width" "$what at ${width}x$height"
+    done
+}
+
 check_resizes() {
     local graphics=$1 size width height
     for size in "${resize_sizes[@]}"; do
@@ -58,16 +69,8 @@ check_resizes() {
     done
     start_program 80 25 TOLVANEX_GRAPHICS="$graphics"
     reach_plot
-    for size in "${resize_path[@]}"; do
-        read -r width height <<<"$size"
-        tmux_ resize-window -t tvx -x "$width" -y "$height"
-        same_as_fresh "$work_dir/plot-$width" "the $graphics plot at ${width}x$height"
-    done
+    resize_along plot "the $graphics plot"
     plot_to_text
-    for size in "${resize_path[@]}"; do
-        read -r width height <<<"$size"
-        tmux_ resize-window -t tvx -x "$width" -y "$height"
-        same_as_fresh "$work_dir/text-$width" "the text screen at ${width}x$height"
-    done
+    resize_along text "the text screen"
     tmux_ kill-server
 }
