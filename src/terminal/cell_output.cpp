@@ -157,9 +157,33 @@ void CellWriter::write_row(int row, int col, const std::vector<CellLook>& cells,
             } else if (pen_.row != row || pen_.col != at) {
                 move_cursor(row, at);
             }
-            for (int c = first; c < end; ++c)
-                write_cell(out_, pen_, cells[c]);
+            write_cells(cells, first, end);
         });
+}
+
+void CellWriter::write_cells(const std::vector<CellLook>& cells, int first, int end) {
+    int c = first;
+    while (c < end) {
+        const CellLook& cell = cells[c];
+        int same = 1;
+        if (erases_in_colour_ && !shows_foreground(cell)) {
+            while (c + same < end && cells[c + same] == cell)
+                ++same;
+        }
+        // A stretch of blanks is erased where that is shorter than
+        // writing it (erasing leaves the cursor where it was).
+        std::string erase = "\x1b[" + std::to_string(same) + "X";
+        if (c + same < end) erase += "\x1b[" + std::to_string(same) + "C";
+        if (same > 1 && erase.size() < static_cast<std::size_t>(same)) {
+            set_rendition(out_, pen_, cell);
+            out_ += erase;
+            c += same;
+            if (c < end) pen_.col += same;
+            continue;
+        }
+        write_cell(out_, pen_, cell);
+        ++c;
+    }
 }
 
 }  // namespace tvx

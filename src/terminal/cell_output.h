@@ -43,7 +43,10 @@ std::string cursor_to(int row, int column);
 
 class CellWriter {
   public:
-    explicit CellWriter(ColourDepth depth = ColourDepth::kMonochrome) : depth_(depth) {}
+    // erases_in_colour: the terminal erases in the current background
+    // (bce), so that a long stretch of blanks is sent as one erase.
+    explicit CellWriter(ColourDepth depth = ColourDepth::kMonochrome, bool erases_in_colour = false)
+        : depth_(depth), erases_in_colour_(erases_in_colour) {}
 
     // The terminal's pen and cursor are no longer known (curses or an
     // image has written).
@@ -68,7 +71,11 @@ class CellWriter {
     void write_cell(std::string& out, Pen& pen, const CellLook& cell) const;
     std::string colour(short number, bool background) const;
 
+    // Writes cells [first, end) of the row from the pen on.
+    void write_cells(const std::vector<CellLook>& cells, int first, int end);
+
     ColourDepth depth_;
+    bool erases_in_colour_;
     Pen pen_;
     std::string out_;
 };

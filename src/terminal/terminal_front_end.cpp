@@ -108,7 +108,7 @@ bool TerminalFrontEnd::start(std::string& error) {
         use_default_colors();
         depth_ = colour_depth_for(COLORS, COLOR_PAIRS);
     }
-    writer_ = CellWriter(depth_);
+    writer_ = CellWriter(depth_, terminal_erases_in_colour());
     cursor_strings_ = terminfo_cursor_strings();
     glyphs_ = make_glyph_table(unicode_, fits_one_column);
     set_terminal_reset_sequence(terminfo_reset_sequence());

@@ -53,6 +53,21 @@ TEST(CellWriter, SendsOnlyTheMovesAndRenditionsThatChange) {
     EXPECT_EQ(writer.take(), "\x1b[7;9H\x1b[0;38;5;127;48;5;16m8");
 }
 
+// Where the terminal erases in the current background, a long stretch of
+// blanks is one erase (and a step over it), a short one is written.
+TEST(CellWriter, LongBlankStretchesAreErasedWhereTheTerminalErasesInColour) {
+    std::vector<CellLook> row(20, look(U' ', 248, 19));
+    row.push_back(look(U'x', 248, 19));
+    row.insert(row.begin() + 3, look(U'y', 248, 19));  // three blanks, then y
+    for (bool erases : {true, false}) {
+        CellWriter writer(ColourDepth::k256, erases);
+        writer.write_row(0, 0, row, all(row.size()));
+        std::string expected = "\x1b[H\x1b[0;48;5;19m   \x1b[38;5;248my";
+        expected += erases ? "\x1b[17X\x1b[17C" : std::string(17, ' ');
+        EXPECT_EQ(writer.take(), expected + "x") << erases;
+    }
+}
+
 TEST(CellWriter, ColoursAtEachDepth) {
     struct Case {
         ColourDepth depth;
