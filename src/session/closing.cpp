@@ -69,6 +69,17 @@ void remind_unusable(Session& session, const NamedFile& named, const char* use) 
     remind(session, "\n\tIt cannot %s.\n\n", use);
 }
 
+// Where the earlier file of a created file's name was kept, if one was.
+void remind_kept_copy(Session& session, const NamedFile& named) {
+    if (named.file == nullptr || named.file->kept_copy.empty()) return;
+    std::filesystem::path copy = session.machine.path_of(named.file->kept_copy);
+    std::error_code error;
+    std::filesystem::path full = std::filesystem::absolute(copy, error);
+    if (!error) copy = full.lexically_normal();
+    remind(session, "\tThe earlier %s was kept as... %s\n\n", named.file->name.c_str(),
+           copy.c_str());
+}
+
 // Files that no reminder names (the printer file, pictures) but that are
 // not what the session wrote to them.
 void remind_other_files(Session& session, const std::vector<std::string>& named) {
@@ -108,6 +119,7 @@ void close_session(Session& session) {
         } else {
             remind_unusable(session, kept, "replay all of the present session");
         }
+        remind_kept_copy(session, kept);
     }
     if (files.regret_out_created) {
         remind(session, "\nTOLVANEX created a Regret Calcs file... %s\n",
@@ -122,18 +134,17 @@ void close_session(Session& session) {
             remind_unusable(session, kept, "repeat all of these Regret Calculations");
         }
     }
-    if (files.new_data_created) {
-        remind(session, "\nTOLVANEX created a New Data Input file... %s\n",
-               files.new_data_base.c_str());
-        NamedFile kept = named_file(session, files.new_data_base, named);
-        files.new_data_base = cut_to_base(files.new_data_base);
+    for (const std::string& name : files.new_data_created) {
+        remind(session, "\nTOLVANEX created a New Data Input file... %s\n", name.c_str());
+        NamedFile kept = named_file(session, name, named);
         if (kept.whole()) {
             remind(session, "\n\tYou can edit & UPDATE the %s [.new] Input",
-                   files.new_data_base.c_str());
+                   cut_to_base(name).c_str());
             remind(session, "\n\tfile to CONTINUE... Capability Monitoring.\n\n");
         } else {
             remind_unusable(session, kept, "CONTINUE Capability Monitoring with all its data");
         }
+        remind_kept_copy(session, kept);
     }
     if (files.output_opened) {
         remind(session, "\nTOLVANEX created an Output File named... %s\n",

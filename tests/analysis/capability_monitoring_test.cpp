@@ -8,7 +8,10 @@
 
 #include "analysis/capability_screens.h"
 #include "analysis/regret_index_fit.h"
+#include "fit_fixtures.h"
+#include "pc/session_exit.h"
 #include "regret_fit_reference.h"
+#include "session/session_flow.h"
 #include "support/session_rig.h"
 
 namespace tvx {
@@ -19,7 +22,7 @@ using testing::SessionRig;
 using testing::split_lines;
 
 // The regret index fit with the offered ER and VR, to its end.
-constexpr const char* kFitKeys = "{Enter}{Enter}n{Esc}{Esc}{Space}";
+const std::string kFitKeys = testing::index_fit_keys("{Enter}{Enter}");
 // From the keys before the plot to the menu, with the listing shown.
 constexpr const char* kAfterPlot = "y{Space}";
 
@@ -47,28 +50,29 @@ std::vector<History> histories() {
     for (std::size_t i = 1; i < raw.size(); ++i)
         differences.push_back(raw[i] - raw[i - 1]);
     return {
-        {"single values",
-         {RegretType::QUADRATC, 10.0, 1.0, 1.0},
-         scattered(20),
-         {},
-         0,
-         0.0,
-         [](double x1, double) { return (x1 - 10.0) * (x1 - 10.0); }},
+        {.name = "single values",
+         .function = {RegretType::QUADRATC, 10.0, 1.0, 1.0},
+         .var1 = scattered(20),
+         .var2 = {},
+         .moving_option = 0,
+         .ms_previous = 0.0,
+         .regret = [](double x1, double) { return (x1 - 10.0) * (x1 - 10.0); }},
         // first differences, whose last raw value carries on into monitoring
-        {"first differences",
-         {RegretType::ABSVALUE, 0.0, 1.0, 1.0},
-         differences,
-         std::vector<float>(raw.begin() + 1, raw.end()),
-         1,
-         raw.back(),
-         [](double x1, double) { return std::fabs(x1); }},
-        {"pairs",
-         {RegretType::BILINEAR, 0.0, 1.0, 2.0},
-         scattered(12),
-         scattered(12, 0.25f),
-         0,
-         0.0,
-         [](double x1, double x2) { return x1 < x2 ? (x2 - x1) * 1.0 : (x1 - x2) * 2.0; }},
+        {.name = "first differences",
+         .function = {RegretType::ABSVALUE, 0.0, 1.0, 1.0},
+         .var1 = differences,
+         .var2 = std::vector<float>(raw.begin() + 1, raw.end()),
+         .moving_option = 1,
+         .ms_previous = raw.back(),
+         .regret = [](double x1, double) { return std::fabs(x1); }},
+        {.name = "pairs",
+         .function = {RegretType::BILINEAR, 0.0, 1.0, 2.0},
+         .var1 = scattered(12),
+         .var2 = scattered(12, 0.25f),
+         .moving_option = 0,
+         .ms_previous = 0.0,
+         .regret = [](double x1,
+                      double x2) { return x1 < x2 ? (x2 - x1) * 1.0 : (x1 - x2) * 2.0; }},
     };
 }
 
@@ -162,7 +166,7 @@ TEST(CapabilityMonitoring, KeyboardRecordsAndTheirBatchReplaysAgree) {
         const MonitoringData& data = typed.rig.session.monitoring;
         const SessionFiles& files = typed.rig.session.console.files;
         EXPECT_EQ(files.new_data_base, "lot7.new");
-        EXPECT_TRUE(files.new_data_created);
+        EXPECT_EQ(files.new_data_created, std::vector<std::string>{"lot7.new"});
         std::string saved = typed.rig.dir.read("lot7.new");
         std::vector<float> var1(data.NewVar1.begin(), data.NewVar1.begin() + data.new_count);
         std::vector<float> var2(data.NewVar2.begin(), data.NewVar2.begin() + data.new_count);
@@ -202,7 +206,7 @@ TEST(CapabilityMonitoring, KeyboardRecordsAndTheirBatchReplaysAgree) {
             ScreenRig batch(h, keys, &saved);
             EXPECT_EQ(batch.rig.session.monitoring.new_count, accepted);
             EXPECT_EQ(batch.records(), records);
-            EXPECT_FALSE(batch.rig.session.console.files.new_data_created);
+            EXPECT_TRUE(batch.rig.session.console.files.new_data_created.empty());
         }
     }
 }
@@ -288,7 +292,7 @@ TEST(CapabilityMonitoring, NewDataFilesThatCannotBeUsed) {
         EXPECT_FALSE(rig.some_screen_shows("Pause at each New Data Value"));
         EXPECT_EQ(rig.session.monitoring.new_count, 1);
         const SessionFiles& files = rig.session.console.files;
-        EXPECT_EQ(files.new_data_created, *c.saved_as != '\0');
+        EXPECT_EQ(files.new_data_created.empty(), *c.saved_as == '\0');
         if (*c.saved_as != '\0') {
             EXPECT_EQ(files.new_data_base, c.saved_as);
             EXPECT_EQ(rig.dir.read(c.saved_as), " 10.50\nq");
@@ -306,8 +310,8 @@ TEST(CapabilityMonitoring, RefusesBeforeAFitAndForAnExpectancyOfZero) {
         const char* line;
     };
     const Case cases[] = {
-        {"no fit", RegretProgress::specified, 1.0, "before invoking the Capability Monitoring"},
-        {"counts averaging 0", RegretProgress::fitted, 0.0,
+        {"no fit", RegretProgress::kSpecified, 1.0, "before invoking the Capability Monitoring"},
+        {"counts averaging 0", RegretProgress::kFitted, 0.0,
          "the fitted curves need an Expectancy above zero,"},
     };
     for (const Case& c : cases) {
@@ -322,11 +326,48 @@ TEST(CapabilityMonitoring, RefusesBeforeAFitAndForAnExpectancyOfZero) {
         ASSERT_EQ(rig.screens.size(), 1u);
         EXPECT_NE(rig.screens[0].find(c.line), std::string::npos) << rig.screens[0];
         EXPECT_EQ(rig.session.fit.CumFreq[0], 0.5) << "nothing rebuilt";
-        EXPECT_FALSE(rig.session.console.files.new_data_created);
+        EXPECT_TRUE(rig.session.console.files.new_data_created.empty());
         EXPECT_FALSE(rig.dir.exists("tolvanex.new"));
         EXPECT_EQ(testing::cells_text(rig.machine(), 2, 1, 40), std::string(40, ' '))
             << "the window is cleared";
     }
+}
+
+}  // namespace
+}  // namespace tvx
+
+namespace tvx {
+namespace {
+
+// A replayed file and then a typed one over earlier values: the typed file
+// keeps the earlier values beside it, and the reminders name it alone.
+TEST(CapabilityMonitoring, RemindersNameTheCreatedFilesAndTheKeptValues) {
+    SessionRig rig(std::string(kFitKeys) + "rbbatch3{Enter}n" + kStairsToPlot + "{Esc}" +
+                   kAfterPlot + "rklot7{Enter}" + kStairsToPlot +
+                   "10.5{Enter}{Space}{Esc}q{Enter}" + kAfterPlot);
+    rig.dir.write("batch3.new", " 12.00\n  9.50\nq");
+    rig.dir.write("lot7.new", " 11.00\n 11.50\nq");
+    fit_history(rig, kSingles);
+    capability_monitoring(rig.session);
+    capability_monitoring(rig.session);
+    EXPECT_TRUE(rig.all_keys_used());
+    EXPECT_EQ(rig.dir.read("lot7.new"), " 10.50\nq");
+    EXPECT_EQ(rig.dir.read("lot7.new.bak"), " 11.00\n 11.50\nq");
+    EXPECT_EQ(rig.dir.read("batch3.new"), " 12.00\n  9.50\nq");
+    EXPECT_FALSE(rig.dir.exists("batch3.new.bak"));
+
+    EXPECT_THROW(close_session(rig.session), SessionExit);
+    const std::string& farewell = rig.session.farewell;
+    EXPECT_EQ(farewell.find("batch3"), std::string::npos) << farewell;
+    std::string copy =
+        std::filesystem::absolute(rig.dir.path() / "lot7.new.bak").lexically_normal().string();
+    EXPECT_NE(farewell.find("\nTOLVANEX created a New Data Input file... lot7.new\n"
+                            "\n\tYou can edit & UPDATE the lot7 [.new] Input"
+                            "\n\tfile to CONTINUE... Capability Monitoring.\n\n"
+                            "\tThe earlier lot7.new was kept as... " +
+                            copy + "\n\n"),
+              std::string::npos)
+        << farewell;
 }
 
 }  // namespace
