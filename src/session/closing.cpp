@@ -70,14 +70,13 @@ void remind_unusable(Session& session, const NamedFile& named, const char* use) 
 }
 
 // Where the earlier file of a created file's name was kept, if one was.
-void remind_kept_copy(Session& session, const NamedFile& named) {
-    if (named.file == nullptr || named.file->kept_copy.empty()) return;
-    std::filesystem::path copy = session.machine.path_of(named.file->kept_copy);
+void remind_kept_copy(Session& session, const WrittenFile* file) {
+    if (file == nullptr || file->kept_copy.empty()) return;
+    std::filesystem::path copy = session.machine.path_of(file->kept_copy);
     std::error_code error;
     std::filesystem::path full = std::filesystem::absolute(copy, error);
     if (!error) copy = full.lexically_normal();
-    remind(session, "\tThe earlier %s was kept as... %s\n\n", named.file->name.c_str(),
-           copy.c_str());
+    remind(session, "\tThe earlier %s was kept as... %s\n\n", file->name.c_str(), copy.c_str());
 }
 
 // Files that no reminder names (the printer file, pictures) but that are
@@ -96,6 +95,19 @@ void remind_other_files(Session& session, const std::vector<std::string>& named)
 }
 
 }  // namespace
+
+void quit_session(Session& session) {
+    // The files stay as they are; only a copy kept of an earlier file of the
+    // same name is worth a word, since the file itself was emptied.
+    bool first = true;
+    for (const auto& file : session.machine.written_files()) {
+        if (file->kept_copy.empty()) continue;
+        if (first) remind(session, "\n");
+        first = false;
+        remind_kept_copy(session, file.get());
+    }
+    throw SessionExit{0};
+}
 
 void close_session(Session& session) {
     SessionFiles& files = session.console.files;
@@ -119,7 +131,7 @@ void close_session(Session& session) {
         } else {
             remind_unusable(session, kept, "replay all of the present session");
         }
-        remind_kept_copy(session, kept);
+        remind_kept_copy(session, kept.file);
     }
     if (files.regret_out_created) {
         remind(session, "\nTOLVANEX created a Regret Calcs file... %s\n",
@@ -144,7 +156,7 @@ void close_session(Session& session) {
         } else {
             remind_unusable(session, kept, "CONTINUE Capability Monitoring with all its data");
         }
-        remind_kept_copy(session, kept);
+        remind_kept_copy(session, kept.file);
     }
     if (files.output_opened) {
         remind(session, "\nTOLVANEX created an Output File named... %s\n",

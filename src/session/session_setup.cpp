@@ -207,7 +207,7 @@ void session_setup(Session& session) {
     open_regret_calcs_files(session);
 
     windows.win_printf(main, "\n\n\t\tPress Q to QUIT now...Other Key to Continue...");
-    if (scan_code(windows.read_key()) == scan::kQ) throw SessionExit{0};
+    if (scan_code(windows.read_key()) == scan::kQ) quit_session(session);
 }
 
 }  // namespace tvx

@@ -56,7 +56,7 @@ TEST(SessionSetup, TypedNamesAndQuitLeaveTheFilesEmpty) {
 }
 
 // Starting again, even only to quit, keeps the last history one generation
-// deep; the output file is emptied as before, and an empty file is not kept.
+// deep and says where; the output file is emptied as before, and an empty file is not kept.
 TEST(SessionSetup, AnEarlierHistoryIsKeptBesideIt) {
     TempDir dir;
     dir.write("tolvanex.hst", "day one\n");
@@ -71,6 +71,16 @@ TEST(SessionSetup, AnEarlierHistoryIsKeptBesideIt) {
         EXPECT_EQ(dir.read("tolvanex.out"), "");
         EXPECT_FALSE(dir.exists("tolvanex.out.bak"));
         EXPECT_FALSE(dir.exists("tolvanex.xxx.bak"));
+        // quitting at once says no more than where the earlier history went,
+        // and day two's history was empty
+        if (day == 3)
+            EXPECT_EQ(t.run.farewell, "");
+        else
+            EXPECT_EQ(t.run.farewell, "\n\tThe earlier tolvanex.hst was kept as... " +
+                                          std::filesystem::absolute(dir.path() / "tolvanex.hst.bak")
+                                              .lexically_normal()
+                                              .string() +
+                                          "\n\n");
     }
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
                             std::filesystem::directory_iterator()),
