@@ -1,10 +1,18 @@
 #!/usr/bin/env python3
-"""Measures what tolvanex sends to a terminal, through a pseudo-terminal.
+"""Measures what tolvanex sends to a terminal, through a pseudo-terminal,
+and holds each update against its bound: the changed cells (as a terminal
+emulator, pyte, reads the output), one cursor move to each run of them and
+the colour changes they need; an update passes within 1.3 times its bound.
+Sixel images are held against img2sixel's (-E size) for the same pixels,
+within 1.1 times: a value-cursor step against img2sixel's image of the
+region it repaints.
 
 Text screens, at 80x25: the time from start to the first screen shown, the
 bytes of that screen, of a full-screen window redrawn (the set-up screen
 after K), of one character typed at a prompt (and one Backspace), and of the
-whole screen drawn again after the terminal has been resized.
+whole screen drawn again after the terminal has been resized (against the
+bound of drawing that screen on a blank terminal); and the time to the
+first screen on a terminal that answers no query.
 
 The graphics page, at 80x25 and at 160x50: the bytes of the P-P plot that
 closes the regret index fit, drawn over the fit's text screen (a keyboard
@@ -32,6 +40,7 @@ long it lives and how much CPU it takes once its terminal is closed.
 
     bench/terminal_output.py PATH_TO_TOLVANEX [--runs N] [--term TERM] [--locale LOCALE]
                              [--cc-plot PATH_TO_TOLVANEX_BENCH_CC_PLOT] [--sixel] [--idle]
+                             [--graphics halfblock]
 
 The program runs in a fresh temporary directory and is ended with Q at the
 set-up's quit prompt, or with X after the plot."""
@@ -45,9 +54,18 @@ import shutil
 import signal
 import statistics
 import struct
+import subprocess
+import sys
 import tempfile
 import termios
 import time
+
+try:
+    import pyte
+except ImportError:  # Debian's python3-pyte, under another interpreter
+    sys.path.append("/usr/lib/python3/dist-packages")
+    import pyte
+import pyte.graphics
 
 QUIET = 0.25  # seconds without output that end a screen update
 
@@ -57,9 +75,145 @@ SIXEL_CELL = (10, 20)
 answers = dict(TMUX_ANSWERS)
 
 
+answers_cell = SIXEL_CELL
+
+
 def sixel_answers(cell_width, cell_height):
+    global answers_cell
+    answers_cell = (cell_width, cell_height)
     return {b"\x1b[16t": b"\x1b[6;%d;%dt" % (cell_height, cell_width),
             b"\x1b[c": b"\x1b[?63;1;2;4;6;9;15;22c"}
+
+
+BOUND_RATIO = 1.3  # an update's bytes may be this much its bound
+SIXEL_RATIO = 1.1  # a sixel image's bytes, this much img2sixel's for it
+
+
+class VtScreen(pyte.Screen):
+    """pyte's screen with the scrolls (SU, SD) that curses sends."""
+
+    def scroll_up(self, count=1, *args, **kwargs):
+        top, bottom = self.margins or pyte.screens.Margins(0, self.lines - 1)
+        blank = self.cursor.attrs._replace(data=" ")
+        for _ in range(count or 1):
+            for y in range(top, bottom):
+                self.buffer[y] = self.buffer[y + 1]
+            self.buffer[bottom] = pyte.screens.StaticDefaultDict(blank)
+        self.dirty.update(range(self.lines))
+
+    def scroll_down(self, count=1, *args, **kwargs):
+        top, bottom = self.margins or pyte.screens.Margins(0, self.lines - 1)
+        blank = self.cursor.attrs._replace(data=" ")
+        for _ in range(count or 1):
+            for y in range(bottom, top, -1):
+                self.buffer[y] = self.buffer[y - 1]
+            self.buffer[top] = pyte.screens.StaticDefaultDict(blank)
+        self.dirty.update(range(self.lines))
+
+
+class VtStream(pyte.ByteStream):
+    csi = dict(pyte.ByteStream.csi, S="scroll_up", T="scroll_down")
+
+
+class Model:
+    """What the terminal shows, as a VT terminal emulator (pyte) reads the
+    program's output, and the bound of each update: the changed cells, one
+    cursor move to each run of them, and the colour changes they need."""
+
+    def __init__(self, rows, columns):
+        self.screen = VtScreen(columns, rows)
+        self.stream = VtStream(self.screen)
+        self.pending = b""
+
+    def resize(self, rows, columns):
+        self.screen.resize(rows, columns)
+
+    def feed(self, data):
+        # sixel images are no text: they are measured against img2sixel
+        data = self.pending + data
+        self.pending = b""
+        while True:
+            start = data.find(b"\x1bP")
+            if start < 0:
+                break
+            end = data.find(b"\x1b\\", start)
+            if end < 0:
+                self.pending = data[start:]
+                data = data[:start]
+                break
+            data = data[:start] + data[end + 2:]
+        self.stream.feed(data)
+
+    def cells(self):
+        screen = self.screen
+        return [[(c.data, c.fg, c.bg, c.bold, c.reverse)
+                 for c in (screen.buffer[y][x] for x in range(screen.columns))]
+                for y in range(screen.lines)]
+
+
+def colour_parameter(colour, base):
+    """The length of the SGR parameter that sets pyte's colour."""
+    if colour == "default":
+        return 2
+    if colour in pyte.graphics.FG_BG_256[:16] or len(colour) != 6:
+        return 2
+    index = pyte.graphics.FG_BG_256.index(colour) if colour in pyte.graphics.FG_BG_256 else -1
+    return len(f"{base};5;{index}") if index >= 0 else len(f"{base};2;255;255;255")
+
+
+def bound(before, after):
+    """The fewest bytes an update from before to after can be sent in."""
+    total = 0
+    pen = [None] * 4  # fg, bg, bold, reverse
+    for y, (old_row, new_row) in enumerate(zip(before, after)):
+        x, columns = 0, min(len(old_row), len(new_row))
+        while x < columns:
+            if old_row[x] == new_row[x]:
+                x += 1
+                continue
+            total += len(f"\x1b[{y + 1};{x + 1}H")
+            while x < columns and old_row[x] != new_row[x]:
+                data, fg, bg, bold, reverse = new_row[x]
+                parameters = []
+                if data != " ":
+                    if bold != pen[2]:
+                        parameters.append(1 if bold else 2)
+                    if fg != pen[0]:
+                        parameters.append(colour_parameter(fg, 38))
+                    pen[0], pen[2] = fg, bold
+                if reverse != pen[3]:
+                    parameters.append(1 if reverse else 2)
+                    pen[3] = reverse
+                if bg != pen[1]:
+                    parameters.append(colour_parameter(bg, 48))
+                    pen[1] = bg
+                if parameters:
+                    total += 2 + sum(parameters) + len(parameters)
+                total += len(data.encode())
+                x += 1
+    return total
+
+
+model = None
+graphics = None  # TOLVANEX_GRAPHICS for the program, when given
+
+
+class Figure(tuple):
+    """An update's bytes and its bound."""
+
+    def __str__(self):
+        size, limit = self
+        if not limit:
+            return f"{size} B"
+        verdict = "ok" if size <= BOUND_RATIO * limit else "OVER"
+        return f"{size} B / bound {limit} B = {size / limit:.2f} {verdict}"
+
+
+def update(fd, needle=None, quiet=QUIET, limit=10.0):
+    """read_until, with the update's bound: a Figure, and when needle came."""
+    before = model.cells()
+    data, seen_at = read_until(fd, needle, quiet, limit)
+    return Figure((len(data), bound(before, model.cells()))), data, seen_at
 
 
 def answer_queries(fd, chunk):
@@ -101,6 +255,8 @@ def read_until(fd, needle=None, quiet=QUIET, limit=10.0):
         if not chunk:
             break
         answer_queries(fd, chunk)
+        if model is not None:
+            model.feed(chunk)
         data += chunk
         if seen_at is None and needle in data:
             seen_at = time.monotonic()
@@ -110,10 +266,14 @@ def read_until(fd, needle=None, quiet=QUIET, limit=10.0):
 def start(program, term, locale, rows=25, columns=80, ignore_hangup=False):
     """Runs program on a new pseudo-terminal of rows x columns in a fresh
     directory; returns its pid, the terminal and the directory."""
+    global model
+    model = Model(rows, columns)
     directory = tempfile.mkdtemp(prefix="tvx-bench-")
     env = dict(os.environ, TERM=term, LC_ALL=locale)
     env.pop("ESCDELAY", None)
     env.pop("TOLVANEX_GRAPHICS", None)
+    if graphics:
+        env["TOLVANEX_GRAPHICS"] = graphics
     pid, fd = pty.fork()
     if pid == 0:
         if ignore_hangup:
@@ -146,20 +306,16 @@ def one_run(program, term, locale):
     start_time = time.monotonic()
     pid, fd, directory = start(program, term, locale)
     try:
-        first, shown_at = read_until(fd, b"key now -->")
-        results = {"first screen bytes": len(first), "time to first screen ms": (shown_at - start_time) * 1000}
-        os.write(fd, b"K")
-        window, _ = read_until(fd, b"Keyboard Input [tolvanex] : ")
-        results["full-screen window bytes"] = len(window)
-        os.write(fd, b"a")
-        typed, _ = read_until(fd)
-        results["one character typed bytes"] = len(typed)
-        os.write(fd, b"\x7f")
-        erased, _ = read_until(fd)
-        results["one backspace bytes"] = len(erased)
+        first, _, shown_at = update(fd, b"key now -->")
+        results = {"first screen": first, "time to first screen ms": (shown_at - start_time) * 1000}
+        results["full-screen window"] = figure(fd, "K", "Keyboard Input [tolvanex] : ")
+        results["one character typed"] = figure(fd, "a")
+        results["one backspace"] = figure(fd, "\x7f")
         fcntl.ioctl(fd, termios.TIOCSWINSZ, struct.pack("HHHH", 30, 100, 0, 0))
-        repainted, _ = read_until(fd)
-        results["repaint after resize bytes"] = len(repainted)
+        model.resize(30, 100)
+        # a resize draws everything again: its bound is the fresh screen's
+        size, _, _ = update(fd)
+        results["repaint after resize"] = Figure((size[0], bound(Model(30, 100).cells(), model.cells())))
         os.write(fd, b"\r")
         read_until(fd, b"Output [tolvanex.out]")
         os.write(fd, b"\r")
@@ -175,20 +331,31 @@ OBSERVATIONS = ("10.2 9.8 10.5 10.1 9.6 10.3 10.0 9.9 10.7 10.4 9.5 10.2 10.1 9.
                 "10.0 9.8 10.3 10.2 9.9 10.4 10.1 9.6 10.5 10.0 9.7 10.2 10.3 9.9 10.1").split()
 
 
-def keys(fd, text, needle=None):
-    """Types text and reads the answer until it is quiet (and shows needle)."""
+def typed(fd, text, needle=None):
+    """Types text and reads the answer until it is quiet (and shows needle):
+    the update's Figure and its bytes."""
     os.write(fd, text.encode())
-    data, seen_at = read_until(fd, needle.encode() if needle else None)
+    figure, data, seen_at = update(fd, needle.encode() if needle else None)
     if needle and seen_at is None:
         raise RuntimeError(f"no {needle!r} after {text!r}")
-    return data
+    return figure, data
 
 
-def to_the_pp_plot(fd, needle="Frequencies"):
+def keys(fd, text, needle=None):
+    """Types text and reads the answer until it is quiet (and shows needle)."""
+    return typed(fd, text, needle)[1]
+
+
+def figure(fd, text, needle=None):
+    """Types text: the bytes of the answer against their bound."""
+    return typed(fd, text, needle)[0]
+
+
+def to_the_pp_plot(fd, needle="Frequencies", last=True):
     """From the first screen to the P-P plot (a keyboard session of 30
     observations, a quadratic regret with target 10, the index fit with the
     defaults); returns what the plot sent (until needle shows, when
-    given)."""
+    given). Without last it stops before the key that shows the plot."""
     read_until(fd, b"key now -->")
     for text in ("k", "\r", "\r", " ", "\r", "\r", "\r", " ", "\r"):
         keys(fd, text)
@@ -201,7 +368,48 @@ def to_the_pp_plot(fd, needle="Frequencies"):
     # a quadratic regret with target 10, the index fit with the defaults
     for text in ("r", "s", "2", "y", "10\r", " ", "i", "\r", "\r"):
         keys(fd, text)
-    return keys(fd, "n", needle)
+    return keys(fd, "n", needle) if last else b""
+
+
+def silent_start_run(program, term, locale):
+    """The time to the first screen on a terminal that answers no query."""
+    global answers
+    kept, answers = answers, {}
+    start_time = time.monotonic()
+    pid, fd, directory = start(program, term, locale)
+    try:
+        _, shown_at = read_until(fd, b"key now -->")
+        results = {"silent terminal: time to first screen ms": (shown_at - start_time) * 1000}
+        # Ctrl-C, and Esc in the interrupt dialogue: status 1
+        keys(fd, "\x03", "ESC = Quit")
+        os.write(fd, b"\x1b")
+        read_until(fd, quiet=0.5)
+    finally:
+        answers = kept
+        results["exit status"] = finish(pid, fd, directory)
+    return results
+
+
+def data_entry_run(program, term, locale, rows, columns):
+    """The first screen, and one observation typed (its characters and
+    Enter, which scrolls the listing) after the window has filled."""
+    pid, fd, directory = start(program, term, locale, rows, columns)
+    results = {}
+    try:
+        results["first screen"] = update(fd, b"key now -->")[0]
+        for text in ("k", "\r", "\r", " ", "\r", "\r", "\r", " ", "\r"):
+            keys(fd, text)
+        for value in OBSERVATIONS[:25]:
+            keys(fd, value + "\r")
+        results["one observation typed and scrolled"] = figure(fd, "10.4\r")
+        keys(fd, "q\r")
+        for _ in range(4):
+            keys(fd, " ")
+        os.write(fd, b"x")
+        read_until(fd, quiet=0.5)
+    finally:
+        results["exit status"] = finish(pid, fd, directory)
+    return results
 
 
 def sixel_plot_run(program, term, locale, rows, columns, cell):
@@ -211,9 +419,9 @@ def sixel_plot_run(program, term, locale, rows, columns, cell):
     results = {}
     try:
         plot = to_the_pp_plot(fd, None)
-        images = sixel_images(plot)
+        screen = SixelScreen(cell)
         results["P-P plot bytes"] = len(plot)
-        results["P-P sixel image bytes"] = len(images[-1]) if images else 0
+        results["P-P sixel image"] = sixel_figure(screen.paint(plot)[-1:])
         results["P-P print prompt bytes"] = len(keys(fd, " ", "\x1bP"))
         keys(fd, "x")
         for text in (" ", "r"):
@@ -223,6 +431,118 @@ def sixel_plot_run(program, term, locale, rows, columns, cell):
     finally:
         results["exit status"] = finish(pid, fd, directory)
     return results
+
+
+def decode_sixel(image):
+    """The pixels of one sixel image (DCS string): rows of colour numbers,
+    None where the image leaves the screen as it was; and its palette."""
+    body = image[image.index(b"q") + 1:-2]
+    width = height = 0
+    i = 0
+    if body.startswith(b'"'):
+        end = i + 1
+        while end < len(body) and body[end:end + 1] in b"0123456789;":
+            end += 1
+        numbers = [int(n) for n in body[1:end].split(b";")]
+        width, height = numbers[2], numbers[3]
+        i = end
+    rows = [[None] * width for _ in range(height)]
+    palette, colour, x, band = {}, 0, 0, 0
+    while i < len(body):
+        ch = body[i]
+        if ch == ord("#"):
+            end = i + 1
+            while end < len(body) and body[end:end + 1] in b"0123456789;":
+                end += 1
+            numbers = [int(n) for n in body[i + 1:end].split(b";")]
+            colour = numbers[0]
+            if len(numbers) == 5:
+                palette[colour] = tuple(round(n * 255 / 100) for n in numbers[2:])
+            i = end
+            continue
+        count = 1
+        if ch == ord("!"):
+            end = i + 1
+            while body[end:end + 1].isdigit():
+                end += 1
+            count = int(body[i + 1:end])
+            i = end
+            ch = body[i]
+        if ch == ord("$"):
+            x = 0
+        elif ch == ord("-"):
+            x, band = 0, band + 6
+        elif 63 <= ch <= 126:
+            bits = ch - 63
+            for _ in range(count):
+                for row in range(6):
+                    if bits & (1 << row) and band + row < height and x < width:
+                        rows[band + row][x] = colour
+                x += 1
+        i += 1
+    return rows, palette
+
+
+def img2sixel_size(rows, palette):
+    """The bytes img2sixel (-E size) makes of these pixels, or 0 without it."""
+    if not shutil.which("img2sixel"):
+        return 0
+    height, width = len(rows), len(rows[0])
+    pixels = bytearray()
+    for row in rows:
+        for colour in row:
+            pixels += bytes(palette.get(colour, (0, 0, 0)))
+    with tempfile.NamedTemporaryFile(suffix=".ppm") as ppm:
+        ppm.write(b"P6\n%d %d\n255\n" % (width, height) + pixels)
+        ppm.flush()
+        out = subprocess.run(["img2sixel", "-E", "size", ppm.name], capture_output=True, check=True)
+    return len(out.stdout)
+
+
+class SixelScreen:
+    """The terminal's pixels as the images painted them, so that a partial
+    image is compared with img2sixel's image of the same screen region."""
+
+    def __init__(self, cell):
+        self.cell = cell
+        self.pixels = {}
+        self.palette = {}
+
+    def paint(self, data):
+        """Paints each image in data; returns (bytes, img2sixel bytes) of each."""
+        figures = []
+        at = 0
+        for image in sixel_images(data):
+            start = data.index(image, at)
+            at = start + len(image)
+            move = data.rfind(b"\x1b[", 0, start)
+            row, _, col = data[move + 2:data.index(b"H", move)].partition(b";")
+            top = (int(row) - 1) * self.cell[1]
+            left = (int(col or b"1") - 1) * self.cell[0]
+            rows, palette = decode_sixel(image)
+            self.palette = palette or self.palette
+            for y, line in enumerate(rows):
+                for x, colour in enumerate(line):
+                    if colour is not None:
+                        self.pixels[(left + x, top + y)] = colour
+            region = [[self.pixels.get((left + x, top + y), 0) for x in range(len(rows[0]))]
+                      for y in range(len(rows))]
+            figures.append(Figure((len(image), img2sixel_size(region, self.palette))))
+        return figures
+
+
+class SixelFigure(Figure):
+    def __str__(self):
+        size, limit = self
+        if not limit:
+            return f"{size} B"
+        verdict = "ok" if size <= SIXEL_RATIO * limit else "OVER"
+        return f"{size} B / img2sixel {limit} B = {size / limit:.2f} {verdict}"
+
+
+def sixel_figure(figures):
+    """All the images of one update against img2sixel's for the same regions."""
+    return SixelFigure((sum(f[0] for f in figures), sum(f[1] for f in figures)))
 
 
 def proc_times(pid):
@@ -312,15 +632,16 @@ def pp_plot_run(program, term, locale, rows, columns):
     pid, fd, directory = start(program, term, locale, rows, columns)
     results = {}
     try:
-        plot = to_the_pp_plot(fd)
-        results["P-P plot bytes"] = len(plot)
-        results["P-P print prompt bytes"] = len(keys(fd, " ", "Screen"))
+        to_the_pp_plot(fd, None, last=False)
+        results["P-P plot"] = figure(fd, "n", "Frequencies")
+        results["P-P print prompt"] = figure(fd, " ", "Screen")
         # an Epson dump into the printer file, which polls the keyboard at
         # every pixel, until the fit's text screen is back
         sent = time.monotonic()
         os.write(fd, b"e")
-        _, back_at = read_until(fd, b"End of Regret")
+        back, _, back_at = update(fd, b"End of Regret")
         results["Epson dump until text ms"] = (back_at - sent) * 1000
+        results["back to text after the dump"] = back
         for text in (" ", "r"):
             keys(fd, text)
         os.write(fd, b"x")
@@ -344,12 +665,13 @@ def monitoring_run(program, term, locale, rows, columns):
         for text in (" ", "x", " ", "r", "m", "r", "k", "\r", " ", "\r"):
             keys(fd, text)
         keys(fd, " ", "Value")
-        echo = [len(keys(fd, c)) for c in "10.3"]
-        results["new value echo bytes"] = sum(echo)
-        results["regret echo (Enter) bytes"] = len(keys(fd, "\r", "Regret"))
-        results["curve update bytes"] = len(keys(fd, " ", "Monitoring"))
-        results["next prompt (Esc) bytes"] = len(keys(fd, "\x1b", "Value"))
-        results["one new value in all bytes"] = sum(results.values())
+        echo = [figure(fd, c) for c in "10.3"]
+        results["new value echo"] = Figure((sum(e[0] for e in echo), sum(e[1] for e in echo)))
+        results["regret echo (Enter)"] = figure(fd, "\r", "Regret")
+        results["curve update"] = figure(fd, " ", "Monitoring")
+        results["next prompt (Esc)"] = figure(fd, "\x1b", "Value")
+        results["one new value in all"] = Figure((sum(r[0] for r in results.values()),
+                                                  sum(r[1] for r in results.values())))
         for text in ("q\r", "n", " "):
             keys(fd, text)
         os.write(fd, b"x")
@@ -370,15 +692,15 @@ def cc_curves_run(program, term, locale, rows, columns):
         # out of the plot and the fit, D with stair-steps and the Poisson
         for text in (" ", "x", " ", "r", "d", "\r", "\r"):
             keys(fd, text)
-        results["CC plot bytes"] = len(keys(fd, " ", "Capability Curves"))
-        results["CC cursor shown bytes"] = len(keys(fd, "v", "Index"))
-        results["CC cursor step bytes"] = len(keys(fd, "\x1b[C"))
-        results["CC cursor Tab step bytes"] = len(keys(fd, "\t"))
+        results["CC plot"] = figure(fd, " ", "Capability Curves")
+        results["CC cursor shown"] = figure(fd, "v", "Index")
+        results["CC cursor step"] = figure(fd, "\x1b[C")
+        results["CC cursor Tab step"] = figure(fd, "\t")
         for text in ("\x1b", "\x1b", "n", " ", "c"):
             keys(fd, text)
-        results["limits plot bytes"] = len(keys(fd, " ", "Confidence Limits"))
-        results["limits cursor shown bytes"] = len(keys(fd, "v", "Idx"))
-        results["limits cursor step bytes"] = len(keys(fd, "\x1b[C"))
+        results["limits plot"] = figure(fd, " ", "Confidence Limits")
+        results["limits cursor shown"] = figure(fd, "v", "Idx")
+        results["limits cursor step"] = figure(fd, "\x1b[C")
         for text in ("\x1b", "\x1b", "n", " "):
             keys(fd, text)
         os.write(fd, b"x")
@@ -392,11 +714,16 @@ def cc_plot_run(program, term, locale, rows, columns):
     pid, fd, directory = start(program, term, locale, rows, columns)
     results = {}
     try:
-        plot, _ = read_until(fd, b"\x1bP" if answers != TMUX_ANSWERS else b"Capability Curves")
-        results["CC plot bytes"] = len(plot)
-        results["value cursor shown bytes"] = len(keys(fd, "v"))
-        results["cursor step bytes"] = len(keys(fd, "\x1b[C"))
-        results["cursor Tab step bytes"] = len(keys(fd, "\t"))
+        sixel = answers != TMUX_ANSWERS
+        plot, data, _ = update(fd, b"\x1bP" if sixel else b"Capability Curves")
+        screen = SixelScreen(answers_cell)
+        results["CC plot"] = sixel_figure(screen.paint(data)) if sixel else plot
+        for name, text in (("value cursor shown", "v"), ("cursor step", "\x1b[C"),
+                           ("cursor Tab step", "\t")):
+            step, data = typed(fd, text)
+            results[name] = sixel_figure(screen.paint(data)) if sixel else step
+            if sixel:
+                results[name + ": images"] = len(sixel_images(data))
         keys(fd, "\x1b")
         os.write(fd, b"\x1b")
         read_until(fd, quiet=0.5)
@@ -411,6 +738,8 @@ def report(title, runs):
         values = [run[key] for run in runs]
         if key.endswith("ms"):
             print(f"  {key:42} median {statistics.median(values):7.1f}  max {max(values):7.1f}")
+        elif isinstance(values[0], Figure):
+            print(f"  {key:42} " + "; ".join(sorted(set(str(v) for v in values))))
         else:
             print(f"  {key:42} {sorted(set(values))}")
 
@@ -424,11 +753,15 @@ def main():
     parser.add_argument("--cc-plot", help="the CC test plot program (default: beside tolvanex)")
     parser.add_argument("--sixel", action="store_true", help="answer as a sixel terminal")
     parser.add_argument("--idle", action="store_true", help="measure idle CPU and a lost terminal")
+    parser.add_argument("--graphics", help="TOLVANEX_GRAPHICS for the program (halfblock, say)")
     args = parser.parse_args()
     program = os.path.abspath(args.program)
     cc_plot = args.cc_plot or os.path.join(os.path.dirname(program), "bench", "tolvanex-bench-cc-plot")
     setting = f"TERM={args.term} LC_ALL={args.locale}, {args.runs} runs"
-    global answers
+    global answers, graphics
+    graphics = args.graphics
+    if graphics:
+        setting += f", TOLVANEX_GRAPHICS={graphics}"
     if args.idle:
         report(f"waiting, {setting}, 80x25", [idle_run(program, args.term, args.locale)
                                               for _ in range(args.runs)])
@@ -436,7 +769,7 @@ def main():
                [lost_terminal_run(program, args.term, args.locale) for _ in range(args.runs)])
         return
     if args.sixel:
-        for rows, columns, cell in ((25, 80, (8, 16)), (30, 100, SIXEL_CELL)):
+        for rows, columns, cell in ((25, 80, (8, 16)), (30, 100, SIXEL_CELL), (50, 160, SIXEL_CELL)):
             size = f"{columns}x{rows} of {cell[0]}x{cell[1]} pixels"
             report(f"sixel P-P plot, {setting}, {size}",
                    [sixel_plot_run(program, args.term, args.locale, rows, columns, cell)
@@ -448,8 +781,12 @@ def main():
                         for _ in range(args.runs)])
         return
     report(f"{setting}, 80x25", [one_run(program, args.term, args.locale) for _ in range(args.runs)])
+    report(f"{setting}, 80x25, a terminal that answers nothing",
+           [silent_start_run(program, args.term, args.locale) for _ in range(args.runs)])
     for rows, columns in ((25, 80), (50, 160)):
         size = f"{columns}x{rows}"
+        report(f"Text screens, {setting}, {size}",
+               [data_entry_run(program, args.term, args.locale, rows, columns) for _ in range(args.runs)])
         report(f"P-P plot, {setting}, {size}",
                [pp_plot_run(program, args.term, args.locale, rows, columns) for _ in range(args.runs)])
         report(f"CC curves and limits, {setting}, {size}",

@@ -2,9 +2,6 @@
 
 #include <array>
 
-#include "pc/cga_colours.h"
-#include "pc/machine.h"
-
 namespace tvx {
 namespace {
 
@@ -34,16 +31,6 @@ constexpr std::array<PcColour, 16> kPcColours = {{
 }};
 
 constexpr int kPcBackgrounds = 8;
-constexpr int kLightGrey = 7;
-
-int foregrounds_at(ColourDepth depth) {
-    return depth == ColourDepth::kEight ? 8 : 16;
-}
-
-// Pairs are numbered from 1 so that none is the terminal's default pair 0.
-short pair_number(int fg, int bg, ColourDepth depth) {
-    return static_cast<short>(1 + bg * foregrounds_at(depth) + fg);
-}
 
 }  // namespace
 
@@ -65,47 +52,6 @@ short terminal_colour(int pc_colour, ColourDepth depth) {
         default:
             return static_cast<short>(colour.basic & 7);
     }
-}
-
-std::uint8_t graphics_colour_attr(int colour, std::uint8_t colour_select, int video_mode) {
-    // the background stays the terminal's black: blank cells show it
-    if (colour < 1 || colour > 3) return make_attr(0, 0);
-    return make_attr(graphics_pc_colours(video_mode, colour_select)[colour], 0);
-}
-
-CellColour cell_colour(std::uint8_t attr, ColourDepth depth, int pairs) {
-    int fg = attr & 15;
-    int bg = (attr >> 4) & 7;
-    CellColour out;
-    out.blink = (attr & 0x80) != 0;
-    if (depth == ColourDepth::kMonochrome) {
-        out.reverse = bg == kLightGrey;  // the PC's inverse video
-        out.bold = fg > 7;
-        return out;
-    }
-    if (depth == ColourDepth::kEight) {
-        out.bold = fg > 7;
-        fg &= 7;
-    }
-    out.pair = pair_number(fg, bg, depth);
-    // A terminal one pair short (64 pairs for 64 combinations) loses the
-    // grey-on-grey ones: black on that background keeps the text readable.
-    if (out.pair >= pairs) out.pair = pair_number(0, bg, depth);
-    if (out.pair >= pairs) out.pair = 0;
-    return out;
-}
-
-std::vector<ColourPair> colour_pairs(ColourDepth depth, int pairs) {
-    std::vector<ColourPair> out;
-    if (depth == ColourDepth::kMonochrome) return out;
-    for (int bg = 0; bg < kPcBackgrounds; ++bg) {
-        for (int fg = 0; fg < foregrounds_at(depth); ++fg) {
-            short pair = pair_number(fg, bg, depth);
-            if (pair >= pairs) continue;
-            out.push_back(ColourPair{pair, terminal_colour(fg, depth), terminal_colour(bg, depth)});
-        }
-    }
-    return out;
 }
 
 }  // namespace tvx

@@ -1,16 +1,17 @@
 // How the terminal shows the graphics page: as character cells (braille
-// dots, or ASCII strokes) or, where the terminal draws them, as one sixel
-// image. TOLVANEX_GRAPHICS=sixel or =braille forces the one or the other;
-// otherwise the terminal's answers decide.
+// dots, or half blocks, or ASCII strokes where the terminal has no Unicode)
+// or, where the terminal draws them, as sixel images. TOLVANEX_GRAPHICS
+// =sixel, =braille or =halfblock forces one of them; otherwise the
+// terminal's answers decide between sixel and braille.
 #pragma once
 
 #include <cstring>
 
 namespace tvx {
 
-enum class GraphicsOutput { kCells, kSixel };
+enum class GraphicsOutput { kBraille, kHalfBlock, kSixel };
 
-enum class GraphicsChoice { kAsked, kSixel, kCells };
+enum class GraphicsChoice { kAsked, kSixel, kBraille, kHalfBlock };
 
 inline constexpr const char* kGraphicsVariable = "TOLVANEX_GRAPHICS";
 
@@ -19,7 +20,10 @@ inline GraphicsChoice graphics_choice(const char* value) {
     if (value == nullptr) return GraphicsChoice::kAsked;
     if (std::strcmp(value, "sixel") == 0) return GraphicsChoice::kSixel;
     if (std::strcmp(value, "braille") == 0 || std::strcmp(value, "cells") == 0)
-        return GraphicsChoice::kCells;
+        return GraphicsChoice::kBraille;
+    if (std::strcmp(value, "halfblock") == 0 || std::strcmp(value, "half-block") == 0 ||
+        std::strcmp(value, "blocks") == 0)
+        return GraphicsChoice::kHalfBlock;
     return GraphicsChoice::kAsked;
 }
 

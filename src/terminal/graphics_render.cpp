@@ -24,6 +24,9 @@ constexpr int kTextColumns = kGraphicsWidth / kCellPixels;  // 40
 constexpr int kTextRows = kGraphicsHeight / kCellPixels;    // 25
 constexpr int kWordGap = 3;  // blank character cells that still join two words
 constexpr char32_t kBrailleBlank = 0x2800;
+constexpr char32_t kUpperHalf = 0x2580;
+constexpr char32_t kLowerHalf = 0x2584;
+constexpr char32_t kFullBlock = 0x2588;
 
 // Braille dot bits by dot position (column, row) in a terminal cell.
 constexpr std::uint8_t kBrailleBits[4][2] = {
@@ -179,25 +182,43 @@ TextCell read_text_cell(const Pixels& pixels, int column, int row) {
 
 // Maps pixels onto the dots of the terminal area in use.
 struct Scale {
-    int cols, rows;  // terminal cells in use
-    int dot_x(int x) const { return x * cols * 2 / kGraphicsWidth; }
-    int dot_y(int y) const { return y * rows * 4 / kGraphicsHeight; }
-    int col_of(int x) const { return dot_x(x) / 2; }
-    int row_of(int y) const { return dot_y(y) / 4; }
+    int cols, rows;            // terminal cells in use
+    int across = 2, down = 4;  // dots a cell
+    int dot_x(int x) const { return x * cols * across / kGraphicsWidth; }
+    int dot_y(int y) const { return y * rows * down / kGraphicsHeight; }
+    int col_of(int x) const { return dot_x(x) / across; }
+    int row_of(int y) const { return dot_y(y) / down; }
 };
 
 struct DotCell {
     std::uint8_t braille = 0;
     std::uint8_t ascii = 0;
-    int count[4] = {};  // lit pixels by colour
+    int count[4] = {};      // lit pixels by colour
+    int halves[2][4] = {};  // the same for the upper and the lower half
 };
 
-RenderedCell dot_cell_text(const DotCell& dots, RenderCharset charset) {
-    if (dots.braille == 0) return RenderedCell{};
+// The colour most of the lit pixels have, the higher of equals; 0 for none.
+int main_colour(const int (&count)[4]) {
+    if (count[1] + count[2] + count[3] == 0) return 0;
     int colour = 3;
     for (int c = 2; c >= 1; --c) {
-        if (dots.count[c] > dots.count[colour]) colour = c;
+        if (count[c] > count[colour]) colour = c;
     }
+    return colour;
+}
+
+RenderedCell half_block_cell(const DotCell& dots) {
+    int upper = main_colour(dots.halves[0]), lower = main_colour(dots.halves[1]);
+    if (upper == 0 && lower == 0) return RenderedCell{};
+    if (upper == lower) return RenderedCell{kFullBlock, upper};
+    if (upper == 0) return RenderedCell{kLowerHalf, lower};
+    return RenderedCell{kUpperHalf, upper, lower};
+}
+
+RenderedCell dot_cell_text(const DotCell& dots, RenderCharset charset) {
+    if (charset == RenderCharset::kHalfBlock) return half_block_cell(dots);
+    if (dots.braille == 0) return RenderedCell{};
+    int colour = main_colour(dots.count);
     if (charset == RenderCharset::kBraille) {
         return RenderedCell{kBrailleBlank + dots.braille, colour};
     }
@@ -253,11 +274,15 @@ std::vector<Placement> cell_texts(const Scale& scale, const std::vector<TextCell
         for (;;) {
             text.chars.emplace_back(row_cells[c].code, row_cells[c].colour);
             last_column = c++;
-            // a short gap of blank cells followed by more text joins the words
+            // a short gap of blank cells followed by more text of the same
+            // colour joins the words; another colour starts a text of its
+            // own, at its own place (the boxes of a value cursor)
             int gap = 0;
             while (c + gap < kTextColumns && gap <= kWordGap && row_cells[c + gap].blank)
                 ++gap;
-            if (gap > kWordGap || c + gap >= kTextColumns || row_cells[c + gap].code == 0) break;
+            if (gap > kWordGap || c + gap >= kTextColumns || row_cells[c + gap].code == 0 ||
+                row_cells[c + gap].colour != row_cells[last_column].colour)
+                break;
             for (int i = 0; i < gap; ++i)
                 text.chars.emplace_back(' ', 0);
             c += gap;
@@ -405,6 +430,10 @@ RenderedGrid render_graphics_page(const std::array<std::uint8_t, kGraphicsPageBy
     if (rows <= 0 || cols <= 0) return {};
     RenderedGrid grid(rows, std::vector<RenderedCell>(cols));
     Scale scale{std::min(cols, kRenderMaxColumns), std::min(rows, kRenderMaxRows)};
+    if (charset == RenderCharset::kHalfBlock) {
+        scale.across = 1;
+        scale.down = 2;
+    }
 
     Pixels pixels = read_pixels(page);
     std::vector<FontGlyph> font_glyphs = take_font_glyphs(pixels, font_texts);
@@ -422,10 +451,14 @@ RenderedGrid render_graphics_page(const std::array<std::uint8_t, kGraphicsPageBy
             int colour = pixels.at(x, y);
             if (colour == 0 || text[y / kCellPixels][x / kCellPixels].code != 0) continue;
             int dot_x = scale.dot_x(x);
-            DotCell& cell = dots[static_cast<std::size_t>(dot_y / 4) * scale.cols + dot_x / 2];
-            cell.braille |= kBrailleBits[dot_y % 4][dot_x % 2];
-            cell.ascii |= ascii_bit(dot_x % 2, dot_y % 4);
+            DotCell& cell = dots[static_cast<std::size_t>(dot_y / scale.down) * scale.cols +
+                                 dot_x / scale.across];
+            if (scale.across == 2) {
+                cell.braille |= kBrailleBits[dot_y % 4][dot_x % 2];
+                cell.ascii |= ascii_bit(dot_x % 2, dot_y % 4);
+            }
             ++cell.count[colour];
+            ++cell.halves[dot_y % scale.down == 0 ? 0 : 1][colour];
         }
     }
     for (int r = 0; r < scale.rows; ++r) {

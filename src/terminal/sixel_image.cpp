@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "terminal/cell_output.h"
+
 namespace tvx {
 namespace {
 
@@ -33,11 +35,6 @@ void append_run(std::string& out, char ch, int count) {
     }
 }
 
-// ESC [ row ; column H, 1-based.
-std::string cursor_to(int row, int column) {
-    return "\x1b[" + std::to_string(row + 1) + ";" + std::to_string(column + 1) + "H";
-}
-
 }  // namespace
 
 std::optional<SixelLayout> sixel_layout(int lines, int columns, CellPixels cell) {
@@ -53,13 +50,14 @@ std::optional<SixelLayout> sixel_layout(int lines, int columns, CellPixels cell)
     return layout;
 }
 
-std::string sixel_image(const GraphicsPage& page, const std::array<Rgb, 4>& colours, int factor,
-                        int x0, int y0, int x1, int y1) {
-    x0 = std::max(0, x0);
-    y0 = std::max(0, y0);
-    x1 = std::min(x1, kGraphicsWidth * factor);
-    y1 = std::min(y1, kGraphicsHeight * factor);
-    if (factor < 1 || x1 <= x0 || y1 <= y0) return {};
+namespace {
+
+// Which screen pixels of the region an image paints: a pixel column of a
+// band is painted whole or left as it is.
+using BandColumns = std::vector<std::vector<bool>>;  // [band][column]
+
+std::string encode_image(const GraphicsPage& page, const std::array<Rgb, 4>& colours, int factor,
+                         int x0, int y0, int x1, int y1, const BandColumns* painted) {
     int width = x1 - x0, height = y1 - y0;
     // appended piece by piece: GCC 12 misreads "text" + std::string at -O3 (-Wrestrict)
     std::string out = "\x1bP0;1;0q\"1;1;";
@@ -84,15 +82,26 @@ std::string sixel_image(const GraphicsPage& page, const std::array<Rgb, 4>& colo
     for (auto& colour_bits : bits)
         colour_bits.resize(static_cast<std::size_t>(width));
     int selected = -1;
-    for (int band = y0; band < y1; band += kBandRows) {
+    for (int band = y0, index = 0; band < y1; band += kBandRows, ++index) {
+        if (band > y0) out += '-';
+        const std::vector<bool>* paint = painted != nullptr ? &(*painted)[index] : nullptr;
+        auto paints = [paint](int i) { return paint == nullptr || (*paint)[i]; };
         for (auto& colour_bits : bits)
             std::fill(colour_bits.begin(), colour_bits.end(), 0);
-        for (int row = 0; row < kBandRows && band + row < y1; ++row) {
+        int rows = std::min(kBandRows, y1 - band);
+        auto band_mask = static_cast<std::uint8_t>((1 << rows) - 1);
+        for (int row = 0; row < rows; ++row) {
             int y = (band + row) / factor;
-            for (int i = 0; i < width; ++i)
-                bits[mode4_pixel(page, page_x[i], y)][i] |= static_cast<std::uint8_t>(1 << row);
+            for (int i = 0; i < width; ++i) {
+                if (paints(i))
+                    bits[mode4_pixel(page, page_x[i], y)][i] |= static_cast<std::uint8_t>(1 << row);
+            }
         }
-        if (band > y0) out += '-';
+        // Black first over every painted column, the colours over it: the
+        // complement of the curves costs a few repeats instead of its own
+        // pass, since later colours paint over earlier ones.
+        for (int i = 0; i < width; ++i)
+            bits[0][i] = paints(i) ? band_mask : 0;
         bool first = true;
         for (int c = 0; c < 4; ++c) {
             int end = width;  // trailing empty columns are left out
@@ -120,6 +129,18 @@ std::string sixel_image(const GraphicsPage& page, const std::array<Rgb, 4>& colo
     return out;
 }
 
+}  // namespace
+
+std::string sixel_image(const GraphicsPage& page, const std::array<Rgb, 4>& colours, int factor,
+                        int x0, int y0, int x1, int y1) {
+    x0 = std::max(0, x0);
+    y0 = std::max(0, y0);
+    x1 = std::min(x1, kGraphicsWidth * factor);
+    y1 = std::min(y1, kGraphicsHeight * factor);
+    if (factor < 1 || x1 <= x0 || y1 <= y0) return {};
+    return encode_image(page, colours, factor, x0, y0, x1, y1, nullptr);
+}
+
 std::string sixel_frame(const GraphicsPage& page, const std::array<Rgb, 4>& colours,
                         const SixelLayout& layout) {
     return cursor_to(layout.top, layout.left) +
@@ -128,68 +149,44 @@ std::string sixel_frame(const GraphicsPage& page, const std::array<Rgb, 4>& colo
 
 std::string sixel_changes(const GraphicsPage& old, const GraphicsPage& page,
                           const std::array<Rgb, 4>& colours, const SixelLayout& layout) {
-    // The changed cells of the image, row by row.
-    int rows = layout.rows(), cols = layout.columns();
+    // The changed page pixels and the screen box around them.
     int f = layout.factor, cw = layout.cell.width, ch = layout.cell.height;
-    std::vector<std::vector<bool>> changed(static_cast<std::size_t>(rows),
-                                           std::vector<bool>(static_cast<std::size_t>(cols)));
+    std::vector<bool> changed(static_cast<std::size_t>(kGraphicsWidth) * kGraphicsHeight);
+    int left = kGraphicsWidth, right = -1, top = kGraphicsHeight, bottom = -1;
     for (int y = 0; y < kGraphicsHeight; ++y) {
         for (int x = 0; x < kGraphicsWidth; ++x) {
             if (mode4_pixel(old, x, y) == mode4_pixel(page, x, y)) continue;
-            for (int r = y * f / ch; r <= ((y + 1) * f - 1) / ch; ++r) {
-                for (int c = x * f / cw; c <= ((x + 1) * f - 1) / cw; ++c)
-                    changed[r][c] = true;
-            }
+            changed[static_cast<std::size_t>(y) * kGraphicsWidth + x] = true;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
         }
     }
-    // Changes a few cells apart on a row form one span; spans that overlap
-    // (or nearly) from row to row form one rectangle, and each rectangle
-    // is sent as an image of its own.
-    constexpr int kNearCells = 3;
-    struct Box {
-        int top, bottom, left, right;  // cells, inclusive
-    };
-    std::vector<Box> open, done;
-    for (int r = 0; r < rows; ++r) {
-        std::vector<Box> next;
-        int c = 0;
-        while (c < cols) {
-            if (!changed[r][c]) {
-                ++c;
-                continue;
+    if (right < 0) return {};
+    // One image from the cell at the box's top-left corner (an image starts
+    // at the cursor's cell) to the box's far edges; within it only the
+    // pixel columns of each band that hold a change are painted, the rest
+    // left as the terminal shows them.
+    int cell_row = top * f / ch, cell_col = left * f / cw;
+    int x0 = cell_col * cw, y0 = cell_row * ch;
+    int x1 = std::min((right + 1) * f, layout.width()),
+        y1 = std::min((bottom + 1) * f, layout.height());
+    int width = x1 - x0;
+    BandColumns painted;
+    for (int band = y0; band < y1; band += kBandRows) {
+        std::vector<bool> columns(static_cast<std::size_t>(width));
+        for (int row = band; row < std::min(band + kBandRows, y1); ++row) {
+            int y = row / f;
+            for (int i = 0; i < width; ++i) {
+                if (changed[static_cast<std::size_t>(y) * kGraphicsWidth + (x0 + i) / f])
+                    columns[i] = true;
             }
-            Box span{r, r, c, c};
-            for (int gap = 0; c < cols && gap <= kNearCells; ++c) {
-                gap = changed[r][c] ? 0 : gap + 1;
-                if (changed[r][c]) span.right = c;
-            }
-            // it takes over every open rectangle it meets, and those met
-            // before by other spans of this row
-            for (auto* boxes : {&open, &next}) {
-                for (auto box = boxes->begin(); box != boxes->end();) {
-                    if (box->left > span.right + kNearCells ||
-                        box->right < span.left - kNearCells) {
-                        ++box;
-                        continue;
-                    }
-                    span = Box{std::min(span.top, box->top), r, std::min(span.left, box->left),
-                               std::max(span.right, box->right)};
-                    box = boxes->erase(box);
-                }
-            }
-            next.push_back(span);
         }
-        done.insert(done.end(), open.begin(), open.end());
-        open = std::move(next);
+        painted.push_back(std::move(columns));
     }
-    done.insert(done.end(), open.begin(), open.end());
-    std::string out;
-    for (const Box& box : done) {
-        out += cursor_to(layout.top + box.top, layout.left + box.left);
-        out += sixel_image(page, colours, f, box.left * cw, box.top * ch, (box.right + 1) * cw,
-                           (box.bottom + 1) * ch);
-    }
-    return out;
+    return cursor_to(layout.top + cell_row, layout.left + cell_col) +
+           encode_image(page, colours, f, x0, y0, x1, y1, &painted);
 }
 
 }  // namespace tvx

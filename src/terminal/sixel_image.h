@@ -42,10 +42,10 @@ std::string sixel_image(const GraphicsPage& page, const std::array<Rgb, 4>& colo
 std::string sixel_frame(const GraphicsPage& page, const std::array<Rgb, 4>& colours,
                         const SixelLayout& layout);
 
-// What changed since old: for each stretch of terminal rows with changes,
-// the cursor put on its first changed cell and the image of the cells that
-// changed (a character typed, a cursor step resend only their bands).
-// Empty when nothing changed.
+// What changed since old, as one image: the cursor put on the cell at the
+// top-left corner of the changes, then an image that paints only the
+// pixels of each band that changed (a character typed, a cursor step) and
+// leaves the others as they are. Empty when nothing changed.
 std::string sixel_changes(const GraphicsPage& old, const GraphicsPage& page,
                           const std::array<Rgb, 4>& colours, const SixelLayout& layout);
 

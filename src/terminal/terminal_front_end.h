@@ -3,6 +3,10 @@
 // and turns what the terminal sends into PC keys. Only the cells that
 // changed since the last showing are drawn, and only when the program waits
 // for a key or polls the keyboard (or asks for it).
+//
+// The work is split as the job is: terminal_front_end.cpp takes the
+// terminal and asks it what it can do, terminal_draw.cpp shows the machine,
+// terminal_keys.cpp reads and waits for keys.
 #pragma once
 
 #include <array>
@@ -13,12 +17,15 @@
 
 #include "pc/front_end.h"
 #include "pc/machine.h"
+#include "terminal/cell_output.h"
 #include "terminal/colour_map.h"
 #include "terminal/glyph_table.h"
 #include "terminal/graphics_output.h"
 #include "terminal/graphics_render.h"
 #include "terminal/screen_fit.h"
 #include "terminal/sixel_image.h"
+#include "terminal/terminal_queries.h"
+#include "terminal/terminfo_strings.h"
 
 struct screen;  // curses' SCREEN
 
@@ -45,6 +52,23 @@ class TerminalFrontEnd : public FrontEnd {
     bool rest(Machine& machine, int milliseconds) override;
 
   private:
+    using Clock = std::chrono::steady_clock;
+
+    // --- Start-up and the terminal's answers (terminal_front_end.cpp) ------
+    // Sends the queries that the graphics choice needs; their answers are
+    // read with the keys, whenever they come.
+    void ask_terminal_queries();
+    // While answers are awaited: reads what the terminal has sent, takes
+    // the answers out and gives the rest to curses as typed, at once (only
+    // what may still grow into an answer waits); gives up at the deadline
+    // (or at once with give_up).
+    void collect_replies(bool give_up);
+    // Before the first plot: the answers, or the deadline.
+    void wait_for_replies();
+    void settle_graphics_output(const TerminalReplies& replies);
+    bool awaiting_replies() const { return reply_deadline_.has_value(); }
+
+    // --- Showing the machine (terminal_draw.cpp) ---------------------------
     // What the terminal is showing: the text screen or the graphics page,
     // for a terminal of this size, in these colours. Any change of it
     // repaints everything.
@@ -56,19 +80,23 @@ class TerminalFrontEnd : public FrontEnd {
         friend bool operator==(const View&, const View&) = default;
     };
     View view_of(const Machine& machine, int lines, int columns) const;
-
-    // Sets output_ (and cell_) as TOLVANEX_GRAPHICS and the terminal's
-    // answers decide; returns what the user typed meanwhile.
-    std::string choose_graphics_output();
+    // Forgets what the terminal shows, so that the next showing clears it
+    // and draws all of it: its lines can no longer be trusted (a resize
+    // may have reflowed them, images lie on them).
+    void invalidate();
     void render(const Machine& machine);
     // The sixel bytes that bring the terminal's image up to the page.
-    std::string changed_sixel_bands(const Machine& machine);
-    void send_image(const std::string& image);
-    void draw_changed_cells(const Machine& machine, int rows);
+    std::string changed_sixel_image(const Machine& machine);
     void draw_changed_graphics(const Machine& machine, int lines, int columns);
-    void place_cursor(const Machine& machine, int rows);
-    void show_enlarge_request(int columns);
-    using Clock = std::chrono::steady_clock;
+    void draw_changed_cells(const Machine& machine, int rows);
+    // The bytes that put the cursor on the machine's, or hide it.
+    std::string place_cursor(const Machine& machine, int rows);
+    void show_enlarge_request(int lines, int columns);
+    CellLook blank_look() const;
+    // Writes bytes to the terminal.
+    void send_direct(const std::string& bytes);
+
+    // --- Keys (terminal_keys.cpp) ------------------------------------------
     // What one read brought: nothing, something of no concern to the
     // machine (a resize, a key the PC lacks), or a key or the interrupt.
     enum class Input { kNone, kOther, kForMachine };
@@ -80,6 +108,8 @@ class TerminalFrontEnd : public FrontEnd {
     // Sleeps until a key or the interrupt (no deadline), or the deadline
     // (keys that come are pushed meanwhile); false when the input is lost.
     bool wait_until(Machine& machine, std::optional<Clock::time_point> deadline);
+    // A resize: everything drawn again at the new size.
+    void resized(Machine& machine);
     // A resize that curses has not reported (its signal arrived while no
     // read was under way) is taken from the terminal itself.
     void follow_terminal_size(Machine& machine);
@@ -87,19 +117,29 @@ class TerminalFrontEnd : public FrontEnd {
     ::screen* screen_ = nullptr;
     bool unicode_ = false;
     ColourDepth depth_ = ColourDepth::kMonochrome;
-    int pairs_ = 0;
-    short border_pair_ = 0;  // blank cells around the PC's picture: black
+    CellWriter writer_;
+    CursorStrings cursor_strings_;
     GlyphTable glyphs_{};
     RenderCharset charset_ = RenderCharset::kAscii;
-    GraphicsOutput output_ = GraphicsOutput::kCells;
+    GraphicsOutput output_ = GraphicsOutput::kBraille;
     CellPixels cell_{};
     std::optional<SixelLayout> sixel_;  // the image's place, while one is shown
+
+    // The start-up queries' answers, while they are awaited.
+    GraphicsChoice choice_ = GraphicsChoice::kAsked;
+    std::optional<Clock::time_point> reply_deadline_;
+    std::string reply_bytes_;        // read, not yet known to be answers or keys
+    TerminalReplies replies_;        // the answers so far
+    std::string typed_;              // keys typed meanwhile, for curses
+    bool curses_has_typed_ = false;  // keys given to curses not all read yet
 
     // What the terminal shows now, so that only changes are drawn: the text
     // cells, or the graphics page and the cells rendered from it. Valid for
     // shown_view_ only.
     View shown_view_{};
     bool shown_valid_ = false;
+    bool clear_pending_ = false;
+    bool repainted_after_resize_ = false;  // and nothing drawn since
     std::array<Cell, kScreenRows * kScreenCols> shown_{};
     std::array<std::uint8_t, kGraphicsPageBytes> shown_page_{};
     RenderedGrid shown_grid_;

@@ -1,11 +1,5 @@
 #include "terminal/terminal_queries.h"
 
-#include <poll.h>
-#include <termios.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <chrono>
 #include <vector>
 
 namespace tvx {
@@ -79,46 +73,17 @@ TerminalReplies read_terminal_replies(std::string_view bytes) {
     return replies;
 }
 
-TerminalReplies ask_terminal(int input_fd, int output_fd, int timeout_ms) {
-    termios saved{};
-    bool have_modes = tcgetattr(input_fd, &saved) == 0;
-    if (have_modes) {
-        // Replies arrive byte by byte, unechoed, and keep their escapes.
-        termios raw = saved;
-        raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ISIG | IEXTEN);
-        raw.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | ISTRIP);
-        raw.c_cc[VMIN] = 0;
-        raw.c_cc[VTIME] = 0;
-        tcsetattr(input_fd, TCSANOW, &raw);
+std::size_t reply_prefix_length(std::string_view bytes) {
+    std::size_t escape = bytes.rfind('\x1b');
+    if (escape == std::string_view::npos) return 0;
+    std::string_view tail = bytes.substr(escape);
+    if (tail.size() >= 2 && tail[1] != '[') return 0;
+    for (std::size_t i = 2; i < tail.size(); ++i) {
+        char ch = tail[i];
+        if (i == 2 && ch == '?') continue;
+        if ((ch < '0' || ch > '9') && ch != ';') return 0;
     }
-    std::string received;
-    std::string_view queries = kTerminalQueries;
-    bool sent = true;
-    while (!queries.empty()) {
-        ssize_t written = ::write(output_fd, queries.data(), queries.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) {
-            sent = false;
-            break;
-        }
-        queries.remove_prefix(static_cast<std::size_t>(written));
-    }
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
-    while (sent && !read_terminal_replies(received).attributes_seen) {
-        auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline -
-                                                                 std::chrono::steady_clock::now());
-        if (left.count() <= 0) break;
-        pollfd watched{input_fd, POLLIN, 0};
-        int ready = ::poll(&watched, 1, static_cast<int>(left.count()));
-        if (ready < 0 && errno == EINTR) continue;
-        if (ready <= 0 || (watched.revents & POLLIN) == 0) break;
-        char bytes[256];
-        ssize_t count = ::read(input_fd, bytes, sizeof bytes);
-        if (count <= 0) break;
-        received.append(bytes, static_cast<std::size_t>(count));
-    }
-    if (have_modes) tcsetattr(input_fd, TCSANOW, &saved);
-    return read_terminal_replies(received);
+    return tail.size();
 }
 
 }  // namespace tvx

@@ -2,7 +2,8 @@
 // cell in pixels (asked with ESC [ 16 t, answered ESC [ 6 ; height ; width
 // t) and whether it draws sixel graphics (the primary device attributes,
 // asked with ESC [ c, list 4). Nearly every terminal answers the second,
-// and answers come in the order asked, so the wait ends with its reply.
+// and answers come in the order asked, so its reply ends the wait for
+// them; the front end reads them out of what the terminal sends.
 #pragma once
 
 #include <string>
@@ -29,8 +30,8 @@ struct TerminalReplies {
 // Reads the replies out of what the terminal has sent so far.
 TerminalReplies read_terminal_replies(std::string_view bytes);
 
-// Sends the queries on output_fd and reads input_fd (a terminal, briefly in
-// raw mode) until the device attributes reply or timeout_ms has passed.
-TerminalReplies ask_terminal(int input_fd, int output_fd, int timeout_ms);
+// How many bytes at the end of bytes may still grow into a reply (an
+// escape, ESC [, ESC [ ? and digits): they wait for the rest.
+std::size_t reply_prefix_length(std::string_view bytes);
 
 }  // namespace tvx

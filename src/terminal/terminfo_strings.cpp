@@ -22,6 +22,17 @@ std::string terminfo_reset_sequence() {
     return bytes;
 }
 
+CursorStrings terminfo_cursor_strings() {
+    CursorStrings strings;
+    if (const char* value = capability("civis")) strings.hide = value;
+    if (const char* value = capability("cnorm")) strings.show = value;
+    return strings;
+}
+
+bool terminal_erases_in_colour() {
+    return tigetflag("bce") > 0;
+}
+
 bool terminal_addresses_cursor() {
     return capability("cup") != nullptr;
 }

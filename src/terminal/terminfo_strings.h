@@ -17,4 +17,12 @@ std::string terminfo_reset_sequence();
 // it cannot show a full-screen program.
 bool terminal_addresses_cursor();
 
+// The terminal's strings that hide and show the cursor (empty where it
+// has none), and whether it erases in the current background colour.
+struct CursorStrings {
+    std::string hide, show;
+};
+CursorStrings terminfo_cursor_strings();
+bool terminal_erases_in_colour();
+
 }  // namespace tvx

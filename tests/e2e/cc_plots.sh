@@ -50,9 +50,10 @@ run_at() {
     keys Space
     check_plot "Cumulative Capability Curves" "$edge"
     keys v
-    wait_for "Index =1.00   Cum =1.000  Fit =0.493"
+    # the value boxes where the page has them: text columns 2, 16 and 28
+    wait_for "$(plot_row "$width" "Index =1.00" 2 "Cum =1.000" 16 "Fit =0.493" 28)"
     keys Left Left BSpace
-    wait_for "Index =0.73   Cum =1.000  Fit =0.493"
+    wait_for "$(plot_row "$width" "Index =0.73" 2 "Cum =1.000" 16 "Fit =0.493" 28)"
     keys Escape
     wait_for "Cumulative Capability Curves"
     keys F1
@@ -77,9 +78,10 @@ run_at() {
     keys Space
     check_plot "CC curve Confidence Limits" "$edge"
     keys v
-    wait_for "Idx =1.00 CC =1.000 Lo =-1.00 Up =-1.00"
+    # and at text columns 0, 10, 20 and 30
+    wait_for "$(plot_row "$width" "Idx =1.00" 0 "CC =1.000" 10 "Lo =-1.00" 20 "Up =-1.00" 30)"
     keys BSpace BSpace BSpace
-    wait_for "Idx =0.25 CC =0.933 Lo =0.801 Up =-1.00"
+    wait_for "$(plot_row "$width" "Idx =0.25" 0 "CC =0.933" 10 "Lo =0.801" 20 "Up =-1.00" 30)"
     keys Escape Escape
     wait_for "View Listing of Limits Now? [N|y] :"
     keys y

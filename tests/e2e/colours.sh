@@ -1,7 +1,8 @@
 # The PC colours on the terminal: fixed 256-colour indices where the
-# terminal has them (light grey 248 on blue 19, the shadow dark grey 240 on
-# black 16), the basic colours with bold for bright foregrounds on an
-# 8-colour terminal, inverse video without colours.
+# terminal has them (light grey 248 on blue 19, the shadow's blanks on
+# black 16, their dark grey foreground never sent), the basic colours with
+# bold for bright foregrounds on an 8-colour terminal, inverse video
+# without colours.
 source "$(dirname "$0")/lib/tmux_session.bash" "$1"
 
 # row_with_attributes ROW: that row (0-based) with tmux's SGR sequences, as text
@@ -24,7 +25,7 @@ check_terminal() {
     rm -f "$work_dir"/{pid,status,stty}
 }
 
-check_terminal tmux-256color '^[[38;5;248m^[[48;5;19m' '^[[38;5;19m^[[48;5;248m' '^[[38;5;240m^[[48;5;16m'
-check_terminal screen '^[[37m^[[44m' '^[[34m^[[47m' '^[[1m^[[30m^[[40m'
+check_terminal tmux-256color '^[[38;5;248m^[[48;5;19m' '^[[38;5;19m^[[48;5;248m' '^[[48;5;16m    '
+check_terminal screen '^[[37m^[[44m' '^[[34m^[[47m' '^[[40m    '
 check_terminal vt100 '' '^[[7m' ''
 echo "colours: ok"

@@ -1,5 +1,7 @@
 # A terminal larger than the PC's screen shows it centred, inside a black
-# border of blank cells, at every size it is resized to.
+# border of blank cells, at every size it is resized to. (The border is
+# cleared in black, not written: tmux leaves cleared cells at the end of a
+# row, and rows with nothing else, out of its capture.)
 source "$(dirname "$0")/lib/tmux_session.bash" "$1"
 
 # check_centred LINES COLUMNS: the banner's frame starts at the centred
@@ -18,9 +20,10 @@ check_centred() {
             '($1 < top || $1 >= top + 25 || $2 < left || $2 >= left + 80) && !($3 == 16 && $4 == 1)' |
         head -3)
     [[ -z $outside ]] || fail "cells outside the screen not blank on black at ${columns}x$lines: $outside"
-    local cells
-    cells=$(tmux_ capture-pane -p -e -N -t tvx | LC_ALL=C awk -f "$(dirname "$0")/lib/cells.awk" | wc -l)
-    ((cells == lines * columns)) || fail "read $cells cells at ${columns}x$lines"
+    local widest
+    widest=$(tmux_ capture-pane -p -e -N -t tvx | LC_ALL=C awk -f "$(dirname "$0")/lib/cells.awk" |
+        awk '{ n[$1]++ } END { for (r in n) if (n[r] > m) m = n[r]; print m + 0 }')
+    ((widest >= left + 80 && widest <= columns)) || fail "rows of $widest cells at ${columns}x$lines"
 }
 
 start_program 100 30

@@ -67,8 +67,7 @@ wait_for "Cumulative Capability Monitoring"
 [[ $(tmux_ capture-pane -p -e -t tvx) != "$first_curve" ]] || fail "the curve did not change"
 (($(magenta_dots) > 0)) || fail "no magenta curve after the second value"
 keys v
-wait_for "Index =1.00 Histy ="
-wait_for "New =1.000"
+wait_for "$(plot_row 80 "Index =1.00" 2 "Histy =1.000" 14 "New =1.000" 27)"
 keys Escape Escape
 wait_for "New Value  3 for variable1 ="
 kill -KILL "$(program_pid)"

@@ -100,31 +100,98 @@ TEST(SixelTerminal, PpPlotIsOneImageEqualToItsPng) {
     }
 }
 
-TEST(SixelTerminal, BrailleWhereTheTerminalHasNoSixelOrIsToldSo) {
+TEST(SixelTerminal, SixelBrailleOrHalfBlocksAsTheTerminalAnswersOrIsTold) {
+    enum Drawn { kSixel, kBraille, kHalfBlocks };
     struct Case {
+        const char* what;
         const char* attributes;
         const char* variable;
-        bool sixel;
+        bool answers;
+        const char* answer_after;  // the answers come only once this is shown
+        Drawn drawn;
     };
     const Case cases[] = {
-        {"\x1b[?1;2c", nullptr, false},  // as tmux answers
-        {"\x1b[?63;1;2;4;6c", "TOLVANEX_GRAPHICS=braille", false},
-        {"\x1b[?1;2c", "TOLVANEX_GRAPHICS=sixel", true},
+        {"as tmux answers", "\x1b[?1;2c", nullptr, true, "", kBraille},
+        {"told braille", "\x1b[?63;1;2;4;6c", "TOLVANEX_GRAPHICS=braille", true, "", kBraille},
+        {"told sixel", "\x1b[?1;2c", "TOLVANEX_GRAPHICS=sixel", true, "", kSixel},
+        {"told half blocks", "\x1b[?63;1;2;4;6c", "TOLVANEX_GRAPHICS=halfblock", true, "",
+         kHalfBlocks},
+        {"answering nothing", "", nullptr, false, "", kBraille},
+        // the first screen does not wait for the answers, which still count
+        {"answering after the first screen", "\x1b[?63;1;2;4;6c", nullptr, true, "key now -->",
+         kSixel},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.variable != nullptr ? c.variable : c.attributes);
+        SCOPED_TRACE(c.what);
         FakeTerminalOptions options;
         options.attributes = c.attributes;
+        options.answers = c.answers;
+        options.answer_after = c.answer_after;
         if (c.variable != nullptr) options.environment.push_back(c.variable);
         PlotSession session(options);
         ASSERT_TRUE(session.plot_shown);
         EXPECT_EQ(session.status, 0);
-        bool has_sixel = session.plot_output.find("\x1bP") != std::string::npos;
-        bool has_braille = session.plot_output.find("\xe2\xa0") != std::string::npos ||
-                           session.plot_output.find("\xe2\xa1") != std::string::npos;
-        EXPECT_EQ(has_sixel, c.sixel);
-        EXPECT_EQ(has_braille, !c.sixel);
+        const std::string& out = session.plot_output;
+        bool has_sixel = out.find("\x1bP") != std::string::npos;
+        bool has_braille =
+            out.find("\xe2\xa0") != std::string::npos || out.find("\xe2\xa1") != std::string::npos;
+        bool has_blocks = out.find("\xe2\x96\x80") != std::string::npos ||
+                          out.find("\xe2\x96\x84") != std::string::npos;
+        EXPECT_EQ(has_sixel, c.drawn == kSixel);
+        EXPECT_EQ(has_braille, c.drawn == kBraille);
+        EXPECT_EQ(has_blocks, c.drawn == kHalfBlocks);
     }
+}
+
+// A resize clears the terminal and sends the whole page again at the new
+// size's factor: the same picture, scaled, and nothing of the old one.
+TEST(SixelTerminal, ResizeSendsTheWholePageAgainAtItsNewScale) {
+    TempDir dir;
+    FakeTerminalOptions options;
+    options.lines = 30;
+    options.columns = 100;
+    FakeTerminal terminal(TOLVANEX_PROGRAM, dir.path(), options);
+    terminal.settle();
+    for (const std::string& step : keys_to_pp_plot()) {
+        terminal.type(step);
+        terminal.settle();
+    }
+    ASSERT_TRUE(terminal.wait_for("\x1bP"));
+    terminal.settle();
+    std::vector<SixelPicture> before = sixel_pictures(terminal.output());
+    ASSERT_FALSE(before.empty());
+    const SixelPicture first = before.back();
+    ASSERT_EQ(first.width, 640);
+
+    struct Step {
+        int lines, columns, factor;
+    };
+    for (Step step : {Step{50, 160, 4}, Step{25, 80, 2}, Step{40, 120, 3}}) {
+        SCOPED_TRACE(step.columns);
+        std::size_t from = terminal.output().size();
+        terminal.resize(step.lines, step.columns);
+        terminal.settle();
+        std::string sent = terminal.output().substr(from);
+        std::vector<SixelPicture> pictures = sixel_pictures(sent);
+        ASSERT_EQ(pictures.size(), 1u);
+        std::size_t clear = sent.find("\x1b[2J");
+        ASSERT_NE(clear, std::string::npos);
+        EXPECT_LT(clear, sent.find("\x1bP"));
+        const SixelPicture& now = pictures.back();
+        ASSERT_EQ(now.width, 320 * step.factor);
+        ASSERT_EQ(now.height, 200 * step.factor);
+        for (int y = 0; y < now.height; ++y) {
+            for (int x = 0; x < now.width; ++x) {
+                ASSERT_EQ(now.at(x, y), first.at(x * 2 / step.factor, y * 2 / step.factor))
+                    << x << "," << y;
+            }
+        }
+    }
+    for (const char* keys : {" ", "x", " ", "r", "x"}) {
+        terminal.type(keys);
+        terminal.settle();
+    }
+    EXPECT_EQ(terminal.wait_exit(), 0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -74,7 +75,17 @@ bool FakeTerminal::read_some(int timeout_ms) {
     return true;
 }
 
+void FakeTerminal::resize(int lines, int columns) {
+    winsize size{};
+    size.ws_row = static_cast<unsigned short>(lines);
+    size.ws_col = static_cast<unsigned short>(columns);
+    ioctl(master_, TIOCSWINSZ, &size);  // the program gets its SIGWINCH
+}
+
 void FakeTerminal::answer_queries() {
+    if (!options_.answers) return;
+    if (!options_.answer_after.empty() && output_.find(options_.answer_after) == std::string::npos)
+        return;
     // Each query in the output once, in the order sent.
     for (;;) {
         std::size_t cell = output_.find("\x1b[16t", answered_);

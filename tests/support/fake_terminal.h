@@ -17,6 +17,8 @@ struct FakeTerminalOptions {
     int lines = 25, columns = 80;
     int cell_width = 10, cell_height = 20;  // told for ESC [ 16 t
     bool answers_cell_size = true;
+    bool answers = true;       // false: a terminal that answers nothing at all
+    std::string answer_after;  // answers held back until the program has sent this
     // The reply to ESC [ c: a VT340-like one with 4 (sixel) by default.
     std::string attributes = "\x1b[?63;1;2;4;6;9;15;22c";
     std::vector<std::string> environment;  // NAME=VALUE, added to the program's
@@ -40,6 +42,8 @@ class FakeTerminal {
     // Reads until text has come since the mark (see mark()), or timeout_ms.
     bool wait_for(std::string_view text, int timeout_ms = 15000);
     void mark() { mark_ = output_.size(); }
+    // Makes the terminal lines x columns, as a window resized.
+    void resize(int lines, int columns);
     // Closes the terminal's side, as a window that is closed.
     void hang_up();
     // Waits for the program's end: its exit status, or -1.

@@ -20,7 +20,7 @@ struct SixelPicture {
 };
 
 // Every sixel image in the stream, in order; the cursor is followed through
-// ESC [ row ; col H alone.
+// ESC [ row ; col H alone (or ESC [ row H, for column 1, and ESC [ H).
 inline std::vector<SixelPicture> sixel_pictures(std::string_view stream) {
     std::vector<SixelPicture> pictures;
     int cursor_row = 0, cursor_col = 0;
@@ -42,6 +42,9 @@ inline std::vector<SixelPicture> sixel_pictures(std::string_view stream) {
                     cursor_row = row - 1;
                     cursor_col = col - 1;
                 }
+            } else if (at < stream.size() && stream[at] == 'H') {
+                cursor_row = row > 0 ? row - 1 : 0;
+                cursor_col = 0;
             }
             i += 2;
             continue;

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
-
+#include "pc/cga_colours.h"
 #include "pc/machine.h"
+#include "terminal/cell_output.h"
 
 namespace tvx {
 namespace {
@@ -25,15 +25,9 @@ TEST(ColourMap, TwoHundredFiftySixColoursUseFixedIndicesNearThePcs) {
     for (int colour = 0; colour < 16; ++colour)
         EXPECT_EQ(terminal_colour(colour, ColourDepth::k256), expected[colour]) << colour;
     // light grey on blue, the windows' colours
-    CellColour window = cell_colour(make_attr(7, 1), ColourDepth::k256, 65536);
-    std::set<short> seen;
-    for (const ColourPair& pair : colour_pairs(ColourDepth::k256, 65536)) {
-        EXPECT_TRUE(seen.insert(pair.pair).second);
-        if (pair.pair != window.pair) continue;
-        EXPECT_EQ(pair.foreground, 248);
-        EXPECT_EQ(pair.background, 19);
-    }
-    EXPECT_EQ(seen.size(), 128u);
+    CellLook window = text_cell_look(U'x', make_attr(7, 1), ColourDepth::k256);
+    EXPECT_EQ(window.foreground, 248);
+    EXPECT_EQ(window.background, 19);
     EXPECT_FALSE(window.bold);
 }
 
@@ -42,46 +36,33 @@ TEST(ColourMap, SixteenColoursUseTheBasicOnesWithBrightForegrounds) {
     const short expected[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
     for (int colour = 0; colour < 16; ++colour)
         EXPECT_EQ(terminal_colour(colour, ColourDepth::kSixteen), expected[colour]) << colour;
-    CellColour yellow = cell_colour(make_attr(14, 1), ColourDepth::kSixteen, 256);
+    CellLook yellow = text_cell_look(U'x', make_attr(14, 1), ColourDepth::kSixteen);
     EXPECT_FALSE(yellow.bold);
-    EXPECT_NE(yellow.pair, cell_colour(make_attr(6, 1), ColourDepth::kSixteen, 256).pair);
+    EXPECT_EQ(yellow.foreground, 11);
+    EXPECT_EQ(yellow.background, 4);
 }
 
 TEST(ColourMap, EightColoursShowBrightForegroundsInBold) {
-    CellColour dark = cell_colour(make_attr(6, 1), ColourDepth::kEight, 64);
-    CellColour bright = cell_colour(make_attr(14, 1), ColourDepth::kEight, 64);
-    EXPECT_EQ(dark.pair, bright.pair);
+    CellLook dark = text_cell_look(U'x', make_attr(6, 1), ColourDepth::kEight);
+    CellLook bright = text_cell_look(U'x', make_attr(14, 1), ColourDepth::kEight);
+    EXPECT_EQ(dark.foreground, bright.foreground);
     EXPECT_FALSE(dark.bold);
     EXPECT_TRUE(bright.bold);
     // the window shadow: dark grey on black is bold black on black
-    CellColour shadow = cell_colour(make_attr(8, 0), ColourDepth::kEight, 64);
+    CellLook shadow = text_cell_look(U'x', make_attr(8, 0), ColourDepth::kEight);
     EXPECT_TRUE(shadow.bold);
-    EXPECT_NE(shadow.pair, 0);
-}
-
-TEST(ColourMap, EveryPairNamedExistsOnATerminalOnePairShort) {
-    std::set<short> defined;
-    for (const ColourPair& pair : colour_pairs(ColourDepth::kEight, 64)) {
-        EXPECT_LT(pair.pair, 64);
-        defined.insert(pair.pair);
-    }
-    for (int attr = 0; attr < 256; ++attr) {
-        CellColour colour = cell_colour(static_cast<std::uint8_t>(attr), ColourDepth::kEight, 64);
-        EXPECT_TRUE(colour.pair == 0 || defined.count(colour.pair)) << std::hex << attr;
-    }
-    // grey on grey, the one left out, keeps its background
-    CellColour grey = cell_colour(make_attr(7, 7), ColourDepth::kEight, 64);
-    EXPECT_EQ(grey.pair, cell_colour(make_attr(0, 7), ColourDepth::kEight, 64).pair);
+    EXPECT_EQ(shadow.foreground, 0);
+    EXPECT_EQ(shadow.background, 0);
 }
 
 TEST(ColourMap, BlinkBitBlinksAndMonochromeUsesInverseVideo) {
-    EXPECT_TRUE(cell_colour(make_attr(16 + 15, 4), ColourDepth::k256, 65536).blink);
-    EXPECT_FALSE(cell_colour(make_attr(15, 4), ColourDepth::k256, 65536).blink);
-    CellColour highlight = cell_colour(make_attr(0, 7), ColourDepth::kMonochrome, 0);
+    EXPECT_TRUE(text_cell_look(U'x', make_attr(16 + 15, 4), ColourDepth::k256).blink);
+    EXPECT_FALSE(text_cell_look(U'x', make_attr(15, 4), ColourDepth::k256).blink);
+    CellLook highlight = text_cell_look(U'x', make_attr(0, 7), ColourDepth::kMonochrome);
     EXPECT_TRUE(highlight.reverse);
-    EXPECT_EQ(highlight.pair, 0);
-    EXPECT_FALSE(cell_colour(make_attr(7, 1), ColourDepth::kMonochrome, 0).reverse);
-    EXPECT_TRUE(colour_pairs(ColourDepth::kMonochrome, 0).empty());
+    EXPECT_EQ(highlight.foreground, -1);
+    EXPECT_EQ(highlight.background, -1);
+    EXPECT_FALSE(text_cell_look(U'x', make_attr(7, 1), ColourDepth::kMonochrome).reverse);
 }
 
 TEST(ColourMap, GraphicsColoursFollowThePaletteOnBlack) {
@@ -100,19 +81,18 @@ TEST(ColourMap, GraphicsColoursFollowThePaletteOnBlack) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message()
                      << "select " << int{c.colour_select} << " mode " << c.mode);
-        EXPECT_EQ(graphics_colour_attr(0, c.colour_select, c.mode), make_attr(0, 0));
+        GraphicsLooks looks =
+            graphics_looks(graphics_pc_colours(c.mode, c.colour_select), ColourDepth::k256);
+        EXPECT_EQ(looks.colour[0], 16);  // black, whatever the background register says
         for (int colour = 1; colour <= 3; ++colour) {
-            EXPECT_EQ(graphics_colour_attr(colour, c.colour_select, c.mode),
-                      make_attr(c.pc_colours[colour - 1], 0));
+            EXPECT_EQ(looks.colour[colour],
+                      terminal_colour(c.pc_colours[colour - 1], ColourDepth::k256));
         }
     }
-    // the plots' cyan on black is the text screen's: a fixed index on black
-    CellColour cyan = cell_colour(graphics_colour_attr(1, 0x20, 4), ColourDepth::k256, 65536);
-    for (const ColourPair& pair : colour_pairs(ColourDepth::k256, 65536)) {
-        if (pair.pair != cyan.pair) continue;
-        EXPECT_EQ(pair.foreground, 37);
-        EXPECT_EQ(pair.background, 16);
-    }
+    // intense colours in bold where only eight colours are
+    GraphicsLooks eight = graphics_looks(graphics_pc_colours(4, 0x30), ColourDepth::kEight);
+    EXPECT_TRUE(eight.bold[1] && eight.bold[2] && eight.bold[3]);
+    EXPECT_FALSE(eight.bold[0]);
 }
 
 }  // namespace

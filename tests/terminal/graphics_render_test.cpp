@@ -293,3 +293,61 @@ TEST_F(Render, EmptyTerminal) {
 
 }  // namespace
 }  // namespace tvx
+
+namespace tvx {
+namespace {
+
+// Each half of a cell in the colour of its own pixels: the upper half in
+// the foreground, the lower in the background, one glyph for both alike.
+TEST_F(Render, HalfBlocksShowTwoPixelsACellInTheirOwnColours) {
+    // at 80 x 25 a cell stands for 4 x 8 pixels, 4 x 4 a half
+    machine.set_pixel(0, 0, 1);  // cell (0, 0): upper half only
+    machine.set_pixel(4, 5, 2);  // cell (0, 1): lower half only
+    machine.set_pixel(8, 1, 1);  // cell (0, 2): cyan over magenta
+    machine.set_pixel(9, 6, 2);
+    machine.set_pixel(12, 2, 3);  // cell (0, 3): white in both halves
+    machine.set_pixel(13, 7, 3);
+    machine.set_pixel(16, 0, 1);  // cell (0, 4): the upper half's most pixels decide
+    machine.set_pixel(17, 0, 2);
+    machine.set_pixel(18, 0, 2);
+    RenderedGrid grid = render(25, 80, RenderCharset::kHalfBlock);
+    EXPECT_EQ(grid[0][0], (RenderedCell{U'\u2580', 1, 0}));
+    EXPECT_EQ(grid[0][1], (RenderedCell{U'\u2584', 2, 0}));
+    EXPECT_EQ(grid[0][2], (RenderedCell{U'\u2580', 1, 2}));
+    EXPECT_EQ(grid[0][3], (RenderedCell{U'\u2588', 3, 0}));
+    EXPECT_EQ(grid[0][4], (RenderedCell{U'\u2580', 2, 0}));
+    EXPECT_EQ(grid[0][5], RenderedCell{});
+    // text stays text
+    plot_text(machine, "Idx", 1, 10, 3);
+    grid = render(25, 80, RenderCharset::kHalfBlock);
+    EXPECT_EQ(row_text(grid, 3).substr(20, 3), "Idx");
+}
+
+// The value boxes of a plot, each in its own colour, stand at their own
+// text columns whatever the width, however close the page packs them.
+TEST_F(Render, ValueBoxesStandAtTheirTextColumns) {
+    plot_text(machine, "Idx =1.00   ", 1, 0, 1);
+    plot_text(machine, "CC =0.467   ", 3, 10, 1);
+    plot_text(machine, "Lo =0.250   ", 2, 20, 1);
+    plot_text(machine, "Up =0.683   ", 1, 30, 1);
+    struct Case {
+        int rows, cols;
+        int row;  // the terminal row of text row 1
+        int starts[4];
+    };
+    const Case cases[] = {{25, 80, 1, {0, 20, 40, 60}},
+                          {30, 100, 1, {0, 25, 50, 75}},
+                          {50, 160, 2, {0, 40, 80, 120}}};
+    const char* boxes[] = {"Idx =1.00", "CC =0.467", "Lo =0.250", "Up =0.683"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cols);
+        std::string text = row_text(render(c.rows, c.cols), c.row);
+        for (int box = 0; box < 4; ++box) {
+            EXPECT_EQ(text.substr(c.starts[box], 9), boxes[box]) << text;
+            EXPECT_EQ(text.substr(c.starts[box] + 9, 1), " ");
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tvx

@@ -9,6 +9,7 @@
 #include "screen/lines.h"
 #include "screen/plot_text.h"
 #include "support/sixel_decoder.h"
+#include "terminal/graphics_output.h"
 #include "terminal/terminal_queries.h"
 
 namespace tvx {
@@ -158,6 +159,37 @@ TEST(TerminalReplies, CellSizeAndSixelFromTheAnswers) {
         EXPECT_EQ(replies.sixel, c.sixel) << c.bytes;
         EXPECT_EQ(replies.typed, c.typed) << c.bytes;
     }
+}
+
+}  // namespace
+}  // namespace tvx
+
+namespace tvx {
+namespace {
+
+// What may still become an answer waits; keys go on at once.
+TEST(TerminalReplies, OnlyWhatMayStillBecomeAnAnswerWaits) {
+    struct Case {
+        const char* bytes;
+        std::size_t waiting;
+    };
+    const Case cases[] = {
+        {"k", 0},          {"k\x1b", 1},       {"\x1b[", 2},
+        {"\x1b[?63;1", 7}, {"\x1b[6;20", 6},   {"\x1b[A", 0},  // an arrow key
+        {"\x1bOP", 0},     {"\x1b[?1;2cx", 0},                 // F1; an answer and a key
+        {"ab\x1b[2", 3},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(reply_prefix_length(c.bytes), c.waiting) << c.bytes;
+}
+
+TEST(GraphicsChoice, TheVariableNamesTheWay) {
+    EXPECT_EQ(graphics_choice(nullptr), GraphicsChoice::kAsked);
+    EXPECT_EQ(graphics_choice("sixel"), GraphicsChoice::kSixel);
+    EXPECT_EQ(graphics_choice("braille"), GraphicsChoice::kBraille);
+    EXPECT_EQ(graphics_choice("halfblock"), GraphicsChoice::kHalfBlock);
+    EXPECT_EQ(graphics_choice("half-block"), GraphicsChoice::kHalfBlock);
+    EXPECT_EQ(graphics_choice("colour"), GraphicsChoice::kAsked);
 }
 
 }  // namespace

@@ -75,6 +75,22 @@ wait_for() {
 
 keys() { tmux_ send-keys -t tvx "$@"; }
 
+# plot_row WIDTH TEXT COLUMN...: a row of texts of a plot's page as a
+# terminal WIDTH columns wide shows them, each from the terminal column
+# where its text column (of 40) falls; the picture keeps to 160 columns.
+plot_row() {
+    local width=$1 row="" at
+    shift
+    local used=$((width < 160 ? width : 160))
+    while (($# >= 2)); do
+        at=$(($2 * used / 40))
+        while ((${#row} < at)); do row+=" "; done
+        row+=$1
+        shift 2
+    done
+    printf '%s' "$row"
+}
+
 program_pid() {
     local deadline=$((SECONDS + 10))
     until [[ -s $work_dir/pid ]]; do

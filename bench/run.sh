@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Builds TolVanex and runs the terminal benchmark: the bytes of every
+# update against its bound, in cells (braille) and as sixel images against
+# img2sixel, at 80x25 and 160x50, and the start-up time.
+#   bench/run.sh [BUILD_DIR] [-- terminal_output.py options, --runs N say]
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+dir=build-bench
+if (($# > 0)) && [[ $1 != -- ]]; then
+    dir=$1
+    shift
+fi
+(($# > 0)) && [[ $1 == -- ]] && shift
+# pyte reads the program's output as a terminal does; img2sixel is the
+# independent sixel encoder the images are held against
+bash "$root/scripts/ensure-packages.sh" \
+    build-essential cmake pkg-config libncurses-dev libboost-dev libgtest-dev libpng-dev \
+    libcli11-dev libcsv-dev python3 python3-pyte libsixel-bin
+bash "$root/scripts/build.sh" "$dir" -- tolvanex tolvanex-bench-cc-plot
+/usr/bin/python3 "$root/bench/terminal_output.py" "$root/$dir/tolvanex" "$@"
+/usr/bin/python3 "$root/bench/terminal_output.py" "$root/$dir/tolvanex" --sixel "$@"
