@@ -15,6 +15,9 @@ EM_ASYNC_JS(void, js_mount_storage, (const char* dir), {
 });
 EM_JS(void, js_schedule_sync, (), { Module.tolvanexPage.scheduleSync(); });
 EM_ASYNC_JS(void, js_sync_now, (), { await Module.tolvanexPage.syncNow(); });
+EM_JS(void, js_session_ended, (int status, const char* failure), {
+    Module.tolvanexPage.sessionEnded(status, UTF8ToString(failure));
+});
 EM_JS(void, js_frame_ready, (), { Module.tolvanexPage.frameReady(); });
 // clang-format on
 
@@ -46,6 +49,9 @@ void schedule_sync() {
 }
 void sync_now() {
     js_sync_now();
+}
+void session_ended(int status, const char* failure) {
+    js_session_ended(status, failure);
 }
 void frame_ready() {
     js_frame_ready();

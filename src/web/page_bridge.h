@@ -25,6 +25,9 @@ void mount_storage(const char* directory);
 void schedule_sync();
 // Suspends until everything written is in the browser's storage.
 void sync_now();
+// The session ended with status (and failure, when it was one); -1: the
+// next one begins.
+void session_ended(int status, const char* failure);
 // Tells the page where the frame painter keeps its pixels (see frame_painter.h).
 void frame_ready();
 

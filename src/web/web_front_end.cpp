@@ -1,10 +1,21 @@
 #include "web/web_front_end.h"
 
+#include <emscripten.h>
+
 #include "pc/machine.h"
 #include "script/screen_dump.h"
 #include "web/page_bridge.h"
 
 namespace tvx {
+namespace {
+
+// A computation that polls the keyboard in a tight loop takes the page's
+// keys no more often than this, and gives the page a turn (to paint, to
+// deliver key events) no more often than the second.
+constexpr double kPollIntervalMs = 10;
+constexpr double kYieldIntervalMs = 50;
+
+}  // namespace
 
 bool WebFrontEnd::take_keys(Machine& machine) {
     bool any = false;
@@ -18,8 +29,17 @@ bool WebFrontEnd::take_keys(Machine& machine) {
     return any;
 }
 
-bool WebFrontEnd::wait_for_input(Machine& machine) {
+void WebFrontEnd::show(const Machine& machine) {
     present(machine);
+    std::string text = screen_text(machine);
+    if (text != text_) {
+        text_ = std::move(text);
+        page::show_text(text_.c_str());
+    }
+}
+
+bool WebFrontEnd::wait_for_input(Machine& machine) {
+    show(machine);
     // every record accepted so far is in the browser's storage before the
     // next key is taken
     page::sync_now();
@@ -30,18 +50,20 @@ bool WebFrontEnd::wait_for_input(Machine& machine) {
 }
 
 bool WebFrontEnd::poll_input(Machine& machine) {
-    present(machine);
+    double now = emscripten_get_now();
+    if (now - last_poll_ < kPollIntervalMs) return true;
+    last_poll_ = now;
+    if (now - last_yield_ >= kYieldIntervalMs) {
+        show(machine);
+        page::sleep(0);
+        last_yield_ = emscripten_get_now();
+    }
     take_keys(machine);
     return true;
 }
 
 void WebFrontEnd::present(const Machine& machine) {
     painter_.show(capture_screen(machine));
-    std::string text = screen_text(machine);
-    if (text != text_) {
-        text_ = std::move(text);
-        page::show_text(text_.c_str());
-    }
 }
 
 void WebFrontEnd::tone(int hertz, int milliseconds) {
@@ -49,7 +71,7 @@ void WebFrontEnd::tone(int hertz, int milliseconds) {
 }
 
 bool WebFrontEnd::rest(Machine& machine, int milliseconds) {
-    present(machine);
+    show(machine);
     page::sleep(milliseconds);
     take_keys(machine);
     return true;

@@ -24,7 +24,10 @@ class WebFrontEnd : public FrontEnd {
     // Moves the page's keys into the machine; true when any came (or the
     // interrupt).
     bool take_keys(Machine& machine);
+    // The screen to the painter and as text, before the page runs.
+    void show(const Machine& machine);
 
+    double last_poll_ = 0, last_yield_ = 0;
     FramePainter& painter_;
     std::string text_;
 };

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "pc/machine.h"
-#include "pc/standard_output.h"
 #include "session/program.h"
 #include "web/browser_keys.h"
 #include "web/frame_painter.h"
@@ -24,20 +23,15 @@ constexpr const char* kSessionDirectory = "/tolvanex";
 tvx::FramePainter g_painter;
 bool g_blink_frozen = false;
 
-// The end of a session: what the terminal would print once restored, on a
-// clean text screen, and a key for the next session.
-void show_farewell(const tvx::ProgramResult& result, const std::string& failure) {
-    tvx::Machine machine;
-    tvx::WebFrontEnd front_end(g_painter);
-    machine.attach(&front_end);
+// The end of a session: the closing reminders stand on the screen as the
+// session wrote them to its standard output, the page says how it ended,
+// and a key starts the next one.
+void show_farewell(tvx::Machine& machine, int status, const std::string& failure) {
     machine.set_interrupt_dialogue([] {});  // Ctrl-C here has nothing to interrupt
-    machine.set_mode(3);
-    std::string text = result.farewell;
-    if (!failure.empty()) text += "tolvanex: " + failure + "\n";
-    text += tvx::string_printf("\nThe session has ended (status %d). Press a key for a new session.\n",
-                               result.status);
-    tvx::stdout_write(machine, text);
+    tvx::page::session_ended(status, failure.c_str());
+    machine.discard_keys();
     (void)machine.wait_key();
+    tvx::page::session_ended(-1, "");
 }
 
 }  // namespace
@@ -81,15 +75,14 @@ int main() {
         machine.set_record_observer([] { tvx::page::schedule_sync(); });
         tvx::WebFrontEnd front_end(g_painter);
         machine.attach(&front_end);
-        tvx::ProgramResult result;
+        int status = 1;
         std::string failure;
         try {
-            result = tvx::run_program(machine);
+            status = tvx::run_program(machine).status;
         } catch (const std::exception& error) {
             failure = error.what();
-            result.status = 1;
         }
         tvx::page::sync_now();
-        show_farewell(result, failure);
+        show_farewell(machine, status, failure);
     }
 }

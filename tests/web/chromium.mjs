@@ -208,8 +208,18 @@ export async function typeScript(browser, script) {
     for (const event of parseKeys(script)) await typeKey(browser, event);
 }
 
+// Chromium lets a page start about ten downloads a second.
+const recentDownloads = [];
+async function paceDownloads() {
+    const now = Date.now();
+    while (recentDownloads.length > 0 && now - recentDownloads[0] > 1100) recentDownloads.shift();
+    if (recentDownloads.length >= 8) await new Promise((r) => setTimeout(r, 1100 - (now - recentDownloads[0])));
+    recentDownloads.push(Date.now());
+}
+
 // Downloads a file through the panel's Download button into folder.
 export async function download(browser, name, folder) {
+    await paceDownloads();
     fs.mkdirSync(folder, { recursive: true });
     await browser.send('Browser.setDownloadBehavior',
                        { behavior: 'allow', downloadPath: folder, eventsEnabled: true }, null);
@@ -224,9 +234,22 @@ export async function download(browser, name, folder) {
         };
         browser.listeners.push(listener);
     });
-    await browser.evaluate(`document.querySelector('button[data-download=${JSON.stringify(name)}]').click()`);
-    const state = await done;
-    if (state !== 'completed') throw new Error(`download of ${name}: ${state}`);
+    // the user's click on the panel's button (chromium holds back downloads
+    // that a page starts on its own after a few)
+    const box = await browser.evaluate(`(() => {
+        const b = document.querySelector('button[data-download=${JSON.stringify(name)}]');
+        if (!b) return null;
+        b.scrollIntoView({ block: 'center' });
+        const r = b.getBoundingClientRect();
+        return { x: r.x + r.width / 2, y: r.y + r.height / 2 }; })()`);
+    if (!box) {
+        const listed = await browser.evaluate(`document.getElementById('file-list').textContent`);
+        throw new Error(`the panel offers no ${name} to download; it lists: ${listed}`);
+    }
+    for (const type of ['mousePressed', 'mouseReleased'])
+        await browser.send('Input.dispatchMouseEvent', { type, ...box, button: 'left', clickCount: 1 });
+    const state = await Promise.race([done, new Promise((r) => setTimeout(() => r('no answer'), 10000))]);
+    if (state !== 'completed') throw new Error(`download of ${name}: ${state} ${browser.pageErrors.join(' ')}`);
     return fs.readFileSync(target);
 }
 

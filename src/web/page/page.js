@@ -249,6 +249,19 @@ Module.tolvanexPage = (() => {
         canvas.focus();
     }
 
+    // --- between sessions ------------------------------------------------------
+    function sessionEnded(status, failure) {
+        const note = $('session-end');
+        if (status < 0) {
+            note.hidden = true;
+            return;
+        }
+        note.textContent = (failure ? 'The session failed: ' + failure + '. ' : '') +
+            `The session has ended (status ${status}). Press a key for a new session.`;
+        note.hidden = false;
+        stats.sessionsEnded = (stats.sessionsEnded || 0) + 1;
+    }
+
     // --- start ------------------------------------------------------------------
     function frameReady() {
         canvas = $('screen');
@@ -289,12 +302,18 @@ Module.tolvanexPage = (() => {
             return keys.shift();
         },
         sleep(ms) {
+            // a turn for the page without the timers' delay of a few milliseconds
+            if (ms <= 0) return new Promise((resolve) => {
+                const channel = new MessageChannel();
+                channel.port1.onmessage = () => resolve();
+                channel.port2.postMessage(0);
+            });
             return new Promise((resolve) => {
                 const done = () => { clearTimeout(timer); sleepWaiter = null; resolve(); };
                 const timer = setTimeout(done, ms);
                 sleepWaiter = done;
             });
         },
-        tone, showText, atKeyWait, mountStorage, scheduleSync, syncNow: sync, frameReady,
+        tone, showText, atKeyWait, sessionEnded, mountStorage, scheduleSync, syncNow: sync, frameReady,
     };
 })();
