@@ -28,7 +28,8 @@ bool cursor_line(const ScreenState& screen, int line) {
 }
 
 void render_text(const ScreenState& screen, BlinkPhase blink, ScreenImage& image) {
-    int columns = screen.columns > 0 && screen.columns <= kScreenCols ? screen.columns : kScreenCols;
+    int columns =
+        screen.columns > 0 && screen.columns <= kScreenCols ? screen.columns : kScreenCols;
     int cell_width = kTextWidth / columns;
     bool cursor_shown = blink.cursor_lit && (screen.cursor_start & 0x10) == 0 &&
                         screen.cursor_row >= 0 && screen.cursor_row < kScreenRows &&

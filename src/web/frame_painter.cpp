@@ -33,8 +33,10 @@ const FrameDamage& FramePainter::paint(double now, bool frozen) {
             const std::uint8_t* b = &image_.rgba[y * row_bytes];
             if (std::memcmp(a, b, row_bytes) == 0) continue;
             int first = 0, last = next_.width - 1;
-            while (std::memcmp(a + first * 4, b + first * 4, 4) == 0) ++first;
-            while (std::memcmp(a + last * 4, b + last * 4, 4) == 0) --last;
+            while (std::memcmp(a + first * 4, b + first * 4, 4) == 0)
+                ++first;
+            while (std::memcmp(a + last * 4, b + last * 4, 4) == 0)
+                --last;
             x0 = std::min(x0, first);
             x1 = std::max(x1, last);
             y0 = std::min(y0, y);

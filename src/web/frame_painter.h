@@ -16,7 +16,7 @@ namespace tvx {
 struct FrameDamage {
     std::int32_t x = 0, y = 0, w = 0, h = 0;
     std::int32_t width = 0, height = 0;
-    std::int32_t rgba = 0;  // the address of the pixels in the heap
+    std::int32_t rgba = 0;    // the address of the pixels in the heap
     std::int32_t frames = 0;  // frames painted so far
 };
 

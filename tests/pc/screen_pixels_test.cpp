@@ -21,14 +21,16 @@ Rgb at(const ScreenImage& image, int x, int y) {
 std::array<int, 64> cell_pixels(const ScreenImage& image, int row, int col, const Rgb& fg) {
     std::array<int, 64> lit{};
     for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x) lit[y * 8 + x] = at(image, col * 8 + x, row * 8 + y) == fg;
+        for (int x = 0; x < 8; ++x)
+            lit[y * 8 + x] = at(image, col * 8 + x, row * 8 + y) == fg;
     return lit;
 }
 
 std::array<int, 64> glyph_pixels(std::uint8_t ch) {
     std::array<int, 64> lit{};
     for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x) lit[y * 8 + x] = (font8x8_glyph(ch)[y] & (0x80 >> x)) != 0;
+        for (int x = 0; x < 8; ++x)
+            lit[y * 8 + x] = (font8x8_glyph(ch)[y] & (0x80 >> x)) != 0;
     return lit;
 }
 
@@ -53,7 +55,8 @@ TEST(ScreenPixels, TextCellsBlinkAndCursor) {
         ASSERT_EQ(image.height, 200);
         std::array<int, 64> a = glyph_pixels('A');
         if (c.cursor_shown)
-            for (int i = 6 * 8; i < 64; ++i) a[i] = 1;  // scan lines 6 and 7
+            for (int i = 6 * 8; i < 64; ++i)
+                a[i] = 1;  // scan lines 6 and 7
         EXPECT_EQ(cell_pixels(image, 3, 5, yellow), a);
         std::array<int, 64> b = c.b_shown ? glyph_pixels('B') : std::array<int, 64>{};
         EXPECT_EQ(cell_pixels(image, 3, 6, yellow), b);

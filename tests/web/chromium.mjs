@@ -201,7 +201,12 @@ export async function typeKey(browser, event) {
     await browser.send('Input.dispatchKeyEvent',
                        { type: event.text ? 'keyDown' : 'rawKeyDown', text: event.text, ...common });
     await browser.send('Input.dispatchKeyEvent', { type: 'keyUp', ...common });
-    await browser.waitFor(`${kIdle} && tolvanex.stats.keyWaits > ${before}`, `the key after ${event.key}`);
+    const waited = await Promise.race([browser.evaluate(`tolvanex.nextKeyWait(${before})`),
+                                       new Promise((r) => setTimeout(r, 20000))]);
+    if (waited === undefined) {
+        const screen = await browser.evaluate('tolvanex.screenText()');
+        throw new Error(`no key wait after the key ${event.key}; screen:\n${screen}`);
+    }
 }
 
 export async function typeScript(browser, script) {

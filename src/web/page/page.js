@@ -277,8 +277,22 @@ Module.tolvanexPage = (() => {
         requestAnimationFrame(frame);
     }
 
+    // Resolved once the program waits for a key, after the key wait numbered
+    // after, with no key queued.
+    const keyWaitWatchers = [];
+    function nextKeyWait(after) {
+        return new Promise((resolve) => {
+            const watch = () => {
+                if (stats.waiting && keys.length === 0 && stats.keyWaits > after) resolve(stats.keyWaits);
+                else keyWaitWatchers.push(watch);
+            };
+            watch();
+        });
+    }
+
     window.tolvanex = {
         stats,
+        nextKeyWait,
         pendingKeys: () => keys.length,
         screenText: () => $('screen-text').textContent,
         files,
@@ -294,6 +308,7 @@ Module.tolvanexPage = (() => {
         waitForKey() {
             if (keys.length > 0) return Promise.resolve();
             stats.waiting = true;
+            for (const waiter of keyWaitWatchers.splice(0)) waiter();
             return new Promise((resolve) => { keyWaiter = resolve; }).then(() => { stats.waiting = false; });
         },
         takeKey() {
