@@ -49,7 +49,7 @@ void fitted_session(tvx::Session& session) {
     for (int i = 0; i < tvx::MAX_OBSERVATIONS; ++i)
         session.history.var1[static_cast<std::size_t>(i)] = 11.2f;
     session.regret.function = {tvx::RegretType::ABSVALUE, 10.0, 1.0, 1.0};
-    session.regret.progress = tvx::RegretProgress::fitted;
+    session.regret.progress = tvx::RegretProgress::kFitted;
     session.regret.index_fit_done = true;
     session.fit.regret.fill(tvx::evaluate_regret(session.regret.function, 11.2f, 0.0));
     session.fit.objective_er = 1.0;

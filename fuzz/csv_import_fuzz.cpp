@@ -1,6 +1,8 @@
-// The import of a table from any bytes: its first byte picks the separator,
-// the header rule, single values or pairs, the moving statistics and
-// --first, its second the size of the pieces the bytes arrive in. Every
+// The import of a table from any bytes: each bit of its first byte or two
+// picks one choice. The first byte: the separator (bits 0-1), the header rule
+// (2-3), single values or pairs (4), the moving statistics (5-6) and a
+// start-up value (7); the second: --first (bit 7) and the size of the pieces
+// the bytes arrive in (bits 0-6). Every
 // input must end as a history text or a refusal that names its place, with
 // no crash, leak, hang or undefined behaviour on the way.
 #include <cstddef>
@@ -22,7 +24,8 @@ constexpr tvx::HeaderRule kHeaderRules[] = {tvx::HeaderRule::kDetect, tvx::Heade
 TVX_FUZZ_TARGET(csv_import) {
     if (size < 2) return 0;
     unsigned control = data[0];
-    std::size_t chunk = 1 + data[1];
+    unsigned second = data[1];
+    std::size_t chunk = 1 + (second & 0x7f);
     std::string bytes(reinterpret_cast<const char*>(data + 2), size - 2);
 
     tvx::TableImportOptions options;
@@ -31,8 +34,8 @@ TVX_FUZZ_TARGET(csv_import) {
     options.table.pairs = (control >> 4) & 1;
     if (options.table.pairs) options.table.columns = {"1", "2"};
     options.answers.moving_option = static_cast<int>((control >> 5) & 3);
-    options.answers.startup_value = (control & 0x40) ? 10.0 : -999.0;
-    options.table.take_first = control >> 7;
+    options.answers.startup_value = (control >> 7) & 1 ? 10.0 : -999.0;
+    options.table.take_first = (second >> 7) & 1;
 
     std::size_t at = 0;
     tvx::ByteSource read = [&](char* buffer, std::size_t room, std::string&) -> long {

@@ -11,7 +11,7 @@
 namespace tvx {
 
 // Hides the cursor and opens the analysis window (black on green, single
-// border, the whole screen) into slot.
+// border, the whole screen) into slot, in place of the window the slot held.
 TextWindow* open_analysis_window(Session& session, TextWindow*& slot, const char* title);
 
 // Shows the lines (plain text, not formats), waits for a key and clears the window.

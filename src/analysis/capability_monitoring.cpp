@@ -3,9 +3,11 @@
 // pauses, the regret diagram, the stair-steps), the plot, and the listings
 // of the new data after it.
 #include "analysis/analysis_refusal.h"
+#include "analysis/capability_entry.h"
 #include "analysis/capability_screens.h"
 #include "analysis/monitoring_records.h"
 #include "analysis/new_data_file.h"
+#include "analysis/plot_aside.h"
 #include "console/answers/line_input.h"
 #include "pc/pc_keys.h"
 #include "plots/monitoring_plot.h"
@@ -24,14 +26,14 @@ bool first_of_two_keys(WindowLayer& windows, TextWindow* window, std::uint8_t fi
         if (scan == first) return true;
         if (scan == second) return false;
         windows.win_goto(retry_row, 0);
-        windows.win_printf(window, 1, "%s", retry);
+        windows.win_printf(window, "%s", retry);
     }
 }
 
 HistoryForm ask_history_form(WindowLayer& windows, TextWindow* window) {
-    windows.win_printf(window, 1, "\n\n\tDisplay Historical Capability in R = Raw     ...or");
-    windows.win_printf(window, 1, "\n\t                                 S = Smoothed Form ?");
-    windows.win_printf(window, 1, "\n\n\tPress the   R   or   S   key now --> ");
+    windows.win_printf(window, "\n\n\tDisplay Historical Capability in R = Raw     ...or");
+    windows.win_printf(window, "\n\t                                 S = Smoothed Form ?");
+    windows.win_printf(window, "\n\n\tPress the   R   or   S   key now --> ");
     return first_of_two_keys(windows, window, scan::kR, scan::kS, 4,
                              "\tPress either R  or  S  ...Try Again --> ")
                ? HistoryForm::kRaw
@@ -39,36 +41,23 @@ HistoryForm ask_history_form(WindowLayer& windows, TextWindow* window) {
 }
 
 NewDataInput ask_new_data_input(WindowLayer& windows, TextWindow* window) {
-    windows.win_printf(window, 1, "\n\n\tWill NEW Process Data be Input via K = Keyboard ? ...or");
-    windows.win_printf(window, 1, "\n\t                                   B = Batch File ?");
-    windows.win_printf(window, 1, "\n\n\tPress the   K   or   B   key now --> ");
+    windows.win_printf(window, "\n\n\tWill NEW Process Data be Input via K = Keyboard ? ...or");
+    windows.win_printf(window, "\n\t                                   B = Batch File ?");
+    windows.win_printf(window, "\n\n\tPress the   K   or   B   key now --> ");
     NewDataInput input = first_of_two_keys(windows, window, scan::kK, scan::kB, 9,
                                            "\tPress either K  or  B  ...Try Again --> ")
                              ? NewDataInput::kKeyboard
                              : NewDataInput::kBatch;
-    windows.win_printf(window, 1,
-                       input == NewDataInput::kBatch
-                           ? "\n\n\tBatch Input of New Data Selected..."
-                           : "\n\n\tKeyboard Input of New Data Selected...");
+    windows.win_printf(window, input == NewDataInput::kBatch
+                                   ? "\n\n\tBatch Input of New Data Selected..."
+                                   : "\n\n\tKeyboard Input of New Data Selected...");
     return input;
 }
 
 // A one-letter question whose default is yes: false only for n or N.
 bool ask_unless_no(Console& console, TextWindow* window, const char* question) {
-    console.windows.win_printf(window, 1, "%s", question);
+    console.windows.win_printf(window, "%s", question);
     return read_yes_no(console, window, true);
-}
-
-// The window steps aside for the plot and comes back after it.
-void show_monitoring_plot(Session& session, TextWindow* window, HistoryForm form) {
-    WindowLayer& windows = session.console.windows;
-    MonitoringData& data = session.monitoring;
-    data.NewFreq.fill(0.0);
-    data.NewCumf.fill(0.0);
-    windows.win_toggle(window);
-    monitoring_plot(session, form);
-    windows.hide_cursor();
-    windows.win_toggle(window);
 }
 
 }  // namespace
@@ -77,20 +66,14 @@ void capability_monitoring(Session& session) {
     Console& console = session.console;
     WindowLayer& windows = console.windows;
     RegretFit& fit = session.fit;
-    TextWindow* window =
-        open_analysis_window(session, console.work_window, " Capability Monitoring ");
-    if (!session.regret.index_fit_exists()) {
-        refuse_in_window(
-            windows, window,
-            {"\n\tYou must Specify a Regret Function", "\n\tand perform Regret INDEX Calculations",
-             "\n\tbefore invoking the Capability Monitoring", "\n\toption...."});
-        return;
-    }
-    if (!usable_expectancy_or_refuse(session, window)) return;
+    TextWindow* window = enter_capability_analysis(
+        session, console.work_window, " Capability Monitoring ",
+        {"\n\tbefore invoking the Capability Monitoring", "\n\toption...."});
+    if (window == nullptr) return;
     if (session.history.moving_option > 0) {
-        windows.win_printf(window, 1, "\n\n\tAlthough you have chosen to form Moving Statistics,");
-        windows.win_printf(window, 1, "\n\tall Capability Monitoring inputs are still expressed");
-        windows.win_printf(window, 1, "\n\tin terms of the original variables...\n\n");
+        windows.win_printf(window, "\n\n\tAlthough you have chosen to form Moving Statistics,");
+        windows.win_printf(window, "\n\tall Capability Monitoring inputs are still expressed");
+        windows.win_printf(window, "\n\tin terms of the original variables...\n\n");
         windows.read_key();
         windows.win_clear(window);
     }
@@ -108,18 +91,19 @@ void capability_monitoring(Session& session) {
     window = console.work_window;
     session.plot_state.cc_stair_steps = ask_unless_no(
         console, window, "\n\n\tShow Cumulative Distributions as Stair-Steps ? [Y|n] :");
-    windows.win_printf(window, 1,
-                       "\n\n\tBetween data-entry prompts, press F1 or Space Bar for HELP.");
-    windows.win_printf(window, 1, "\n\tPress the V key to interactively View numerical Values.");
-    windows.win_printf(window, 1, "\n\n\tPress a Key to View the Historical CC Curve in WHITE");
-    windows.win_printf(window, 1, "\n\t           and Start Capability Monitoring in MAGENTA...");
-    windows.read_key();
-    show_monitoring_plot(session, window, form);
+    data.NewFreq.fill(0.0);
+    data.NewCumf.fill(0.0);
+    show_plot_after_key(session, window,
+                        {"\n\n\tBetween data-entry prompts, press F1 or Space Bar for HELP.",
+                         "\n\tPress the V key to interactively View numerical Values.",
+                         "\n\n\tPress a Key to View the Historical CC Curve in WHITE",
+                         "\n\t           and Start Capability Monitoring in MAGENTA..."},
+                        [form](Session& s) { monitoring_plot(s, form); });
 
     list_new_data_on_screen(session, window);
     write_monitoring_records(session);
-    windows.win_printf(window, 1, "\n\tCapability Monitoring is Complete...");
-    windows.win_printf(window, 1, "\n\tPress a Key to Continue...");
+    windows.win_printf(window, "\n\tCapability Monitoring is Complete...");
+    windows.win_printf(window, "\n\tPress a Key to Continue...");
     windows.read_key();
 }
 

@@ -2,9 +2,11 @@
 // index frequencies with its 95% half-widths, the plot, and the listing of
 // the limits at every grid point where the curve rises.
 
-#include "analysis/analysis_refusal.h"
+#include <vector>
+
+#include "analysis/capability_entry.h"
 #include "analysis/capability_screens.h"
-#include "console/answers/line_input.h"
+#include "analysis/plot_aside.h"
 #include "model/array_index.h"
 #include "plots/cc_limits_plot.h"
 #include "stats/cc_half_widths.h"
@@ -13,23 +15,9 @@
 namespace tvx {
 namespace {
 
-// The plot takes the whole screen, so the window steps aside meanwhile.
-void show_plot(Session& session, TextWindow* window) {
-    WindowLayer& windows = session.console.windows;
-    windows.win_printf(window, 1, "\n\n\tOn the graphics screen, press F1 or Space Bar for HELP.");
-    windows.win_printf(window, 1, "\n\tPress the V key to interactively View numerical Values.");
-    windows.win_printf(window, 1,
-                       "\n\n\tPress a Key to View the CC curve and Confidence Limits...");
-    windows.read_key();
-    windows.win_toggle(window);
-    cc_limits_plot(session);
-    windows.hide_cursor();
-    windows.win_toggle(window);
-}
-
 // The grid points listed: the first, and every one where the curve rises.
 bool listed(const RegretFit& fit, int i) {
-    return i == 0 || fit.CumFreq[at(i - 1)] < fit.CumFreq[at(i)];
+    return i == 0 || fit.CumFreq[index_cast(i - 1)] < fit.CumFreq[index_cast(i)];
 }
 
 // The index as the listing prints it, rounded to single precision first.
@@ -37,39 +25,45 @@ float listed_index(int i) {
     return static_cast<float>(grid_value(i));
 }
 
-void list_on_screen(Session& session, TextWindow* window) {
-    Console& console = session.console;
-    WindowLayer& windows = console.windows;
-    windows.win_printf(window, 1, "\n\n\tView Listing of Limits Now? [N|y] : ");
-    bool wanted = read_yes_no(console, window, false);
-    windows.win_printf(window, 1, "\n\n\tThe Outputs are...\n");
-    windows.win_printf(window, 1, "\t index  cumfreq  low95   upr95\n");
-    if (!wanted) return;
-    const RegretFit& fit = session.fit;
+// One row of the listing, as the screen and the output file both show it.
+struct LimitRow {
+    float index;
+    double cum_freq;
+    CcLimitValues limits;
+};
+
+std::vector<LimitRow> limit_rows(const RegretFit& fit) {
+    std::vector<LimitRow> rows;
     for (int i = 0; i < kGridPoints; ++i) {
         if (!listed(fit, i)) continue;
-        double cum = fit.CumFreq[at(i)];
-        CcLimitValues limits = cc_limit_values(cum, fit.cc_half_width()[at(i)]);
-        windows.win_printf(window, 1, "\n\t");
-        windows.win_printf(window, 1, "%6.2f %7.3lf ", listed_index(i), cum);
-        windows.win_printf(window, 1, "%7.3lf %7.3lf", limits.lower, limits.upper);
+        double cum = fit.CumFreq[index_cast(i)];
+        rows.push_back(
+            {listed_index(i), cum, cc_limit_values(cum, fit.cc_half_width()[index_cast(i)])});
     }
-    windows.win_printf(window, 1, "\n\t");
+    return rows;
 }
 
-void list_in_file(const Session& session) {
+void list_on_screen(Session& session, TextWindow* window, const std::vector<LimitRow>& rows) {
+    WindowLayer& windows = session.console.windows;
+    if (!ask_for_listing(session, window, "\n\n\tView Listing of Limits Now? [N|y] : ",
+                         "\t index  cumfreq  low95   upr95\n"))
+        return;
+    for (const LimitRow& row : rows) {
+        windows.win_printf(window, "\n\t");
+        windows.win_printf(window, "%6.2f %7.3lf ", row.index, row.cum_freq);
+        windows.win_printf(window, "%7.3lf %7.3lf", row.limits.lower, row.limits.upper);
+    }
+    windows.win_printf(window, "\n\t");
+}
+
+void list_in_file(const Session& session, const std::vector<LimitRow>& rows) {
     const FileStream& output = session.console.files.output_stream;
     if (!output) return;
-    const RegretFit& fit = session.fit;
     file_printf(output, "\nCC Confidence Calculations...");
     file_printf(output, "\n index  cumfreq  low95   upr95\n");
-    for (int i = 0; i < kGridPoints; ++i) {
-        if (!listed(fit, i)) continue;
-        double cum = fit.CumFreq[at(i)];
-        CcLimitValues limits = cc_limit_values(cum, fit.cc_half_width()[at(i)]);
-        file_printf(output, "%6.2f %7.3lf %7.3lf %7.3lf\n", listed_index(i), cum, limits.lower,
-                    limits.upper);
-    }
+    for (const LimitRow& row : rows)
+        file_printf(output, "%6.2f %7.3lf %7.3lf %7.3lf\n", row.index, row.cum_freq,
+                    row.limits.lower, row.limits.upper);
     file_printf(output, "\n");
 }
 
@@ -77,28 +71,23 @@ void list_in_file(const Session& session) {
 
 void cc_confidence_limits(Session& session) {
     WindowLayer& windows = session.console.windows;
-    TextWindow* window =
-        open_analysis_window(session, session.console.main_window, " CC Confidence Limits ");
-    if (!session.regret.index_fit_exists()) {
-        refuse_in_window(
-            windows, window,
-            {"\n\tYou must Specify a Regret Function", "\n\tand perform Regret INDEX Calculations",
-             "\n\tbefore invoking the Cumulative Capability", "\n\tConfidence option...."});
-        return;
-    }
-    // the index, and so its curve, is measured in units of the expectancy
-    if (!usable_expectancy_or_refuse(session, window)) return;
+    TextWindow* window = enter_capability_analysis(
+        session, session.console.main_window, " CC Confidence Limits ",
+        {"\n\tbefore invoking the Cumulative Capability", "\n\tConfidence option...."});
+    if (window == nullptr) return;
 
     int n = session.history.count();
     build_cc_half_widths(session.fit, n);
-    windows.win_printf(window, 1, "\n\tNumber of Observations = %d\n", n);
-    show_plot(session, window);
-    list_on_screen(session, window);
-    list_in_file(session);
-    windows.hide_cursor();
-    windows.win_printf(window, 1, "\n\tCC Confidence Calculations are Complete...");
-    windows.win_printf(window, 1, "\n\tPress a Key to Continue...");
-    windows.read_key();
+    windows.win_printf(window, "\n\tNumber of Observations = %d\n", n);
+    show_plot_after_key(session, window,
+                        {"\n\n\tOn the graphics screen, press F1 or Space Bar for HELP.",
+                         "\n\tPress the V key to interactively View numerical Values.",
+                         "\n\n\tPress a Key to View the CC curve and Confidence Limits..."},
+                        cc_limits_plot);
+    const std::vector<LimitRow> rows = limit_rows(session.fit);
+    list_on_screen(session, window, rows);
+    list_in_file(session, rows);
+    end_capability_analysis(windows, window, "\n\tCC Confidence Calculations are Complete...");
 }
 
 }  // namespace tvx

@@ -21,11 +21,10 @@ constexpr int kGroupAnswerLength = 3;
 // that holds no number keeps it.
 int ask_group_size(Console& console, TextWindow* window, int per_composite) {
     WindowLayer& windows = console.windows;
-    windows.win_printf(window, 1, "\n\n\tHow many consecutive Regret values should be Added");
-    windows.win_printf(window, 1,
-                       "\n\tto form Composite Regrets ? (2 to 10) [%d] : ", per_composite);
-    edit_line(console, window, console.answer_buffer, kEditInteger, nullptr, kGroupAnswerLength);
-    if (!answer_is_empty(console.answer_buffer)) scan_int(console.answer_buffer, per_composite);
+    windows.win_printf(window, "\n\n\tHow many consecutive Regret values should be Added");
+    windows.win_printf(window, "\n\tto form Composite Regrets ? (2 to 10) [%d] : ", per_composite);
+    answer_with_default(console, window, AnswerFrom::kKeyboard, EditKind::kInteger, nullptr,
+                        kGroupAnswerLength, per_composite);
     return clamp_group_size(per_composite);
 }
 
@@ -33,12 +32,12 @@ int ask_group_size(Console& console, TextWindow* window, int per_composite) {
 bool composites_formed_or_refuse(WindowLayer& windows, TextWindow* window,
                                  const CompositeForming& forming, int n, int per_composite) {
     if (forming.formed == 0) {
-        windows.win_printf(window, 1, "\n\n\tThere are only %d Observations, fewer than the", n);
-        windows.win_printf(window, 1, "\n\t%d Regrets to be Added: no Composite can be formed...",
+        windows.win_printf(window, "\n\n\tThere are only %d Observations, fewer than the", n);
+        windows.win_printf(window, "\n\t%d Regrets to be Added: no Composite can be formed...",
                            per_composite);
     } else if (forming.formed == forming.without_expectancy) {
-        windows.win_printf(window, 1, "\n\n\tThe Expected Counts of every Composite add up to 0,");
-        windows.win_printf(window, 1, "\n\tso no Composite has an Index to test...");
+        windows.win_printf(window, "\n\n\tThe Expected Counts of every Composite add up to 0,");
+        windows.win_printf(window, "\n\tso no Composite has an Index to test...");
     } else {
         return true;
     }
@@ -51,18 +50,11 @@ void show_verdict(Session& session, TextWindow* window, const CompositeTest& tes
     if (report_ks_test(session, window, test.build.ks_statistic, test.critical, test.verdict))
         return;
     WindowLayer& windows = session.console.windows;
-    windows.win_printf(window, 1, "\n\tComposite distribution is not significantly");
-    windows.win_printf(window, 1, "\n\tdifferent from the fitted Poisson.");
+    windows.win_printf(window, "\n\tComposite distribution is not significantly");
+    windows.win_printf(window, "\n\tdifferent from the fitted Poisson.");
     // "Cpmposite" as the records have always been written: readers look for it
     file_printf(session.console.files.output_stream,
                 "\nCpmposite distribution is not significantly different from the fitted Poisson.");
-}
-
-void show_plot(Session& session, TextWindow* window) {
-    WindowLayer& windows = session.console.windows;
-    windows.win_printf(window, 1, "\n\n\tPress a Key to View the Composite P-P Plot...");
-    windows.read_key();
-    show_plot_aside(session, window, composite_pp_plot);
 }
 
 }  // namespace
@@ -84,32 +76,31 @@ void composite_poisson_fit(Session& session) {
     }
     int n = session.history.count();
     RegretType type = session.regret.function.type;
-    windows.win_printf(window, 1, "\n\n\tComposite Regret Calculations...");
-    windows.win_printf(window, 1, "\n\n\tNumber of Original Observations = %d", n);
-    windows.win_printf(window, 1, "\n\tRegret Type = %d\n", regret_code(type));
-    windows.win_printf(window, 1, "\n\tEquivalent Expectancy (Single Obs.) = %8.4lf\n",
+    windows.win_printf(window, "\n\n\tComposite Regret Calculations...");
+    windows.win_printf(window, "\n\n\tNumber of Original Observations = %d", n);
+    windows.win_printf(window, "\n\tRegret Type = %d\n", regret_code(type));
+    windows.win_printf(window, "\n\tEquivalent Expectancy (Single Obs.) = %8.4lf\n",
                        fit.equiv_expectancy);
 
     int per_composite = ask_group_size(console, window, session.regret.regrets_per_composite);
     session.regret.regrets_per_composite = per_composite;
-    windows.win_printf(window, 1, "\tNumber of Regrets per Composite  = %d", per_composite);
+    windows.win_printf(window, "\tNumber of Regrets per Composite  = %d", per_composite);
 
     CompositeForming forming =
         form_composites(composite, fit, session.history, type, per_composite, n);
     if (!composites_formed_or_refuse(windows, window, forming, n, per_composite)) return;
     bool regrets = regret_code(type) > 0;
-    windows.win_printf(window, 1, "\n\n\tNumber of Composite Observations = %d",
-                       composite.comp_count);
+    windows.win_printf(window, "\n\n\tNumber of Composite Observations = %d", composite.comp_count);
     if (regrets)
-        windows.win_printf(window, 1, "\n\tComposite Equivalent Expectancy = %8.4lf",
+        windows.win_printf(window, "\n\tComposite Equivalent Expectancy = %8.4lf",
                            composite.comp_expectancy);
     if (forming.without_expectancy > 0)
-        windows.win_printf(window, 1,
+        windows.win_printf(window,
                            "\n\tComposites left out, their Expected Counts adding up to 0 = %d",
                            forming.without_expectancy);
     bin_composites(composite);
     if (!regrets)
-        windows.win_printf(window, 1, "\n\tAverage Composite Expectancy = %8.4lf",
+        windows.win_printf(window, "\n\tAverage Composite Expectancy = %8.4lf",
                            composite.comp_expectancy);
     // No Poisson has a mean of 0 or less (expectancies below 0 among the data).
     if (!usable_expectancy(composite.comp_expectancy)) {
@@ -118,7 +109,7 @@ void composite_poisson_fit(Session& session) {
         return;
     }
 
-    windows.win_printf(window, 1, "\n\n\tComposite Poisson Lack-of-Fit...");
+    windows.win_printf(window, "\n\n\tComposite Poisson Lack-of-Fit...");
     if (output) {
         file_printf(output, "\nComposite Poisson Lack-of-Fit...");
         file_printf(output, "\nNumber of Regrets per Composite  = %d", per_composite);
@@ -130,15 +121,17 @@ void composite_poisson_fit(Session& session) {
     CompositeTest test = test_composites_against_poisson(composite, fit);
     show_verdict(session, window, test);
 
-    show_plot(session, window);
+    show_plot_after_key(session, window, {"\n\n\tPress a Key to View the Composite P-P Plot..."},
+                        composite_pp_plot);
     show_grid_listing(windows, window, "Index,  CumFreq, and Composite Fit...",
-                      composite.CompCumFreq, fit.PoissonFit);
+                      composite.CompCumFreq, fit.composite_poisson_cdf());
     if (output) {
         write_grid_listing(output, "Index,  ObsFreq,  CumFreq, and Composite Fit...",
-                           composite.CompObsFreq, composite.CompCumFreq, fit.PoissonFit);
+                           composite.CompObsFreq, composite.CompCumFreq,
+                           fit.composite_poisson_cdf());
         windows.hide_cursor();
     }
-    windows.win_printf(window, 1, "\n\n\tEnd of Composite Lack-of-Fit Calcs...PRESS a KEY");
+    windows.win_printf(window, "\n\n\tEnd of Composite Lack-of-Fit Calcs...PRESS a KEY");
     if (!console.input.is(console.files.regret_in)) windows.read_key();
 }
 

@@ -31,11 +31,11 @@ int ask_order_count(Console& console, TextWindow* window, int n) {
     WindowLayer& windows = console.windows;
     int lower = std::max(1, n / 4);
     int m = n;
-    windows.win_printf(window, 1,
+    windows.win_printf(window,
                        "\n\n\tHow many of the smallest Regret Order Statistics should used");
-    windows.win_printf(window, 1, "\n\tto estimate Gamma Parameters ? [%d to %d] : ", lower, n);
-    edit_line(console, window, console.answer_buffer, kEditInteger, nullptr, kOrderAnswerLength);
-    if (!answer_is_empty(console.answer_buffer)) scan_int(console.answer_buffer, m);
+    windows.win_printf(window, "\n\tto estimate Gamma Parameters ? [%d to %d] : ", lower, n);
+    answer_with_default(console, window, AnswerFrom::kKeyboard, EditKind::kInteger, nullptr,
+                        kOrderAnswerLength, m);
     return std::clamp(m, lower, n);
 }
 
@@ -53,35 +53,31 @@ void record_iteration(const FileStream& output, const GammaIteration& iteration)
     file_printf(output, "\nMultiple Correlation = %8.4lf", iteration.r2);
 }
 
-void show_plot(Session& session, TextWindow* window) {
-    WindowLayer& windows = session.console.windows;
-    windows.win_printf(window, 1, "\n\n\tPress a Key to View the Q-Q Probability Plot...");
-    windows.read_key();
-    show_plot_aside(session, window, gamma_qq_plot);
-}
-
 void list_order_statistics(Session& session, TextWindow* window, int n) {
     WindowLayer& windows = session.console.windows;
     const FileStream& output = session.console.files.output_stream;
     const RegretFit& fit = session.fit;
-    windows.win_printf(window, 1, "\n\tOrder,  Observed  and Gamma Quantile...");
+    windows.win_printf(window, "\n\tOrder,  Observed  and Gamma Quantile...");
     for (int k = 0; k < n; ++k)
-        windows.win_printf(window, 1, "\n\t%5d %9.5lf %9.5lf", k + 1, fit.noncf[at(k)],
-                           fit.exptc[at(k)]);
+        windows.win_printf(window, "\n\t%5d %9.5lf %9.5lf", k + 1,
+                           fit.gamma_ordered_index()[index_cast(k)],
+                           fit.gamma_quantile()[index_cast(k)]);
     if (!output) return;
     file_printf(output, "\nOrder,  Observed  and Gamma Quantile...");
     for (int k = 0; k < n; ++k)
-        file_printf(output, "\n%5d %9.5lf %9.5lf", k + 1, fit.noncf[at(k)], fit.exptc[at(k)]);
+        file_printf(output, "\n%5d %9.5lf %9.5lf", k + 1, fit.gamma_ordered_index()[index_cast(k)],
+                    fit.gamma_quantile()[index_cast(k)]);
     file_printf(output, "\n");
 }
 
-// Every later analysis reads the observations in entry order, at the fitted EE.
+// Every later analysis reads the observations in entry order, at the fitted
+// EE: noncf and exptc are given back.
 void restore_entry_order(Session& session, int n) {
     RegretFit& fit = session.fit;
     fill_regrets(session.regret.function, session.history, fit.regret);
     for (int k = 0; k < n; ++k) {
-        fit.exptc[at(k)] = fit.equiv_expectancy;
-        fit.noncf[at(k)] = fit.regret[at(k)] * fit.index_scale;
+        fit.exptc[index_cast(k)] = fit.equiv_expectancy;
+        fit.noncf[index_cast(k)] = fit.regret[index_cast(k)] * fit.index_scale;
     }
 }
 
@@ -116,40 +112,41 @@ void gamma_qq_fit(Session& session) {
         return;
     }
 
-    windows.win_printf(window, 1, "\n\n\tGamma Lack-of-Fit...");
-    windows.win_printf(window, 1, "\n\n\tInitial Equivalent Expectancy = %8.4lf\n",
+    windows.win_printf(window, "\n\n\tGamma Lack-of-Fit...");
+    windows.win_printf(window, "\n\n\tInitial Equivalent Expectancy = %8.4lf\n",
                        fit.equiv_expectancy);
-    windows.win_printf(window, 1, "\n\n\tSorting Observed Regret Values...");
-    sort_pairs(std::span<double>(fit.regret.data(), at(n)),
-               std::span<double>(fit.noncf.data(), at(n)));
+    windows.win_printf(window, "\n\n\tSorting Observed Regret Values...");
+    // the index values follow the regrets they belong to into ascending order
+    sort_pairs(std::span<double>(fit.regret.data(), index_cast(n)),
+               std::span<double>(fit.gamma_ordered_index().data(), index_cast(n)));
 
     int m = ask_order_count(console, window, n);
-    windows.win_printf(window, 1, "\n\n\tNumber of smallest Regret Order Statistics = %d.", m);
+    windows.win_printf(window, "\n\n\tNumber of smallest Regret Order Statistics = %d.", m);
     file_printf(output, "\nGamma Lack-of-Fit...");
     file_printf(output, "\nNumber of smallest Regret Order Statistics = %d.", m);
 
-    windows.win_printf(window, 1, "\n\n\tPress a KEY to halt iterative fitting...");
+    windows.win_printf(window, "\n\n\tPress a KEY to halt iterative fitting...");
     discard_pending_keys(session.machine);
     GammaFitResult result = fit_gamma_qq(
         fit, n, m,
         [&output](const GammaIteration& iteration) { record_iteration(output, iteration); },
         [&session] { return session.machine.key_available(); });
     discard_pending_keys(session.machine);
-    if (result.stop == GammaStop::expectancy_unusable)
-        windows.win_printf(window, 1,
-                           "\n\n\tThe next Equivalent Expectancy would not be positive...");
-    windows.win_printf(window, 1, "\n\n\tNumber of Iterations = %d", result.iterations);
-    windows.win_printf(window, 1, "\n\tFinal Slope = %7.4lf", result.final_slope);
-    windows.win_printf(window, 1, "\n\tFinal Equivalent Expectancy = %8.4lf", fit.equiv_expectancy);
+    if (result.stop == GammaStop::kExpectancyUnusable)
+        windows.win_printf(window, "\n\n\tThe next Equivalent Expectancy would not be positive...");
+    windows.win_printf(window, "\n\n\tNumber of Iterations = %d", result.iterations);
+    windows.win_printf(window, "\n\tFinal Slope = %7.4lf", result.final_slope);
+    windows.win_printf(window, "\n\tFinal Equivalent Expectancy = %8.4lf", fit.equiv_expectancy);
 
-    show_plot(session, window);
+    show_plot_after_key(session, window, {"\n\n\tPress a Key to View the Q-Q Probability Plot..."},
+                        gamma_qq_plot);
     file_printf(output, "\nNumber of Iterations = %d", result.iterations);
     file_printf(output, "\nFinal Slope = %7.4lf", result.final_slope);
     file_printf(output, "\nFinal Equivalent Expectancy = %8.4lf", fit.equiv_expectancy);
     list_order_statistics(session, window, n);
     restore_entry_order(session, n);
 
-    windows.win_printf(window, 1, "\n\n\tEnd of Gamma Fitting Calculations...PRESS a KEY");
+    windows.win_printf(window, "\n\n\tEnd of Gamma Fitting Calculations...PRESS a KEY");
     windows.read_key();
 }
 

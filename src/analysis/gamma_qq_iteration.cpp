@@ -1,6 +1,7 @@
 #include "analysis/gamma_qq_iteration.h"
 
 #include "analysis/regret_rescaling.h"
+#include "model/array_index.h"
 #include "stats/gamma_quantiles.h"
 
 namespace tvx {
@@ -15,11 +16,10 @@ QqRegression evaluate_qq(RegretFit& fit, int n, int m, double ee) {
     QqRegression sums;
     fit.index_scale = ee / fit.objective_er;
     for (int k = 0; k < n; ++k) {
-        auto at = static_cast<std::size_t>(k);
-        double observed = fit.regret[at] * fit.index_scale;
+        double observed = fit.regret[index_cast(k)] * fit.index_scale;
         double quantile = gamma_quantile((k + 0.5) / n, ee);
-        fit.noncf[at] = observed;
-        fit.exptc[at] = quantile;
+        fit.gamma_ordered_index()[index_cast(k)] = observed;
+        fit.gamma_quantile()[index_cast(k)] = quantile;
         if (k < m) {
             sums.sxx += observed * observed;
             sums.sxy += observed * quantile;
@@ -51,26 +51,26 @@ GammaFitResult fit_gamma_qq(RegretFit& fit, int n, int m,
         if (previous_r2 > regression.r2) {
             ee = previous_ee;
             evaluate_qq(fit, n, m, ee);
-            result.stop = GammaStop::correlation_fell;
+            result.stop = GammaStop::kCorrelationFell;
             break;
         }
         if (regression.slope >= kSlopeLow && regression.slope <= kSlopeHigh) {
-            result.stop = GammaStop::slope_near_one;
+            result.stop = GammaStop::kSlopeNearOne;
             break;
         }
         if (key_pressed()) {
-            result.stop = GammaStop::key_pressed;
+            result.stop = GammaStop::kKeyPressed;
             break;
         }
         if (result.iterations >= kMostGammaIterations) {
-            result.stop = GammaStop::iteration_limit;
+            result.stop = GammaStop::kIterationLimit;
             break;
         }
         // A slope of -2 or less (negative regrets) or an overflow would leave
         // no gamma shape to go on with.
         double next_ee = (regression.slope + 2.0) / 3.0 * ee;
         if (!usable_expectancy(next_ee)) {
-            result.stop = GammaStop::expectancy_unusable;
+            result.stop = GammaStop::kExpectancyUnusable;
             break;
         }
         previous_ee = ee;

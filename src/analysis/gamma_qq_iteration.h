@@ -35,17 +35,17 @@ struct GammaIteration {
 };
 
 enum class GammaStop {
-    slope_near_one,    // within 0.99..1.01
-    correlation_fell,  // the last step is taken back
-    key_pressed,
-    iteration_limit,      // 100 iterations
-    expectancy_unusable,  // the next EE would not be a positive finite number
+    kSlopeNearOne,     // within 0.99..1.01
+    kCorrelationFell,  // the last step is taken back
+    kKeyPressed,
+    kIterationLimit,      // 100 iterations
+    kExpectancyUnusable,  // the next EE would not be a positive finite number
 };
 
 struct GammaFitResult {
     int iterations = 0;
     double final_slope = 0.0;  // of the last iteration evaluated, a rejected one too
-    GammaStop stop = GammaStop::iteration_limit;
+    GammaStop stop = GammaStop::kIterationLimit;
 };
 
 // Runs the iteration from EE = ER x ER / VR (which must be a positive finite

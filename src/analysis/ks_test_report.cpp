@@ -8,23 +8,23 @@ bool report_ks_test(Session& session, TextWindow* window, double ks_statistic,
                     const KsCriticalValues& critical, LackOfFitVerdict verdict) {
     WindowLayer& windows = session.console.windows;
     const FileStream& output = session.console.files.output_stream;
-    windows.win_printf(window, 1, "\n\n\tKolmogorov-Smirnov Statistic = %9.5lf", ks_statistic);
+    windows.win_printf(window, "\n\n\tKolmogorov-Smirnov Statistic = %9.5lf", ks_statistic);
     file_printf(output, "\nKolmogorov-Smirnov Statistic = %9.5lf", ks_statistic);
-    windows.win_printf(window, 1, "\n\t5%% Critical Value = %5.2lf", critical.crit5);
-    windows.win_printf(window, 1, "\n\t1%% Critical Value = %5.2lf", critical.crit1);
+    windows.win_printf(window, "\n\t5%% Critical Value = %5.2lf", critical.crit5);
+    windows.win_printf(window, "\n\t1%% Critical Value = %5.2lf", critical.crit1);
     file_printf(output, "\n5%% Critical Value = %5.2lf; 1%% Critical Value = %5.2lf",
                 critical.crit5, critical.crit1);
     switch (verdict) {
-        case LackOfFitVerdict::not_significant:
+        case LackOfFitVerdict::kNotSignificant:
             return false;
-        case LackOfFitVerdict::significant_5:
-            windows.win_printf(window, 1, "\n\tLack-of-Fit is Significant,");
-            windows.win_printf(window, 1, "\n\t5%% Critical Level.");
+        case LackOfFitVerdict::kSignificant5:
+            windows.win_printf(window, "\n\tLack-of-Fit is Significant,");
+            windows.win_printf(window, "\n\t5%% Critical Level.");
             file_printf(output, "\nLack-of-Fit is Significant, 5%% Critical Level.");
             break;
-        case LackOfFitVerdict::highly_significant_1:
-            windows.win_printf(window, 1, "\n\tLack-of-Fit is Highly Significant,");
-            windows.win_printf(window, 1, "\n\t1%% Critical Level.");
+        case LackOfFitVerdict::kHighlySignificant1:
+            windows.win_printf(window, "\n\tLack-of-Fit is Highly Significant,");
+            windows.win_printf(window, "\n\t1%% Critical Level.");
             file_printf(output, "\nLack-of-Fit is Highly Significant, 1%% Critical Level.");
             break;
     }
@@ -33,14 +33,14 @@ bool report_ks_test(Session& session, TextWindow* window, double ks_statistic,
 
 void show_grid_listing(WindowLayer& windows, TextWindow* window, const char* heading,
                        const GridArray& cum_freq, const GridArray& fit) {
-    windows.win_printf(window, 1, "\n\n\t%s", heading);
+    windows.win_printf(window, "\n\n\t%s", heading);
     GridListing listing = screen_listing_rows(cum_freq, fit);
     for (int row = 0; row < listing.count; ++row) {
-        int j = listing.rows[at(row)];
-        windows.win_printf(window, 1, "\n\t%5.2lf %9.5lf %9.5lf", grid_value(j), cum_freq[at(j)],
-                           fit[at(j)]);
+        int j = listing.rows[index_cast(row)];
+        windows.win_printf(window, "\n\t%5.2lf %9.5lf %9.5lf", grid_value(j),
+                           cum_freq[index_cast(j)], fit[index_cast(j)]);
     }
-    windows.win_printf(window, 1, "\n\t%s", heading);
+    windows.win_printf(window, "\n\t%s", heading);
 }
 
 void write_grid_listing(const FileStream& output, const char* heading, const GridArray& obs_freq,
@@ -49,9 +49,9 @@ void write_grid_listing(const FileStream& output, const char* heading, const Gri
     file_printf(output, "\n%s", heading);
     GridListing listing = file_listing_rows(cum_freq, fit);
     for (int row = 0; row < listing.count; ++row) {
-        int j = listing.rows[at(row)];
-        file_printf(output, "\n%5.2lf %9.5lf %9.5lf %9.5lf", grid_value(j), obs_freq[at(j)],
-                    cum_freq[at(j)], fit[at(j)]);
+        int j = listing.rows[index_cast(row)];
+        file_printf(output, "\n%5.2lf %9.5lf %9.5lf %9.5lf", grid_value(j), obs_freq[index_cast(j)],
+                    cum_freq[index_cast(j)], fit[index_cast(j)]);
     }
     file_printf(output, "\n");
 }

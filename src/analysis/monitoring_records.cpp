@@ -1,31 +1,29 @@
 #include "analysis/monitoring_records.h"
 
+#include "analysis/capability_entry.h"
 #include "analysis/grid_listing.h"
-#include "console/answers/line_input.h"
 #include "model/array_index.h"
 
 namespace tvx {
 double new_value_index(const MonitoringData& data, int r) {
-    double exptc = data.NewExptc[at(r)];
-    return exptc > 0.0 ? data.NewNoncf[at(r)] / exptc : 0.0;
+    double exptc = data.NewExptc[index_cast(r)];
+    return exptc > 0.0 ? data.NewNoncf[index_cast(r)] / exptc : 0.0;
 }
 
 void list_new_data_on_screen(Session& session, TextWindow* window) {
-    Console& console = session.console;
-    WindowLayer& windows = console.windows;
+    WindowLayer& windows = session.console.windows;
     const MonitoringData& data = session.monitoring;
-    windows.win_printf(window, 1, "\n\n\tView Listing of Results Now? [N|y] : ");
-    bool listing = read_yes_no(console, window, false);
-    windows.win_printf(window, 1, "\n\n\tThe Outputs are...\n");
-    windows.win_printf(window, 1, "\t exptc  noncf  var1   var2   index\n");
-    if (!listing) return;
+    if (!ask_for_listing(session, window, "\n\n\tView Listing of Results Now? [N|y] : ",
+                         "\t exptc  noncf  var1   var2   index\n"))
+        return;
     for (int r = 0; r < data.new_count; ++r) {
-        windows.win_printf(window, 1, "\n\t");
-        windows.win_printf(window, 1, "%6.2f %6.2f", data.NewExptc[at(r)], data.NewNoncf[at(r)]);
-        windows.win_printf(window, 1, "%6.2f %6.2f %6.2f ", data.NewVar1[at(r)],
-                           data.NewVar2[at(r)], new_value_index(data, r));
+        windows.win_printf(window, "\n\t");
+        windows.win_printf(window, "%6.2f %6.2f", data.NewExptc[index_cast(r)],
+                           data.NewNoncf[index_cast(r)]);
+        windows.win_printf(window, "%6.2f %6.2f %6.2f ", data.NewVar1[index_cast(r)],
+                           data.NewVar2[index_cast(r)], new_value_index(data, r));
     }
-    windows.win_printf(window, 1, "\n\t");
+    windows.win_printf(window, "\n\t");
 }
 
 void write_monitoring_records(Session& session) {
@@ -37,16 +35,16 @@ void write_monitoring_records(Session& session) {
     // a row is listed where the new curve changes, as in the fits' listings
     GridListing listing = file_listing_rows(data.NewCumf, data.NewCumf);
     for (int row = 0; row < listing.count; ++row) {
-        int j = listing.rows[at(row)];
-        file_printf(output, "%5.2lf %6.2f %6.2f\n", grid_value(j), data.NewFreq[at(j)],
-                    data.NewCumf[at(j)]);
+        int j = listing.rows[index_cast(row)];
+        file_printf(output, "%5.2lf %6.2f %6.2f\n", grid_value(j), data.NewFreq[index_cast(j)],
+                    data.NewCumf[index_cast(j)]);
     }
     file_printf(output, "\n\nCapability Monitoring Calculations...");
     file_printf(output, "\n exptc  noncf  var1   var2   index\n");
     for (int r = 0; r < data.new_count; ++r)
-        file_printf(output, "%6.2f %6.2f %6.2lf %6.2lf %6.2lf\n", data.NewExptc[at(r)],
-                    data.NewNoncf[at(r)], data.NewVar1[at(r)], data.NewVar2[at(r)],
-                    new_value_index(data, r));
+        file_printf(output, "%6.2f %6.2f %6.2lf %6.2lf %6.2lf\n", data.NewExptc[index_cast(r)],
+                    data.NewNoncf[index_cast(r)], data.NewVar1[index_cast(r)],
+                    data.NewVar2[index_cast(r)], new_value_index(data, r));
     file_printf(output, "\n");
     session.console.windows.hide_cursor();
 }

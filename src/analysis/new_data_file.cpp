@@ -6,7 +6,6 @@
 namespace tvx {
 namespace {
 
-constexpr int kNameAnswerLength = 9;
 constexpr const char* kDefaultNewData = "tolvanex.new";
 
 // The base name offered, then the answer; new_data_base ends with ".new".
@@ -15,12 +14,13 @@ void ask_new_data_name(Session& session, TextWindow* window, NewDataInput input)
     std::string& name = console.files.new_data_base;
     // a name kept from an earlier run comes with its extension
     name = base_name_from_answer("", name);
-    console.windows.win_printf(window, 1,
+    console.windows.win_printf(window,
                                input == NewDataInput::kBatch
                                    ? "\n\n\tSpecify filename for New Data Batch Input [%s] : "
                                    : "\n\n\tSpecify filename to save New Keyboard Input [%s] : ",
                                name.c_str());
-    edit_line(console, window, console.answer_buffer, kEditPrintable, nullptr, kNameAnswerLength);
+    edit_line(console, window, console.answer_buffer, EditKind::kPrintable, nullptr,
+              kNameAnswerLength);
     name = base_name_from_answer(console.answer_buffer, name) + ".new";
 }
 
@@ -29,16 +29,15 @@ bool open_batch_new_data(Session& session, TextWindow* window) {
     Console& console = session.console;
     SessionFiles& files = console.files;
     WindowLayer& windows = console.windows;
-    windows.win_printf(window, 1, "\n\tThe New Data Batch Input file is to be: %s\n",
+    windows.win_printf(window, "\n\tThe New Data Batch Input file is to be: %s\n",
                        files.new_data_base.c_str());
     files.new_data_in = session.machine.open_file(files.new_data_base, "r");
     if (files.new_data_in) {
         console.input.file = files.new_data_in.get();
         return true;
     }
-    windows.win_printf(window, 1, "\tCannot read Batch Input file: %s\n",
-                       files.new_data_base.c_str());
-    windows.win_printf(window, 1, "\t...using Keyboard Input from standard Infile, stdin.\n");
+    windows.win_printf(window, "\tCannot read Batch Input file: %s\n", files.new_data_base.c_str());
+    windows.win_printf(window, "\t...using Keyboard Input from standard Infile, stdin.\n");
     windows.read_key();
     // The file that could not be read is never opened for writing, as at set-up.
     files.new_data_base = kDefaultNewData;
@@ -50,19 +49,18 @@ void create_keyboard_new_data(Session& session, TextWindow* window) {
     Console& console = session.console;
     SessionFiles& files = console.files;
     WindowLayer& windows = console.windows;
-    windows.win_printf(window, 1, "\n\tThe filename for saving Keyboard input is to be : %s\n",
+    windows.win_printf(window, "\n\tThe filename for saving Keyboard input is to be : %s\n",
                        files.new_data_base.c_str());
     files.new_data_stream = session.machine.open_file(files.new_data_base, "w");
     if (!files.new_data_stream) {
-        windows.win_printf(window, 1, "\tCannot write to Keyboard save file : %s\n",
+        windows.win_printf(window, "\tCannot write to Keyboard save file : %s\n",
                            files.new_data_base.c_str());
         files.new_data_stream = session.machine.open_file(kDefaultNewData, "w");
         if (files.new_data_stream) {
-            windows.win_printf(window, 1,
-                               "\t...using default Keyboard file name : tolvanex.new.\n");
+            windows.win_printf(window, "\t...using default Keyboard file name : tolvanex.new.\n");
             files.new_data_base = kDefaultNewData;
         } else {
-            windows.win_printf(window, 1, "\tCannot open default Keyboard file : tolvanex.new.\n");
+            windows.win_printf(window, "\tCannot open default Keyboard file : tolvanex.new.\n");
         }
         // The regret diagram comes next and would cover the news at once.
         windows.read_key();

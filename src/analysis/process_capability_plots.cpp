@@ -2,8 +2,11 @@
 // Poisson rebuilt from the regret index frequencies, the two drawing
 // questions, the plot, and the listing of every observation's index.
 
-#include "analysis/analysis_refusal.h"
+#include <vector>
+
+#include "analysis/capability_entry.h"
 #include "analysis/capability_screens.h"
+#include "analysis/plot_aside.h"
 #include "console/answers/line_input.h"
 #include "model/array_index.h"
 #include "plots/cc_plot.h"
@@ -16,63 +19,54 @@ void ask_how_to_draw(Session& session, TextWindow* window) {
     Console& console = session.console;
     WindowLayer& windows = console.windows;
     PlotState& flags = session.plot_state;
-    windows.win_printf(window, 1, "\n\n\tShow CC Curve as Stair-Steps ? [Y|n] :");
+    windows.win_printf(window, "\n\n\tShow CC Curve as Stair-Steps ? [Y|n] :");
     flags.cc_stair_steps = read_yes_no(console, window, true);
-    windows.win_printf(window, 1, "\n\n\tShow Poisson or Gamma Fitted CDF ? [P|g] :");
+    windows.win_printf(window, "\n\n\tShow Poisson or Gamma Fitted CDF ? [P|g] :");
     // typed at the keyboard whatever the input source; Enter keeps the Poisson
-    const char* fitted = edit_line(console, window, console.answer_buffer, kEditFromSet, "pPgG", 1);
+    const char* fitted =
+        edit_line(console, window, console.answer_buffer, EditKind::kFromSet, "pPgG", 1);
     flags.cc_gamma_fit = fitted[0] == 'g' || fitted[0] == 'G';
 }
 
-// The plot takes the whole screen, so the window steps aside meanwhile.
-void show_plot(Session& session, TextWindow* window) {
-    WindowLayer& windows = session.console.windows;
-    windows.win_printf(window, 1, "\n\n\tOn the graphics screen, press F1 or Space Bar for HELP.");
-    windows.win_printf(window, 1, "\n\tPress the V key to interactively View numerical Values.");
-    windows.win_printf(window, 1, "\n\n\tPress a Key to View the Empirical CC Curve in WHITE");
-    windows.win_printf(window, 1, "\n\t       and the Fitted Poisson or Gamma CDF in MAGENTA...");
-    windows.read_key();
-    windows.win_toggle(window);
-    cc_plot(session);
-    windows.hide_cursor();
-    windows.win_toggle(window);
-}
+// One observation as the screen and the output file both list it.
+struct ObservationRow {
+    double exptc, noncf;
+    double var1, var2;  // as stored, in single precision
+    double index;       // nonconformances per unit of expectancy, 0 without one
+};
 
-// An observation's regret index: its nonconformances per unit of expectancy.
-double observation_index(const RegretFit& fit, int j) {
-    return fit.exptc[at(j)] > 0.0 ? fit.noncf[at(j)] / fit.exptc[at(j)] : 0.0;
-}
-
-void list_on_screen(Session& session, TextWindow* window, int n) {
-    Console& console = session.console;
-    WindowLayer& windows = console.windows;
-    windows.win_printf(window, 1, "\n\n\tView Listing of Results Now? [N|y] : ");
-    bool wanted = read_yes_no(console, window, false);
-    windows.win_printf(window, 1, "\n\n\tThe Outputs are...\n");
-    windows.win_printf(window, 1, "\t exptc  noncf  var1   var2   index\n");
-    if (!wanted) return;
-    const RegretFit& fit = session.fit;
-    const ProcessHistory& history = session.history;
+std::vector<ObservationRow> observation_rows(const RegretFit& fit, const ProcessHistory& history,
+                                             int n) {
+    std::vector<ObservationRow> rows;
     for (int j = 0; j < n; ++j) {
-        windows.win_printf(window, 1, "\n\t");
-        windows.win_printf(window, 1, "%6.2f %6.2f ", fit.exptc[at(j)], fit.noncf[at(j)]);
-        windows.win_printf(window, 1, "%6.2f %6.2f %6.2f", history.var1[at(j)], history.var2[at(j)],
-                           observation_index(fit, j));
+        double exptc = fit.exptc[index_cast(j)], noncf = fit.noncf[index_cast(j)];
+        rows.push_back({exptc, noncf, history.var1[index_cast(j)], history.var2[index_cast(j)],
+                        exptc > 0.0 ? noncf / exptc : 0.0});
     }
-    windows.win_printf(window, 1, "\n\t");
+    return rows;
 }
 
-void list_in_file(const Session& session, int n) {
+void list_on_screen(Session& session, TextWindow* window, const std::vector<ObservationRow>& rows) {
+    WindowLayer& windows = session.console.windows;
+    if (!ask_for_listing(session, window, "\n\n\tView Listing of Results Now? [N|y] : ",
+                         "\t exptc  noncf  var1   var2   index\n"))
+        return;
+    for (const ObservationRow& row : rows) {
+        windows.win_printf(window, "\n\t");
+        windows.win_printf(window, "%6.2f %6.2f ", row.exptc, row.noncf);
+        windows.win_printf(window, "%6.2f %6.2f %6.2f", row.var1, row.var2, row.index);
+    }
+    windows.win_printf(window, "\n\t");
+}
+
+void list_in_file(const Session& session, const std::vector<ObservationRow>& rows) {
     const FileStream& output = session.console.files.output_stream;
     if (!output) return;
-    const RegretFit& fit = session.fit;
-    const ProcessHistory& history = session.history;
     file_printf(output, "\nProcess Capability Calculations...");
     file_printf(output, "\n exptc  noncf  var1   var2   index\n");
-    for (int j = 0; j < n; ++j)
-        file_printf(output, "%6.2f %6.2f %6.2lf %6.2lf %6.2f\n", fit.exptc[at(j)], fit.noncf[at(j)],
-                    static_cast<double>(history.var1[at(j)]),
-                    static_cast<double>(history.var2[at(j)]), observation_index(fit, j));
+    for (const ObservationRow& row : rows)
+        file_printf(output, "%6.2f %6.2f %6.2lf %6.2lf %6.2f\n", row.exptc, row.noncf, row.var1,
+                    row.var2, row.index);
     file_printf(output, "\n");
 }
 
@@ -80,29 +74,26 @@ void list_in_file(const Session& session, int n) {
 
 void process_capability_plots(Session& session) {
     WindowLayer& windows = session.console.windows;
-    TextWindow* window =
-        open_analysis_window(session, session.console.main_window, " Process Capability Plots ");
-    if (!session.regret.index_fit_exists()) {
-        refuse_in_window(
-            windows, window,
-            {"\n\tYou must Specify a Regret Function", "\n\tand perform Regret INDEX Calculations",
-             "\n\tbefore invoking the Process Capability", "\n\tPlotting option...."});
-        return;
-    }
-    if (!usable_expectancy_or_refuse(session, window)) return;
+    TextWindow* window = enter_capability_analysis(
+        session, session.console.main_window, " Process Capability Plots ",
+        {"\n\tbefore invoking the Process Capability", "\n\tPlotting option...."});
+    if (window == nullptr) return;
 
     RegretFit& fit = session.fit;
     build_cumulative_arrays(fit.ObsFreq, fit.equiv_expectancy, fit.CumFreq, fit.PoissonFit);
     int n = session.history.count();
-    windows.win_printf(window, 1, "\n\tNumber of Observations = %d\n", n);
+    windows.win_printf(window, "\n\tNumber of Observations = %d\n", n);
     ask_how_to_draw(session, window);
-    show_plot(session, window);
-    list_on_screen(session, window, n);
-    list_in_file(session, n);
-    windows.hide_cursor();
-    windows.win_printf(window, 1, "\n\tCapability Calculations are Complete...");
-    windows.win_printf(window, 1, "\n\tPress a Key to Continue...");
-    windows.read_key();
+    show_plot_after_key(session, window,
+                        {"\n\n\tOn the graphics screen, press F1 or Space Bar for HELP.",
+                         "\n\tPress the V key to interactively View numerical Values.",
+                         "\n\n\tPress a Key to View the Empirical CC Curve in WHITE",
+                         "\n\t       and the Fitted Poisson or Gamma CDF in MAGENTA..."},
+                        cc_plot);
+    const std::vector<ObservationRow> rows = observation_rows(fit, session.history, n);
+    list_on_screen(session, window, rows);
+    list_in_file(session, rows);
+    end_capability_analysis(windows, window, "\n\tCapability Calculations are Complete...");
 }
 
 }  // namespace tvx

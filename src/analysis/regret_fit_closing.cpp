@@ -17,10 +17,9 @@ void close_regret_index_fit(Session& session, TextWindow* window) {
     file_printf(console.files.output_stream, "\nLack-of-Fit to a Poisson...");
     write_grid_listing(console.files.output_stream, "Index,  ObsFreq,  CumFreq, and Poisson Fit...",
                        fit.ObsFreq, fit.CumFreq, fit.PoissonFit);
-    windows.win_printf(window, 1,
-                       "\n\n\tEnd of Regret and Equivalent Nonconformance Calculations...");
+    windows.win_printf(window, "\n\n\tEnd of Regret and Equivalent Nonconformance Calculations...");
     session.regret.index_fit_done = true;
-    session.regret.progress = RegretProgress::fitted;
+    session.regret.progress = RegretProgress::kFitted;
     if (!console.input.is(console.files.regret_in)) windows.read_key();
 }
 

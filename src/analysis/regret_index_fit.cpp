@@ -17,7 +17,7 @@
 namespace tvx {
 namespace {
 
-enum class IterationEnd { another, accepted, abandoned };
+enum class IterationEnd { kAnother, kAccepted, kAbandoned };
 
 // An automatic run replays only what the file holds for the first
 // iteration; every later answer comes from the keyboard.
@@ -29,8 +29,8 @@ void show_ks_test(Session& session, TextWindow* window, LackOfFitVerdict verdict
     const RegretFit& fit = session.fit;
     if (report_ks_test(session, window, fit.ks_statistic, {fit.ks_crit5, fit.ks_crit1}, verdict))
         return;
-    session.console.windows.win_printf(window, 1, "\n\tDistribution is not significantly");
-    session.console.windows.win_printf(window, 1, "\n\tdifferent from the fitted Poisson.");
+    session.console.windows.win_printf(window, "\n\tDistribution is not significantly");
+    session.console.windows.win_printf(window, "\n\tdifferent from the fitted Poisson.");
     file_printf(session.console.files.output_stream,
                 "\nDistribution is not significantly different from the fitted Poisson.");
 }
@@ -51,10 +51,10 @@ IterationEnd rescaling_iteration(Session& session, TextWindow* window, int numbe
     WindowLayer& windows = console.windows;
     RegretFit& fit = session.fit;
 
-    windows.win_printf(window, 1, "\n\n\n\tRescaling Iteration Number %d", number);
-    windows.win_printf(window, 1, "\n\tObserved Average (Expected) Regret = %8.3lf", observed.mean);
-    windows.win_printf(window, 1, "\n\tObserved Variance of Regret = %8.4lf", observed.variance);
-    windows.win_printf(window, 1, "\n\tCorresponding Equivalent Expectancy = %8.4lf",
+    windows.win_printf(window, "\n\n\n\tRescaling Iteration Number %d", number);
+    windows.win_printf(window, "\n\tObserved Average (Expected) Regret = %8.3lf", observed.mean);
+    windows.win_printf(window, "\n\tObserved Variance of Regret = %8.4lf", observed.variance);
+    windows.win_printf(window, "\n\tCorresponding Equivalent Expectancy = %8.4lf",
                        observed.expectancy);
 
     ask_number(console, window,
@@ -62,14 +62,14 @@ IterationEnd rescaling_iteration(Session& session, TextWindow* window, int numbe
     if (!(fit.objective_er > 0.0)) {
         refuse_in_window(windows, window,
                          {"\n\tERROR: Expected Regret must be Strictly Positive..."});
-        return IterationEnd::abandoned;
+        return IterationEnd::kAbandoned;
     }
     if (number == 1) fit.objective_vr = first_offered_vr(fit.objective_er, observed);
     ask_number(console, window, "\n\n\tEnter Objective Variance, VR [%8.4lf] : ", fit.objective_vr);
     if (!(fit.objective_vr > 0.0)) {
         refuse_in_window(windows, window,
                          {"\n\tERROR: Variance of Regret must be Strictly Positive..."});
-        return IterationEnd::abandoned;
+        return IterationEnd::kAbandoned;
     }
     keyboard_after_replay(console);
 
@@ -79,10 +79,10 @@ IterationEnd rescaling_iteration(Session& session, TextWindow* window, int numbe
         refuse_in_window(windows, window,
                          {"\n\tERROR: Equivalent Expectancy ER*ER/VR is out of range:",
                           "\n\tchoose an ER and a VR of more moderate size..."});
-        return IterationEnd::abandoned;
+        return IterationEnd::kAbandoned;
     }
     fit.equiv_expectancy = ee;
-    windows.win_printf(window, 1, "\n\n\tEquivalent Expectancy per Observation = %8.4lf\n", ee);
+    windows.win_printf(window, "\n\n\tEquivalent Expectancy per Observation = %8.4lf\n", ee);
 
     rescale_regrets(fit, n);
     LackOfFitVerdict verdict = test_index_against_poisson(fit, n);
@@ -90,8 +90,8 @@ IterationEnd rescaling_iteration(Session& session, TextWindow* window, int numbe
     write_objectives(console.files.output_stream, fit);
 
     if (ask_yes_no(console, "\n\n\tWant to change ER and VR to reduce Lack-of-Fit? [Y|n] : "))
-        return IterationEnd::another;
-    return IterationEnd::accepted;
+        return IterationEnd::kAnother;
+    return IterationEnd::kAccepted;
 }
 
 // NONCEXPT: the counts are the index already.
@@ -99,7 +99,7 @@ void fit_direct_counts(Session& session, TextWindow* window, int n) {
     Console& console = session.console;
     RegretFit& fit = session.fit;
     take_direct_counts(fit, session.history, n);
-    console.windows.win_printf(window, 1, "\n\n\tAverage Equivalent Expectancy = %8.4lf\n",
+    console.windows.win_printf(window, "\n\n\tAverage Equivalent Expectancy = %8.4lf\n",
                                fit.equiv_expectancy);
     // Nothing is read here, so an automatic run is over with the dialogue.
     keyboard_after_replay(console);
@@ -133,9 +133,9 @@ void regret_index_fit(Session& session) {
         return;
     }
 
-    windows.win_printf(window, 1, "\n\n\tRegret Calculations...");
-    windows.win_printf(window, 1, "\n\n\tNumber of Observations = %d", n);
-    windows.win_printf(window, 1, "\n\tRegret Type   = %d\n",
+    windows.win_printf(window, "\n\n\tRegret Calculations...");
+    windows.win_printf(window, "\n\n\tNumber of Observations = %d", n);
+    windows.win_printf(window, "\n\tRegret Type   = %d\n",
                        regret_code(session.regret.function.type));
 
     ObservedRegret observed =
@@ -156,8 +156,8 @@ void regret_index_fit(Session& session) {
     } else {
         for (int number = 1;; ++number) {
             IterationEnd end = rescaling_iteration(session, window, number, n, observed);
-            if (end == IterationEnd::abandoned) return;
-            if (end == IterationEnd::accepted) break;
+            if (end == IterationEnd::kAbandoned) return;
+            if (end == IterationEnd::kAccepted) break;
         }
     }
     close_regret_index_fit(session, window);

@@ -36,8 +36,8 @@ bool usable_expectancy(double ee) {
 void rescale_regrets(RegretFit& fit, int n) {
     fit.index_scale = fit.equiv_expectancy / fit.objective_er;
     for (int i = 0; i < n; ++i) {
-        fit.exptc[at(i)] = fit.equiv_expectancy;
-        fit.noncf[at(i)] = fit.regret[at(i)] * fit.index_scale;
+        fit.exptc[index_cast(i)] = fit.equiv_expectancy;
+        fit.noncf[index_cast(i)] = fit.regret[index_cast(i)] * fit.index_scale;
     }
 }
 
@@ -45,14 +45,15 @@ void take_direct_counts(RegretFit& fit, const ProcessHistory& history, int n) {
     fit.objective_er = 1.0;
     fit.objective_vr = 1.0;
     for (int i = 0; i < n; ++i) {
-        fit.noncf[at(i)] = history.var1[at(i)];
-        fit.exptc[at(i)] = history.var2[at(i)];
+        fit.noncf[index_cast(i)] = history.var1[index_cast(i)];
+        fit.exptc[index_cast(i)] = history.var2[index_cast(i)];
     }
-    fit.equiv_expectancy = sample_mean(std::span<const double>(fit.regret.data(), at(n)));
+    fit.equiv_expectancy = sample_mean(std::span<const double>(fit.regret.data(), index_cast(n)));
 }
 
 LackOfFitVerdict test_index_against_poisson(RegretFit& fit, int n) {
-    bin_values(std::span<const double>(fit.noncf.data(), at(n)), fit.equiv_expectancy, fit.ObsFreq);
+    bin_values(std::span<const double>(fit.noncf.data(), index_cast(n)), fit.equiv_expectancy,
+               fit.ObsFreq);
     PoissonBuild build =
         build_cumulative_arrays(fit.ObsFreq, fit.equiv_expectancy, fit.CumFreq, fit.PoissonFit);
     fit.ks_statistic = build.ks_statistic;

@@ -36,6 +36,7 @@ struct Console {
     TextWindow* work_window = nullptr;
     TextWindow* mode_window = nullptr;
     TextWindow* menu_window = nullptr;
+    TextWindow* regret_menu_window = nullptr;
 };
 
 }  // namespace tvx

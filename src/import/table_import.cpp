@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "console/answers/history_answers.h"
 #include "console/files/history_records.h"
 #include "pc/standard_output.h"
 

@@ -7,7 +7,7 @@
 namespace tvx {
 
 // Index i (an observation, a grid point, a new value; never negative).
-constexpr std::size_t at(int i) {
+constexpr std::size_t index_cast(int i) {
     return static_cast<std::size_t>(i);
 }
 

@@ -28,10 +28,32 @@ struct RegretFit {
     double ks_crit5 = 0.0;
     double ks_crit1 = 0.0;
 
-    // The CC confidence limits keep their half-widths in the PoissonFit
-    // storage, until an analysis that needs PoissonFit builds it again.
-    std::array<double, kGridPoints>& cc_half_width() { return PoissonFit; }
-    const std::array<double, kGridPoints>& cc_half_width() const { return PoissonFit; }
+    // The analyses hand some of these arrays on to one another: each use
+    // below has its own name over the storage it shares, and what the files
+    // record depends on which of them was the last to write it.
+    using GridArray = std::array<double, kGridPoints>;
+    using ObservationArray = std::array<double, MAX_OBSERVATIONS>;
+
+    // PoissonFit holds the Poisson CDF of the index fit (built again by the
+    // capability screens), or one of these until the next analysis that
+    // needs the Poisson builds it again:
+    // the composite fit's Poisson CDF of the composite expectancy;
+    GridArray& composite_poisson_cdf() { return PoissonFit; }
+    const GridArray& composite_poisson_cdf() const { return PoissonFit; }
+    // the 95% half-widths of the CC confidence limits;
+    GridArray& cc_half_width() { return PoissonFit; }
+    const GridArray& cc_half_width() const { return PoissonFit; }
+    // the gamma CDF that the CC plot draws in place of the Poisson.
+    GridArray& cc_gamma_cdf() { return PoissonFit; }
+
+    // noncf and exptc hold each observation's index numerator and its
+    // expectancy in entry order; the gamma Q-Q fit borrows them for the
+    // ascending indexes and their gamma quantiles, and puts the entry-order
+    // values back when it is done.
+    ObservationArray& gamma_ordered_index() { return noncf; }
+    const ObservationArray& gamma_ordered_index() const { return noncf; }
+    ObservationArray& gamma_quantile() { return exptc; }
+    const ObservationArray& gamma_quantile() const { return exptc; }
 };
 
 }  // namespace tvx

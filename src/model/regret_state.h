@@ -40,11 +40,11 @@ struct RegretSpec {
 
 // How far the regret work has come: no function yet, a function specified
 // (also an abandoned one), or the regret index fit done for it.
-enum class RegretProgress { none, specified, fitted };
+enum class RegretProgress { kNone, kSpecified, kFitted };
 
 struct RegretState {
     RegretSpec function;
-    RegretProgress progress = RegretProgress::none;
+    RegretProgress progress = RegretProgress::kNone;
     int regrets_per_composite = 4;
     // The regret index fit has completed since the data were entered; choosing
     // the regret function again does not clear it.
@@ -53,11 +53,11 @@ struct RegretState {
     // A regret function other than the abandoned choice is in force: the
     // regret index fit may run.
     bool function_specified() const {
-        return progress != RegretProgress::none && function.type != RegretType::NONE;
+        return progress != RegretProgress::kNone && function.type != RegretType::NONE;
     }
     // The regret index fit has completed for the regret function in force:
     // the capability analyses may run.
-    bool index_fit_exists() const { return progress == RegretProgress::fitted; }
+    bool index_fit_exists() const { return progress == RegretProgress::kFitted; }
     // ...and for a real regret function: the gamma fit may run.
     bool fitted_function() const { return index_fit_exists() && function.type != RegretType::NONE; }
 };

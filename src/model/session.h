@@ -18,14 +18,14 @@ namespace tvx {
 
 // Where the process history comes from: typed (and recorded in a history
 // file), or replayed from one.
-enum class InputMode { keyboard, batch };
+enum class InputMode { kKeyboard, kBatch };
 
 struct Session {
     explicit Session(Machine& machine) : machine(machine), console(machine) {}
 
     Machine& machine;
     Console console;
-    InputMode input_mode = InputMode::keyboard;
+    InputMode input_mode = InputMode::kKeyboard;
     ProcessHistory history;
     RegretState regret;
     RegretFit fit;

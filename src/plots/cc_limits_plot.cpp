@@ -35,11 +35,13 @@ void draw_curves(Graphics& graphics, const RegretFit& fit) {
     int upper = cc_upper_level(cum[0], w[0]);
     int x = 0;
     for (int i = 1; i < kGridPoints; ++i) {
-        bool rises = cc_level(cum[at(i)]) > curve.level() || i == kLastGridPoint;
-        curve.step(graphics, i, cum[at(i)]);
+        bool rises = cc_level(cum[index_cast(i)]) > curve.level() || i == kLastGridPoint;
+        curve.step(graphics, i, cum[index_cast(i)]);
         if (!rises) continue;
-        step_limit(graphics, lower, cc_lower_level(cum[at(i)], w[at(i)]), x, i, kPlotMagenta);
-        step_limit(graphics, upper, cc_upper_level(cum[at(i)], w[at(i)]), x, i, kPlotCyan);
+        step_limit(graphics, lower, cc_lower_level(cum[index_cast(i)], w[index_cast(i)]), x, i,
+                   kPlotMagenta);
+        step_limit(graphics, upper, cc_upper_level(cum[index_cast(i)], w[index_cast(i)]), x, i,
+                   kPlotCyan);
         x = i;
     }
 }
@@ -55,8 +57,8 @@ std::string upper_box(double value) {
 }
 
 void write_value_boxes(Machine& machine, const RegretFit& fit, int x) {
-    double cum = fit.CumFreq[at(x)];
-    CcLimitValues limits = cc_limit_values(cum, fit.cc_half_width()[at(x)]);
+    double cum = fit.CumFreq[index_cast(x)];
+    CcLimitValues limits = cc_limit_values(cum, fit.cc_half_width()[index_cast(x)]);
     plot_text(machine, string_printf("Idx =%4.2lf   ", x * 0.01), kPlotCyan, 0, 1);
     plot_text(machine, string_printf("CC =%5.3lf   ", cum), kPlotWhite, 10, 1);
     plot_text(machine, lower_box(limits.lower), kPlotMagenta, 20, 1);

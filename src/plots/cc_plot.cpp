@@ -16,20 +16,24 @@ constexpr const char* kBlank = "                                      ";  // 38,
 void draw_curves(Graphics& graphics, RegretFit& fit, const PlotState& flags) {
     bool gamma = flags.cc_gamma_fit;
     CurveStyle style = flags.cc_stair_steps ? CurveStyle::kStairSteps : CurveStyle::kMidpoints;
-    if (gamma) fit.PoissonFit[0] = 0.0;
+    // the gamma CDF is written over the Poisson, where the value boxes read it
+    RegretFit::GridArray& fitted_cdf = gamma ? fit.cc_gamma_cdf() : fit.PoissonFit;
+    if (gamma) fitted_cdf[0] = 0.0;
     CcCurveTracer empirical(kPlotWhite, style, fit.CumFreq[0]);
-    CcCurveTracer fitted(kPlotMagenta, gamma ? CurveStyle::kStraight : style, fit.PoissonFit[0]);
+    CcCurveTracer fitted(kPlotMagenta, gamma ? CurveStyle::kStraight : style, fitted_cdf[0]);
     for (int i = 1; i < kGridPoints; ++i) {
-        if (gamma) fit.PoissonFit[at(i)] = gamma_fit_at(fit.equiv_expectancy, i);
-        empirical.step(graphics, i, fit.CumFreq[at(i)]);
-        fitted.step(graphics, i, fit.PoissonFit[at(i)]);
+        if (gamma) fitted_cdf[index_cast(i)] = gamma_fit_at(fit.equiv_expectancy, i);
+        empirical.step(graphics, i, fit.CumFreq[index_cast(i)]);
+        fitted.step(graphics, i, fitted_cdf[index_cast(i)]);
     }
 }
 
 void write_value_boxes(Machine& machine, const RegretFit& fit, int x) {
     plot_text(machine, string_printf("Index =%4.2lf   ", x * 0.01), kPlotCyan, 2, 1);
-    plot_text(machine, string_printf("Cum =%5.3lf   ", fit.CumFreq[at(x)]), kPlotWhite, 16, 1);
-    plot_text(machine, string_printf("Fit =%5.3lf   ", fit.PoissonFit[at(x)]), kPlotMagenta, 28, 1);
+    plot_text(machine, string_printf("Cum =%5.3lf   ", fit.CumFreq[index_cast(x)]), kPlotWhite, 16,
+              1);
+    plot_text(machine, string_printf("Fit =%5.3lf   ", fit.PoissonFit[index_cast(x)]), kPlotMagenta,
+              28, 1);
 }
 
 }  // namespace

@@ -17,15 +17,16 @@ void composite_pp_plot(Session& session) {
     const CompositeFit& composite = session.composite;
     show_probability_plot(session, kCompositePpLabels, composite.comp_expectancy, true,
                           kCompositeFileDefault, [&fit, &composite](Graphics& graphics) {
-                              draw_pp_curve(graphics, fit.PoissonFit, composite.CompCumFreq);
+                              draw_pp_curve(graphics, fit.composite_poisson_cdf(),
+                                            composite.CompCumFreq);
                           });
 }
 
 void gamma_qq_plot(Session& session) {
     const RegretFit& fit = session.fit;
     auto count = static_cast<std::size_t>(session.history.count());
-    std::span<const double> quantiles(fit.exptc.data(), count);
-    std::span<const double> observed(fit.noncf.data(), count);
+    std::span<const double> quantiles(fit.gamma_quantile().data(), count);
+    std::span<const double> observed(fit.gamma_ordered_index().data(), count);
     show_probability_plot(session, kGammaQqLabels, fit.equiv_expectancy, false, kPlotFileDefault,
                           [quantiles, observed](Graphics& graphics) {
                               draw_qq_crosses(graphics, quantiles, observed);

@@ -65,10 +65,10 @@ class MonitoringPlot {
 void MonitoringPlot::value_boxes(PlotScreen& plot, int x) const {
     Machine& machine = plot.machine;
     plot_text(machine, string_printf("Index =%4.2lf ", x * 0.01), kPlotCyan, 2, kEchoRow);
-    plot_text(machine, string_printf("Histy =%5.3lf ", history_curve_[at(x)]), kPlotWhite, 14,
-              kEchoRow);
-    plot_text(machine, string_printf("New =%5.3lf   ", data_.NewCumf[at(x)]), kPlotMagenta, 27,
-              kEchoRow);
+    plot_text(machine, string_printf("Histy =%5.3lf ", history_curve_[index_cast(x)]), kPlotWhite,
+              14, kEchoRow);
+    plot_text(machine, string_printf("New =%5.3lf   ", data_.NewCumf[index_cast(x)]), kPlotMagenta,
+              27, kEchoRow);
 }
 
 void MonitoringPlot::draw_history() {
@@ -83,8 +83,8 @@ void MonitoringPlot::draw_history() {
 // The value as stored, and its line in the new-data file.
 void MonitoringPlot::record(const NewValue& value) {
     int k = data_.new_count;
-    data_.NewVar1[at(k)] = value.var1;
-    data_.NewVar2[at(k)] = value.var2;
+    data_.NewVar1[index_cast(k)] = value.var1;
+    data_.NewVar2[index_cast(k)] = value.var2;
     const ProcessHistory& history = session_.history;
     const FileStream& file = session_.console.files.new_data_stream;
     if (history.values_per_obs == 2 || history.moving_option > 0) {
@@ -97,9 +97,10 @@ void MonitoringPlot::record(const NewValue& value) {
 // The regret and index of value k, echoed on row 1.
 void MonitoringPlot::show_regret(int k) {
     plot_text(plot_.machine, kBlankRow, kPlotBlack, kTextColumn, kQuitRow);
-    NewValueRegret shown = new_value_regret(session_.regret.function, session_.fit.objective_er,
-                                            data_.NewVar1[at(k)], data_.NewVar2[at(k)]);
-    data_.NewRegret[at(k)] = shown.regret;
+    NewValueRegret shown =
+        new_value_regret(session_.regret.function, session_.fit.objective_er,
+                         data_.NewVar1[index_cast(k)], data_.NewVar2[index_cast(k)]);
+    data_.NewRegret[index_cast(k)] = shown.regret;
     plot_text(
         plot_.machine,
         string_printf("Regret%3d = %6.2lf  Index = %6.2lf  ", k + 1, shown.regret, shown.index),

@@ -28,21 +28,21 @@ void recompute_new_distribution(MonitoringData& data, int count, RegretType type
     data.NewFreq.fill(0.0);
     double weight = count > 0 ? 1.0 / count : 0.0;
     for (int i = 0; i < count; ++i) {
-        double& noncf = data.NewNoncf[at(i)];
-        double& exptc = data.NewExptc[at(i)];
+        double& noncf = data.NewNoncf[index_cast(i)];
+        double& exptc = data.NewExptc[index_cast(i)];
         if (type == RegretType::NONCEXPT) {
-            noncf = data.NewVar1[at(i)];
-            exptc = data.NewVar2[at(i)];
+            noncf = data.NewVar1[index_cast(i)];
+            exptc = data.NewVar2[index_cast(i)];
         } else {
-            noncf = data.NewRegret[at(i)] * ee / er;
+            noncf = data.NewRegret[index_cast(i)] * ee / er;
             exptc = ee;
         }
         int cell = cell_of(100.0 * noncf / exptc);
-        if (cell >= 0) data.NewFreq[at(cell)] += weight;
+        if (cell >= 0) data.NewFreq[index_cast(cell)] += weight;
     }
     data.NewCumf[0] = data.NewFreq[0];
     for (int i = 1; i < kGridPoints; ++i)
-        data.NewCumf[at(i)] = data.NewCumf[at(i - 1)] + data.NewFreq[at(i)];
+        data.NewCumf[index_cast(i)] = data.NewCumf[index_cast(i - 1)] + data.NewFreq[index_cast(i)];
 }
 
 }  // namespace tvx

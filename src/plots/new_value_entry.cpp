@@ -4,6 +4,7 @@
 #include <string>
 
 #include "console/answers/answer_scan.h"
+#include "console/answers/history_answers.h"
 #include "console/answers/line_input.h"
 #include "console/files/history_records.h"
 #include "pc/machine.h"
@@ -58,7 +59,7 @@ NewValueEntry::Answer NewValueEntry::read(const std::string& name, int colour) {
     // A file at its end leaves the buffer as it is: emptied first, it shows
     // the end instead of the last line again.
     console_.answer_buffer[0] = '\0';
-    read_answer(console_, nullptr, console_.answer_buffer, kEditFromSet, kValueKeys,
+    read_answer(console_, nullptr, console_.answer_buffer, EditKind::kFromSet, kValueKeys,
                 kValueAnswerLength);
     if (!keyboard() && answer()[0] == '\0' &&
         (std::feof(console_.input.file) || std::ferror(console_.input.file)))

@@ -47,7 +47,7 @@ void ask_plot_file_name(PlotScreen& plot, const PlotNamePrompt& prompt) {
     Console& console = plot.session.console;
     char* answer = console.answer_buffer;
     // the plain screen: the answer echoes on the plot just behind the prompt
-    edit_line(console, nullptr, answer, kEditPrintable, nullptr, kPlotNameLimit);
+    edit_line(console, nullptr, answer, EditKind::kPrintable, nullptr, kPlotNameLimit);
     std::string& base = plot.session.plot_state.plot_file_base;
     base = base_name_from_answer(answer, base, prompt.default_base);
 }

@@ -32,7 +32,7 @@ bool ask_bounds(Session& session) {
     ask_parameter(session, "\n\tEnter LOWER Bound   [%8.3lf] : ", function.parm1);
     ask_parameter(session, "\n\tEnter UPPER Bound   [%8.3lf] : ", function.parm2);
     if (function.parm2 < function.parm1) {
-        console.windows.win_printf(work(session), 1,
+        console.windows.win_printf(work(session),
                                    "\n\tLower Bound must not exceed Upper Bound...re-try");
         console.windows.read_key();
         return false;
@@ -51,7 +51,7 @@ bool ask_target_and_direction(Session& session) {
     RegretSpec& function = session.regret.function;
     function.parm1 = -1.0;
     ask_parameter(session, "\n\tEnter TARGET Value  [%8.3lf] : ", function.target);
-    console.windows.win_printf(work(session), 1, "\n\tSpecify -/+ direction of ZERO regret...");
+    console.windows.win_printf(work(session), "\n\tSpecify -/+ direction of ZERO regret...");
     ask_parameter(session, "\n\tLEFT=-1; RIGHT=+1   [%8.3lf] : ", function.parm1);
     return true;
 }
@@ -148,12 +148,11 @@ bool run_regret_step(Session& session, RegretType type) {
     const RegretStep& step = step_for(type);
 
     for (const char* line : step.description)
-        if (line != nullptr) windows.win_printf(work(session), 1, "%s", line);
+        if (line != nullptr) windows.win_printf(work(session), "%s", line);
     const RegretKind* kind = find_regret_kind(type);
     bool needs_pairs = kind != nullptr && kind->values_per_obs == 2;
     if (needs_pairs && session.history.values_per_obs != 2) {
-        windows.win_printf(work(session), 1,
-                           "\n\n\tUnfortunately, only one variable is available...");
+        windows.win_printf(work(session), "\n\n\tUnfortunately, only one variable is available...");
         windows.read_key();
         return false;
     }

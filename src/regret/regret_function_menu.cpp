@@ -26,7 +26,7 @@ void show_menu(WindowLayer& windows, TextWindow* menu) {
     windows.win_activate(menu);
     windows.win_clear(menu);
     for (const char* line : kMenuLines)
-        windows.win_printf(menu, 1, "%s", line);
+        windows.win_printf(menu, "%s", line);
 }
 
 // One answer from the input source. A file at its end delivers nothing and
@@ -36,7 +36,7 @@ void show_menu(WindowLayer& windows, TextWindow* menu) {
 RegretType read_menu_choice(Console& console, TextWindow* menu, RegretType in_force) {
     bool from_keyboard = console.input.is_keyboard();
     console.answer_buffer[0] = '\0';
-    read_answer(console, menu, console.answer_buffer, kEditFromSet, "1234567890AaQq", 1);
+    read_answer(console, menu, console.answer_buffer, EditKind::kFromSet, "1234567890AaQq", 1);
     return regret_menu_choice(console.answer_buffer, from_keyboard, in_force);
 }
 
@@ -67,7 +67,7 @@ void regret_function_menu(Session& session) {
     WindowLayer& windows = console.windows;
     RegretSpec& function = session.regret.function;
 
-    TextWindow* menu = windows.win_open(4, 50, 16, 25, 7, 1, 1, 7, 1, "", 7, 1, "", 7, 1);
+    TextWindow* menu = windows.win_open({4, 50, 16, 25}, kWhiteOnBlue);
     for (;;) {
         show_menu(windows, menu);
         RegretType choice = read_menu_choice(console, menu, function.type);
@@ -78,8 +78,10 @@ void regret_function_menu(Session& session) {
             file_printf(console.files.regret_out, "%d\n", regret_code(choice));
         if (run_regret_step(session, choice)) break;
     }
-    session.regret.progress = RegretProgress::specified;
+    session.regret.progress = RegretProgress::kSpecified;
     windows.win_clear(console.work_window);
+    // under the work window, which covers the whole screen
+    windows.win_close(menu);
 }
 
 }  // namespace tvx

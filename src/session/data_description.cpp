@@ -3,6 +3,7 @@
 // and the names are replayed from a batch history file; the moving statistics
 // answers are always typed.
 #include "console/answers/answer_scan.h"
+#include "console/answers/history_answers.h"
 #include "console/answers/line_input.h"
 #include "console/answers/type_ahead.h"
 #include "console/files/history_records.h"
@@ -18,12 +19,11 @@ void ask_values_per_obs(Session& session) {
     Console& console = session.console;
     ProcessHistory& history = session.history;
     TextWindow* work = console.work_window;
-    console.windows.win_printf(work, 1,
+    console.windows.win_printf(work,
                                "\n\n\tDoes data consist of Single Values or Pairs (1 or 2) : ");
-    read_answer(console, work, console.answer_buffer, kEditFromSet, "12", 1);
-    if (!answer_is_empty(console.answer_buffer))
-        scan_int(console.answer_buffer, history.values_per_obs);
-    console.windows.win_printf(work, 1, "\n\tNumber of Data Values per Observation = %2d.\n",
+    answer_with_default(console, work, AnswerFrom::kInputSource, EditKind::kFromSet, "12", 1,
+                        history.values_per_obs);
+    console.windows.win_printf(work, "\n\tNumber of Data Values per Observation = %2d.\n",
                                history.values_per_obs);
     std::string record = values_per_obs_record(history.values_per_obs);
     file_printf(console.files.history_out, "%s", record.c_str());
@@ -35,20 +35,19 @@ void ask_moving_option(Session& session) {
     ProcessHistory& history = session.history;
     WindowLayer& windows = console.windows;
     TextWindow* work = console.work_window;
-    windows.win_printf(work, 1, "\n\n\tShould \"Moving\" statistics be calculated ? ");
-    windows.win_printf(work, 1, "\n\t\t0 => No moving statistics...");
-    windows.win_printf(work, 1, "\n\t\t1 => Form first differences...");
-    windows.win_printf(work, 1, "\n\t\t2 => Exp.Wgt.Mov.Average...");
-    windows.win_printf(work, 1, "\n\t\t3 => Form Deviations from EWMA...");
-    windows.win_printf(work, 1, "\n\n\tWARNING: Options 1, 2, & 3 can only be used when");
-    windows.win_printf(work, 1, "\n\t         data are input in time-series order.");
-    windows.win_printf(work, 1, "\n\t      ...And the first observation will be lost");
-    windows.win_printf(work, 1, "\n\t         unless a Start-Up Value is specified.");
-    windows.win_printf(work, 1, "\n\n\tWhat is your choice ? [%d] : ", history.moving_option);
-    edit_line(console, work, console.answer_buffer, kEditFromSet, "0123", 1);
-    if (!answer_is_empty(console.answer_buffer))
-        scan_int(console.answer_buffer, history.moving_option);
-    windows.win_printf(work, 1, "\n\tMoving Statistics Option = %2d.\n", history.moving_option);
+    windows.win_printf(work, "\n\n\tShould \"Moving\" statistics be calculated ? ");
+    windows.win_printf(work, "\n\t\t0 => No moving statistics...");
+    windows.win_printf(work, "\n\t\t1 => Form first differences...");
+    windows.win_printf(work, "\n\t\t2 => Exp.Wgt.Mov.Average...");
+    windows.win_printf(work, "\n\t\t3 => Form Deviations from EWMA...");
+    windows.win_printf(work, "\n\n\tWARNING: Options 1, 2, & 3 can only be used when");
+    windows.win_printf(work, "\n\t         data are input in time-series order.");
+    windows.win_printf(work, "\n\t      ...And the first observation will be lost");
+    windows.win_printf(work, "\n\t         unless a Start-Up Value is specified.");
+    windows.win_printf(work, "\n\n\tWhat is your choice ? [%d] : ", history.moving_option);
+    answer_with_default(console, work, AnswerFrom::kKeyboard, EditKind::kFromSet, "0123", 1,
+                        history.moving_option);
+    windows.win_printf(work, "\n\tMoving Statistics Option = %2d.\n", history.moving_option);
     file_printf(console.files.output_stream, "%d        ...Moving statistics option\n",
                 history.moving_option);
 }
@@ -59,17 +58,16 @@ void ask_ewma_weight(Session& session) {
     WindowLayer& windows = console.windows;
     TextWindow* work = console.work_window;
     history.ewma_weight = 0.2;
-    windows.win_printf(work, 1, "\n\n\tHow much Short-Term-Memory should the EWMA have ? ");
-    windows.win_printf(work, 1, "\n\t\t0.1 => MINimum Weight on Most Recent Observation...");
-    windows.win_printf(work, 1, "\n\t\t0.9 => MAXimum Weight on Most Recent Observation...");
-    windows.win_printf(work, 1, "\n\n\tNOTE:   1.0 => EWMA is the Most Recent Observation...");
-    windows.win_printf(work, 1, "\n\n\tHow much weight ? [%4.2lf] : ", history.ewma_weight);
-    edit_line(console, work, console.answer_buffer, kEditFromSet, ".0123456789", 8);
-    if (!answer_is_empty(console.answer_buffer))
-        scan_double(console.answer_buffer, history.ewma_weight);
+    windows.win_printf(work, "\n\n\tHow much Short-Term-Memory should the EWMA have ? ");
+    windows.win_printf(work, "\n\t\t0.1 => MINimum Weight on Most Recent Observation...");
+    windows.win_printf(work, "\n\t\t0.9 => MAXimum Weight on Most Recent Observation...");
+    windows.win_printf(work, "\n\n\tNOTE:   1.0 => EWMA is the Most Recent Observation...");
+    windows.win_printf(work, "\n\n\tHow much weight ? [%4.2lf] : ", history.ewma_weight);
+    answer_with_default(console, work, AnswerFrom::kKeyboard, EditKind::kFromSet, ".0123456789", 8,
+                        history.ewma_weight);
     history.ewma_weight = settled_ewma_weight(history.ewma_weight);
     history.ewma_complement = 1.0 - history.ewma_weight;
-    windows.win_printf(work, 1, "\n\tShort-Term-Memory Weight = %4.2lf.\n", history.ewma_weight);
+    windows.win_printf(work, "\n\tShort-Term-Memory Weight = %4.2lf.\n", history.ewma_weight);
     file_printf(console.files.output_stream, "%lf ...Short-Term-Memory Weight\n",
                 history.ewma_weight);
 }
@@ -79,16 +77,14 @@ void ask_startup_value(Session& session) {
     ProcessHistory& history = session.history;
     WindowLayer& windows = console.windows;
     TextWindow* work = console.work_window;
-    windows.win_printf(work, 1, "\n\n\tIs there a Start-Up Value for the First Observation ? ");
-    windows.win_printf(work, 1,
-                       "\n\t\t-999.0 => No Start-Up Available; Start at 2nd Observation...");
-    windows.win_printf(work, 1,
+    windows.win_printf(work, "\n\n\tIs there a Start-Up Value for the First Observation ? ");
+    windows.win_printf(work, "\n\t\t-999.0 => No Start-Up Available; Start at 2nd Observation...");
+    windows.win_printf(work,
                        "\n\t\t OTHER => Start at 1st Observation with this Start-Up Value...");
-    windows.win_printf(work, 1, "\n\n\tWhich Start-Up Value ? [%6.1lf] : ", history.startup_value);
-    edit_line(console, work, console.answer_buffer, kEditFromSet, "-.0123456789", 8);
-    if (!answer_is_empty(console.answer_buffer))
-        scan_double(console.answer_buffer, history.startup_value);
-    windows.win_printf(work, 1, "\n\tStart-Up Value = %12.4lf.\n", history.startup_value);
+    windows.win_printf(work, "\n\n\tWhich Start-Up Value ? [%6.1lf] : ", history.startup_value);
+    answer_with_default(console, work, AnswerFrom::kKeyboard, EditKind::kFromSet, "-.0123456789", 8,
+                        history.startup_value);
+    windows.win_printf(work, "\n\tStart-Up Value = %12.4lf.\n", history.startup_value);
     history.has_startup = history.startup_value != kNoStartupValue;
     file_printf(console.files.output_stream, "%lf ...Start-Up Value (-999=>NONE)\n",
                 history.startup_value);
@@ -98,8 +94,9 @@ void ask_startup_value(Session& session) {
 std::string ask_name(Session& session, const char* prompt, const char* name) TVX_PRINTF(2, 0);
 std::string ask_name(Session& session, const char* prompt, const char* name) {
     Console& console = session.console;
-    console.windows.win_printf(console.work_window, 1, prompt, name);
-    read_answer(console, console.work_window, console.answer_buffer, kEditPrintable, nullptr, 10);
+    console.windows.win_printf(console.work_window, prompt, name);
+    read_answer(console, console.work_window, console.answer_buffer, EditKind::kPrintable, nullptr,
+                10);
     return variable_name_from_answer(console.answer_buffer, name);
 }
 
@@ -111,8 +108,7 @@ void ask_variable_names(Session& session) {
 
     history.variable_one_name =
         ask_name(session, "\n\n\tWhat is the NAME of Variable ONE ? [%s] : ", "variable1");
-    windows.win_printf(work, 1, "\n\tFirst  Variable Name: %s.\n",
-                       history.variable_one_name.c_str());
+    windows.win_printf(work, "\n\tFirst  Variable Name: %s.\n", history.variable_one_name.c_str());
     std::string record = variable_name_record(1, history.variable_one_name);
     file_printf(console.files.history_out, "%s", record.c_str());
     file_printf(console.files.output_stream, "%s", record.c_str());
@@ -121,7 +117,7 @@ void ask_variable_names(Session& session) {
     if (history.values_per_obs == 2) {
         history.variable_two_name =
             ask_name(session, "\n\n\tWhat is the NAME of Variable TWO ? [%s] : ", "variable2");
-        windows.win_printf(work, 1, "\n\tSecond Variable Name: %s.\n",
+        windows.win_printf(work, "\n\tSecond Variable Name: %s.\n",
                            history.variable_two_name.c_str());
         record = variable_name_record(2, history.variable_two_name);
         file_printf(console.files.history_out, "%s", record.c_str());
@@ -134,8 +130,8 @@ void ask_variable_names(Session& session) {
 
 TextWindow* open_parameter_window(Session& session) {
     Console& console = session.console;
-    console.work_window = console.windows.win_open(0, 0, 23, 78, 0, 2, 1, 0, 2,
-                                                   " TolVanex Parameters ", 0, 2, "", 0, 2);
+    console.work_window =
+        console.windows.win_open(kFullScreen, kBlackOnGreen, " TolVanex Parameters ");
     return console.work_window;
 }
 
@@ -167,9 +163,9 @@ void data_description(Session& session) {
 
     ask_variable_names(session);
 
-    windows.win_printf(work, 1, "\n\n\tHistorical Data, in any sequence, are to be entered");
-    windows.win_printf(work, 1, "\n\tin the Next Window...  Press Q to QUIT now...");
-    windows.win_printf(work, 1, "\n\tPress Other Key to Continue...");
+    windows.win_printf(work, "\n\n\tHistorical Data, in any sequence, are to be entered");
+    windows.win_printf(work, "\n\tin the Next Window...  Press Q to QUIT now...");
+    windows.win_printf(work, "\n\tPress Other Key to Continue...");
     if (scan_code(windows.read_key()) == scan::kQ) throw SessionExit{0};
 }
 

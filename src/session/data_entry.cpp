@@ -3,6 +3,7 @@
 // history file (keyboard mode) and, on request, listed in the output file,
 // until Q or a full history.
 #include "console/answers/answer_scan.h"
+#include "console/answers/history_answers.h"
 #include "console/answers/line_input.h"
 #include "console/files/history_lines.h"
 #include "console/files/history_records.h"
@@ -48,15 +49,14 @@ class DataEntry {
 void DataEntry::open_window() {
     windows_.win_clear(console_.work_window);
     windows_.hide_cursor();
-    console_.main_window =
-        windows_.win_open(0, 0, 23, 78, 1, 3, 1, 1, 3, " Data Entry Window ", 1, 3, "", 1, 3);
+    console_.main_window = windows_.win_open(kFullScreen, kBlueOnCyan, " Data Entry Window ");
     TextWindow* main = console_.main_window;
-    windows_.win_printf(main, 1, "\n\n\tList Historical Data in Output File? [N|y] : ");
+    windows_.win_printf(main, "\n\n\tList Historical Data in Output File? [N|y] : ");
     list_data_ = read_yes_no(console_, main, false);
     if (keyboard()) {
-        windows_.win_printf(main, 1,
+        windows_.win_printf(main,
                             "\n\n\tRespond to the following prompts for Process History...\n");
-        windows_.win_printf(main, 1, "\n\tTo quit data entry, enter the letter...  Q\n");
+        windows_.win_printf(main, "\n\tTo quit data entry, enter the letter...  Q\n");
     }
     history_.obs_count = 0;
     session_.regret.index_fit_done = false;
@@ -75,9 +75,9 @@ void DataEntry::quit(const char* answer) {
 float DataEntry::first_value(int i, bool& quitting) {
     TextWindow* main = console_.main_window;
     if (keyboard())
-        windows_.win_printf(main, 1, "\n\n\t\tObservation%3d - Enter %s Value or Q: ", i + 1,
+        windows_.win_printf(main, "\n\n\t\tObservation%3d - Enter %s Value or Q: ", i + 1,
                             history_.variable_one_name.c_str());
-    const char* answer = read_answer(console_, main, console_.answer_buffer, kEditFromSet,
+    const char* answer = read_answer(console_, main, console_.answer_buffer, EditKind::kFromSet,
                                      kObservationKeys, kObservationAnswerLength);
     bool transformed_line =
         !keyboard() && history_.values_per_obs == 1 && history_.moving_option > 0;
@@ -86,7 +86,7 @@ float DataEntry::first_value(int i, bool& quitting) {
     quitting = scan == RealScan::kNone && is_quit(answer);
     if (quitting) return 0.0f;
     if (scan != RealScan::kValue) {
-        windows_.win_printf(main, 1, "\n\tEnter an actual value...0 assumed.\n");
+        windows_.win_printf(main, "\n\tEnter an actual value...0 assumed.\n");
         return 0.0f;
     }
     return value;
@@ -99,16 +99,16 @@ bool DataEntry::second_value(int i) {
     if (!keyboard()) {
         float first = 0.0f, second = 0.0f;
         if (scan_two_floats(console_.answer_buffer, first, second) < 2) {
-            windows_.win_printf(main, 1, "\n\tError ...0 0 assumed.\n");
+            windows_.win_printf(main, "\n\tError ...0 0 assumed.\n");
             first = second = 0.0f;
         }
         history_.var1[i] = first;
         history_.var2[i] = second;
         return true;
     }
-    windows_.win_printf(main, 1, "\t\tObservation%3d - Enter %s Value or Q: ", i + 1,
+    windows_.win_printf(main, "\t\tObservation%3d - Enter %s Value or Q: ", i + 1,
                         history_.variable_two_name.c_str());
-    const char* answer = edit_line(console_, main, console_.answer_buffer, kEditFromSet,
+    const char* answer = edit_line(console_, main, console_.answer_buffer, EditKind::kFromSet,
                                    kObservationKeys, kObservationAnswerLength);
     float value = 0.0f;
     RealScan scan = scan_float(answer, value);
@@ -117,7 +117,7 @@ bool DataEntry::second_value(int i) {
         return false;
     }
     if (scan != RealScan::kValue) {
-        windows_.win_printf(main, 1, "\tEnter an actual value...0 assumed.\n");
+        windows_.win_printf(main, "\tEnter an actual value...0 assumed.\n");
         value = 0.0f;
     }
     history_.var2[i] = value;
@@ -133,7 +133,7 @@ bool DataEntry::apply_moving_statistics(int i) {
         if (!history_.has_startup) {
             history_.startup_value = history_.var1[0];
             history_.has_startup = true;
-            windows_.win_printf(console_.main_window, 1,
+            windows_.win_printf(console_.main_window,
                                 "\n\n\t\tRestart Count: 1st Observation used for Start-Up.");
             return false;
         }
@@ -141,7 +141,7 @@ bool DataEntry::apply_moving_statistics(int i) {
     }
     if (!next_moving_statistic(history_, history_.var2[i], history_.var1[i])) {
         // Only a hand-edited file gets here: the transform leaves float range.
-        windows_.win_printf(console_.main_window, 1, "\n\tEnter an actual value...0 assumed.\n");
+        windows_.win_printf(console_.main_window, "\n\tEnter an actual value...0 assumed.\n");
         history_.var2[i] = 0.0f;
         next_moving_statistic(history_, 0.0, history_.var1[i]);
     }
@@ -192,15 +192,15 @@ void DataEntry::finish() {
     long left =
         history_.obs_count == MAX_OBSERVATIONS ? observation_lines_left(console_.input.file) : 0;
     if (left > 0)
-        windows_.win_printf(main, 1,
+        windows_.win_printf(main,
                             "\n\n\tHistory Full...only the first %d Observations were taken;"
                             "\n\t%ld more in %s were left out.\n",
                             MAX_OBSERVATIONS, left, console_.files.history_name.c_str());
-    windows_.win_printf(main, 1, "\n\n\tNumber of Historical Observations = %2d\n",
+    windows_.win_printf(main, "\n\n\tNumber of Historical Observations = %2d\n",
                         history_.obs_count);
     file_printf(console_.files.output_stream, "%d        ...Number of Historical Observations\n",
                 history_.obs_count);
-    windows_.win_printf(main, 1, "\n\tData Entry Complete...");
+    windows_.win_printf(main, "\n\tData Entry Complete...");
 }
 
 }  // namespace

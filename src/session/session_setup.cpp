@@ -16,23 +16,22 @@ namespace tvx {
 namespace {
 
 constexpr const char* kDefaultBase = "tolvanex";
-constexpr int kNameAnswerLength = 9;
 
 // The K or B key, asked again until one of them is pressed.
 InputMode ask_input_mode(Session& session) {
     Console& console = session.console;
     WindowLayer& windows = console.windows;
-    console.mode_window = windows.win_open(17, 3, 4, 72, 1, 7, 1, 1, 7, "", 1, 7, "", 1, 7);
+    console.mode_window = windows.win_open({17, 3, 4, 72}, kBlueOnWhite);
     TextWindow* window = console.mode_window;
-    windows.win_printf(window, 1, "\tWill Process HISTORY be Input via K = Keyboard ? ...or");
-    windows.win_printf(window, 1, "\n\t                                  B = Batch File ?");
-    windows.win_printf(window, 1, "\n\n\tPress the   K   or   B   key now --> ");
+    windows.win_printf(window, "\tWill Process HISTORY be Input via K = Keyboard ? ...or");
+    windows.win_printf(window, "\n\t                                  B = Batch File ?");
+    windows.win_printf(window, "\n\n\tPress the   K   or   B   key now --> ");
     for (;;) {
         std::uint8_t scan = scan_code(windows.read_key());
-        if (scan == scan::kK) return InputMode::keyboard;
-        if (scan == scan::kB) return InputMode::batch;
+        if (scan == scan::kK) return InputMode::kKeyboard;
+        if (scan == scan::kB) return InputMode::kBatch;
         windows.win_goto(3, 0);
-        windows.win_printf(window, 1, "\tPress either K  or  B  ...Try Again --> ");
+        windows.win_printf(window, "\tPress either K  or  B  ...Try Again --> ");
     }
 }
 
@@ -42,13 +41,13 @@ std::string pick_batch_file(Session& session) {
     Console& console = session.console;
     SessionFiles& files = console.files;
     TextWindow* main = console.main_window;
-    console.windows.win_printf(main, 1, "\n\n\n\t\t\tArrow Keys: Move Highlight Bar Up / Down.");
-    console.windows.win_printf(main, 1, "\n\n\t\t\tReturn Key: Selects the Highlighted File.");
-    console.windows.win_printf(main, 1, "\n\n\t\t\tEscape Key: Abandon BATCH TolVanex Input.\n\n");
+    console.windows.win_printf(main, "\n\n\n\t\t\tArrow Keys: Move Highlight Bar Up / Down.");
+    console.windows.win_printf(main, "\n\n\t\t\tReturn Key: Selects the Highlighted File.");
+    console.windows.win_printf(main, "\n\n\t\t\tEscape Key: Abandon BATCH TolVanex Input.\n\n");
     HistoryChoice choice = choose_history_file(session);
     console.windows.hide_cursor();
     if (choice.escaped()) {
-        session.input_mode = InputMode::keyboard;
+        session.input_mode = InputMode::kKeyboard;
         files.history_name = kDefaultBase;
         return "";
     }
@@ -63,9 +62,9 @@ void ask_history_name(Session& session) {
     Console& console = session.console;
     SessionFiles& files = console.files;
     console.windows.win_printf(
-        console.main_window, 1,
+        console.main_window,
         "\n\n\tSpecify filename to save Keyboard Input [%s] : ", files.history_name.c_str());
-    edit_line(console, console.main_window, console.answer_buffer, kEditPrintable, nullptr,
+    edit_line(console, console.main_window, console.answer_buffer, EditKind::kPrintable, nullptr,
               kNameAnswerLength);
     files.history_name = base_name_from_answer(console.answer_buffer, files.history_name);
     if (strcasecmp(files.history_name.c_str(), kDefaultBase) != 0) {
@@ -82,19 +81,19 @@ bool open_batch_file(Session& session, const std::string& picked) {
     WindowLayer& windows = console.windows;
     // A picked file opens under its own name; the history name only shows it.
     if (!picked.empty()) files.history_name = picked;
-    windows.win_printf(console.main_window, 1, "\n\tThe Batch History Input file is to be: %s\n",
+    windows.win_printf(console.main_window, "\n\tThe Batch History Input file is to be: %s\n",
                        files.history_name.c_str());
     files.history_in = session.machine.open_file(files.history_name, "r");
     if (files.history_in) {
         console.input.file = files.history_in.get();
         return true;
     }
-    windows.win_printf(console.main_window, 1, "\tCannot read Batch Input file: %s\n",
+    windows.win_printf(console.main_window, "\tCannot read Batch Input file: %s\n",
                        files.history_name.c_str());
-    windows.win_printf(console.main_window, 1,
+    windows.win_printf(console.main_window,
                        "\t...using Keyboard Input from standard Infile, stdin.\n");
     windows.read_key();
-    session.input_mode = InputMode::keyboard;
+    session.input_mode = InputMode::kKeyboard;
     files.history_name = "tolvanex.hst";
     return false;
 }
@@ -106,18 +105,18 @@ void create_history_file(Session& session) {
     WindowLayer& windows = console.windows;
     TextWindow* main = console.main_window;
     console.input.file = nullptr;
-    windows.win_printf(main, 1, "\n\tThe filename for saving Keyboard input is to be : %s\n",
+    windows.win_printf(main, "\n\tThe filename for saving Keyboard input is to be : %s\n",
                        files.history_name.c_str());
     files.history_out = session.machine.open_file(files.history_name, "w");
     if (!files.history_out) {
-        windows.win_printf(main, 1, "\tCannot write to Keyboard save file : %s\n",
+        windows.win_printf(main, "\tCannot write to Keyboard save file : %s\n",
                            files.history_name.c_str());
         files.history_out = session.machine.open_file("tolvanex.hst", "w");
         if (files.history_out) {
-            windows.win_printf(main, 1, "\t...using default Keyboard file name : tolvanex.hst.\n");
+            windows.win_printf(main, "\t...using default Keyboard file name : tolvanex.hst.\n");
             files.history_name = "tolvanex.hst";
         } else {
-            windows.win_printf(main, 1, "\tCannot open default Keyboard file : tolvanex.hst.\n");
+            windows.win_printf(main, "\tCannot open default Keyboard file : tolvanex.hst.\n");
         }
     }
     if (files.history_out) files.history_out_created = true;
@@ -130,9 +129,9 @@ void ask_output_name(Session& session) {
     SessionFiles& files = console.files;
     files.output_name = files.output_base + ".out";
     console.windows.win_printf(
-        console.main_window, 1,
+        console.main_window,
         "\n\n\tSpecify filename for Detailed Output [%s] : ", files.output_name.c_str());
-    edit_line(console, console.main_window, console.answer_buffer, kEditPrintable, nullptr,
+    edit_line(console, console.main_window, console.answer_buffer, EditKind::kPrintable, nullptr,
               kNameAnswerLength);
     std::string base = base_name_from_answer(console.answer_buffer, files.output_name);
     files.output_base = base;
@@ -146,18 +145,18 @@ void create_output_file(Session& session) {
     SessionFiles& files = console.files;
     WindowLayer& windows = console.windows;
     TextWindow* main = console.main_window;
-    windows.win_printf(main, 1, "\n\tThe TOLVANEX Output Save file is to be: %s\n",
+    windows.win_printf(main, "\n\tThe TOLVANEX Output Save file is to be: %s\n",
                        files.output_name.c_str());
     files.output_stream = session.machine.open_file(files.output_name, "w");
     if (!files.output_stream) {
-        windows.win_printf(main, 1, "\tCannot write to Output filename : %s\n",
+        windows.win_printf(main, "\tCannot write to Output filename : %s\n",
                            files.output_name.c_str());
         files.output_stream = session.machine.open_file("tolvanex.out", "w");
         if (files.output_stream) {
-            windows.win_printf(main, 1, "\t...using default Outfile name : tolvanex.out\n");
+            windows.win_printf(main, "\t...using default Outfile name : tolvanex.out\n");
             files.output_name = "tolvanex.out";
         } else {
-            windows.win_printf(main, 1, "\tCannot write to Output filename : tolvanex.out\n");
+            windows.win_printf(main, "\tCannot write to Output filename : tolvanex.out\n");
         }
     }
     if (files.output_stream) files.output_opened = true;
@@ -170,14 +169,14 @@ void open_regret_calcs_files(Session& session) {
     files.regret_read_name += ".reg";
     files.regret_in = session.machine.open_file(files.regret_read_name, "r");
     if (!files.regret_in)
-        windows.win_printf(console.main_window, 1, "\tCannot read Regret Calcs file: %s\n",
+        windows.win_printf(console.main_window, "\tCannot read Regret Calcs file: %s\n",
                            files.regret_read_name.c_str());
     files.regret_write_name += ".xxx";
     files.regret_out = session.machine.open_file(files.regret_write_name, "w");
     if (files.regret_out) {
         files.regret_out_created = true;
     } else {
-        windows.win_printf(console.main_window, 1, "\tCannot save Regret Parameters: %s\n",
+        windows.win_printf(console.main_window, "\tCannot save Regret Parameters: %s\n",
                            files.regret_write_name.c_str());
     }
 }
@@ -194,26 +193,25 @@ void session_setup(Session& session) {
     console.mode_window = nullptr;
     windows.win_activate(main);
     windows.win_clear(main);
-    windows.win_printf(main, 1,
-                       session.input_mode == InputMode::batch
-                           ? "\n\n\tBatch Input of Process History Selected..."
-                           : "\n\n\tKeyboard Input of Process History Selected...");
-    windows.win_printf(main, 1,
+    windows.win_printf(main, session.input_mode == InputMode::kBatch
+                                 ? "\n\n\tBatch Input of Process History Selected..."
+                                 : "\n\n\tKeyboard Input of Process History Selected...");
+    windows.win_printf(main,
                        "\n\n\tAt colon Prompts : ...simply press ENTER to get the [default].");
 
     std::string picked;
-    if (session.input_mode == InputMode::batch) picked = pick_batch_file(session);
-    if (session.input_mode == InputMode::keyboard) ask_history_name(session);
+    if (session.input_mode == InputMode::kBatch) picked = pick_batch_file(session);
+    if (session.input_mode == InputMode::kKeyboard) ask_history_name(session);
     console.files.history_name += ".hst";
 
-    if (session.input_mode == InputMode::batch) open_batch_file(session, picked);
-    if (session.input_mode == InputMode::keyboard) create_history_file(session);
+    if (session.input_mode == InputMode::kBatch) open_batch_file(session, picked);
+    if (session.input_mode == InputMode::kKeyboard) create_history_file(session);
 
     ask_output_name(session);
     create_output_file(session);
     open_regret_calcs_files(session);
 
-    windows.win_printf(main, 1, "\n\n\t\tPress Q to QUIT now...Other Key to Continue...");
+    windows.win_printf(main, "\n\n\t\tPress Q to QUIT now...Other Key to Continue...");
     if (scan_code(windows.read_key()) == scan::kQ) throw SessionExit{0};
 }
 

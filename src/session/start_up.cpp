@@ -9,15 +9,14 @@ void start_up(Session& session) {
     windows.wrap_mode = true;
     windows.windows_init();
     windows.set_cursor_shape(1, 0, 0);
-    console.main_window = windows.win_open(0, 0, 23, 78, 7, 1, 1, 7, 1,
-                                           " Capability Quantification ", 7, 1, "", 7, 1);
-    windows.win_printf(console.main_window, 1,
-                       "\n\n\t                 TOLVANEX.EXE...Version 9311");
-    windows.win_printf(console.main_window, 1,
+    console.main_window =
+        windows.win_open(kFullScreen, kWhiteOnBlue, " Capability Quantification ");
+    windows.win_printf(console.main_window, "\n\n\t                 TOLVANEX.EXE...Version 9311");
+    windows.win_printf(console.main_window,
                        "\n\n\t              A Quality Assurance Training Tool:");
-    windows.win_printf(console.main_window, 1,
+    windows.win_printf(console.main_window,
                        "\n\n\t          written by the TolVanex developers for quality");
-    windows.win_printf(console.main_window, 1,
+    windows.win_printf(console.main_window,
                        "\n\t          engineers and students of process capability.");
 
     session.screen_buffers = std::make_unique<ScreenBuffers>();
@@ -30,7 +29,7 @@ void start_up(Session& session) {
 }
 
 void reset_analysis_state(Session& session) {
-    session.regret.progress = RegretProgress::none;
+    session.regret.progress = RegretProgress::kNone;
     session.regret.function = RegretSpec{RegretType::NONCEXPT, 0.0, 1.0, 1.0};
     session.fit.objective_er = 1.0;
     session.fit.objective_vr = 1.0;

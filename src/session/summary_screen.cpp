@@ -44,17 +44,17 @@ constexpr const char* kRule =
     "\n\t -------- --- --------------------------------------------------";
 
 void show_histogram(WindowLayer& windows, TextWindow* main, const SummaryStats& stats) {
-    windows.win_printf(main, 1, "\n\tPress a Key to Display a 20-Line Data Histogram...");
+    windows.win_printf(main, "\n\tPress a Key to Display a 20-Line Data Histogram...");
     windows.read_key();
-    windows.win_printf(main, 1, "\n\t LowLimit Freq");
-    windows.win_printf(main, 1, "%s", kRule);
+    windows.win_printf(main, "\n\t LowLimit Freq");
+    windows.win_printf(main, "%s", kRule);
     for (int k = kHistogramClasses - 1; k >= 0; --k) {
-        windows.win_printf(main, 1, "\n\t%9.7g %3d ", stats.low[k], stats.class_count[k]);
+        windows.win_printf(main, "\n\t%9.7g %3d ", stats.low[k], stats.class_count[k]);
         std::string bar(bar_length(stats.class_count[k], stats.max_count), '*');
         if (!bar.empty()) windows.win_put_raw(main, "%s", bar.c_str());
     }
-    windows.win_printf(main, 1, "%s", kRule);
-    windows.win_printf(main, 1, "\n\t LowLimit Freq       Press a Key...");
+    windows.win_printf(main, "%s", kRule);
+    windows.win_printf(main, "\n\t LowLimit Freq       Press a Key...");
 }
 
 void write_statistics_block(const FileStream& output, const VariableTexts& texts,
@@ -75,21 +75,21 @@ void show_variable(Session& session, const VariableTexts& texts, const std::stri
                    const SummaryStats& stats) {
     WindowLayer& windows = session.console.windows;
     TextWindow* main = session.console.main_window;
-    windows.win_printf(main, 1, texts.name, name.c_str());
+    windows.win_printf(main, texts.name, name.c_str());
     if (session.history.moving_option > 0)
-        windows.win_printf(main, 1, texts.moving, session.history.moving_option);
-    windows.win_printf(main, 1, "\n\tNumber of Values   = %4d", stats.count);
+        windows.win_printf(main, texts.moving, session.history.moving_option);
+    windows.win_printf(main, "\n\tNumber of Values   = %4d", stats.count);
     if (stats.count == 0) {
         // Nothing more can be computed; the count stays on screen until a key.
         windows.read_key();
         return;
     }
-    windows.win_printf(main, 1, "\n\tMaximum Value      = %9.7g", stats.maximum);
-    windows.win_printf(main, 1, "\n\tMinimum Value      = %9.7g", stats.minimum);
-    windows.win_printf(main, 1, texts.mean, stats.mean);
+    windows.win_printf(main, "\n\tMaximum Value      = %9.7g", stats.maximum);
+    windows.win_printf(main, "\n\tMinimum Value      = %9.7g", stats.minimum);
+    windows.win_printf(main, texts.mean, stats.mean);
     if (stats.count <= 1) return;
-    windows.win_printf(main, 1, texts.std_dev, stats.std_dev);
-    windows.win_printf(main, 1, texts.variance, stats.variance);
+    windows.win_printf(main, texts.std_dev, stats.std_dev);
+    windows.win_printf(main, texts.variance, stats.variance);
     if (stats.has_spread()) {
         show_histogram(windows, main, stats);
         write_statistics_block(session.console.files.output_stream, texts, name, stats);
@@ -108,7 +108,7 @@ void summary_statistics(Session& session) {
     SummaryStats two;
     if (two_variables) two = summarise(std::span<const float>(history.var2.data(), n));
 
-    windows.win_printf(session.console.main_window, 1,
+    windows.win_printf(session.console.main_window,
                        "\n\tPress a Key to Display Summary Statistics...");
     windows.read_key();
     show_variable(session, kVariableOne, history.variable_one_name, one);

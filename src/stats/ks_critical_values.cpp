@@ -14,9 +14,9 @@ KsCriticalValues ks_critical_values(int n) {
 }
 
 LackOfFitVerdict lack_of_fit_verdict(double ks_statistic, const KsCriticalValues& critical) {
-    if (critical.crit5 > ks_statistic) return LackOfFitVerdict::not_significant;
-    if (critical.crit1 > ks_statistic) return LackOfFitVerdict::significant_5;
-    return LackOfFitVerdict::highly_significant_1;
+    if (critical.crit5 > ks_statistic) return LackOfFitVerdict::kNotSignificant;
+    if (critical.crit1 > ks_statistic) return LackOfFitVerdict::kSignificant5;
+    return LackOfFitVerdict::kHighlySignificant1;
 }
 
 }  // namespace tvx

@@ -27,9 +27,9 @@ inline constexpr std::array<KsCriticalValues, 41> KsCriticalTable = {{
 KsCriticalValues ks_critical_values(int n);
 
 enum class LackOfFitVerdict {
-    not_significant,
-    significant_5,         // at the 5% level
-    highly_significant_1,  // at the 1% level
+    kNotSignificant,
+    kSignificant5,        // at the 5% level
+    kHighlySignificant1,  // at the 1% level
 };
 
 // A statistic equal to a critical value counts as reaching it.

@@ -5,15 +5,15 @@
 namespace tvx {
 
 GridCell grid_cell_at(double position) {
-    if (std::isnan(position)) return {GridPlace::not_finite, 0};
+    if (std::isnan(position)) return {GridPlace::kNotFinite, 0};
     // Truncation toward zero keeps (-1, 0] in cell 0.
-    if (position <= -1.0) return {GridPlace::below_grid, 0};
-    if (position >= static_cast<double>(kGridPoints)) return {GridPlace::beyond_grid, 0};
-    return {GridPlace::in_grid, static_cast<int>(position)};
+    if (position <= -1.0) return {GridPlace::kBelowGrid, 0};
+    if (position >= static_cast<double>(kGridPoints)) return {GridPlace::kBeyondGrid, 0};
+    return {GridPlace::kInGrid, static_cast<int>(position)};
 }
 
 GridCell grid_cell_of(double value, double ee) {
-    if (!std::isfinite(value)) return {GridPlace::not_finite, 0};
+    if (!std::isfinite(value)) return {GridPlace::kNotFinite, 0};
     return grid_cell_at((100.0 * value) / ee);
 }
 
@@ -28,19 +28,19 @@ BinningResult bin_values(std::span<const double> values, double ee, GridArray& o
     for (double value : values) {
         GridCell cell = grid_cell_of(value, ee);
         switch (cell.place) {
-            case GridPlace::in_grid:
+            case GridPlace::kInGrid:
                 obs_freq[static_cast<std::size_t>(cell.cell)] += weight;
                 ++result.counted;
                 break;
-            case GridPlace::below_grid:
+            case GridPlace::kBelowGrid:
                 obs_freq[0] += weight;
                 ++result.counted;
                 ++result.below_grid;
                 break;
-            case GridPlace::beyond_grid:
+            case GridPlace::kBeyondGrid:
                 ++result.beyond_grid;
                 break;
-            case GridPlace::not_finite:
+            case GridPlace::kNotFinite:
                 ++result.not_finite;
                 break;
         }

@@ -19,10 +19,10 @@ inline double grid_value(int j) {
 }
 
 enum class GridPlace {
-    in_grid,      // cell 0..400
-    below_grid,   // truncates to -1 or less: negative regrets
-    beyond_grid,  // truncates to 401 or more, including +infinity
-    not_finite,   // a NaN, or a value that was not finite to begin with
+    kInGrid,      // cell 0..400
+    kBelowGrid,   // truncates to -1 or less: negative regrets
+    kBeyondGrid,  // truncates to 401 or more, including +infinity
+    kNotFinite,   // a NaN, or a value that was not finite to begin with
 };
 
 struct GridCell {

@@ -9,7 +9,7 @@ namespace {
 // count / ee * 100, has been reached by grid point j.
 bool jump_point_reached(int count, double ee, int j) {
     GridCell jump = grid_cell_at(static_cast<double>(count) / ee * 100.0);
-    return jump.place == GridPlace::in_grid && jump.cell <= j;
+    return jump.place == GridPlace::kInGrid && jump.cell <= j;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "analysis/capability_screens.h"
 #include "analysis/regret_index_fit.h"
+#include "fit_fixtures.h"
 #include "regret_fit_reference.h"
 #include "support/session_rig.h"
 
@@ -19,7 +20,7 @@ using testing::SessionRig;
 using testing::split_lines;
 
 // The regret index fit with the offered ER and VR, to its end.
-constexpr const char* kFitKeys = "{Enter}{Enter}n{Esc}{Esc}{Space}";
+const std::string kFitKeys = testing::index_fit_keys("{Enter}{Enter}");
 // From the keys before the plot to the menu, with the listing shown.
 constexpr const char* kAfterPlot = "y{Space}";
 
@@ -47,28 +48,29 @@ std::vector<History> histories() {
     for (std::size_t i = 1; i < raw.size(); ++i)
         differences.push_back(raw[i] - raw[i - 1]);
     return {
-        {"single values",
-         {RegretType::QUADRATC, 10.0, 1.0, 1.0},
-         scattered(20),
-         {},
-         0,
-         0.0,
-         [](double x1, double) { return (x1 - 10.0) * (x1 - 10.0); }},
+        {.name = "single values",
+         .function = {RegretType::QUADRATC, 10.0, 1.0, 1.0},
+         .var1 = scattered(20),
+         .var2 = {},
+         .moving_option = 0,
+         .ms_previous = 0.0,
+         .regret = [](double x1, double) { return (x1 - 10.0) * (x1 - 10.0); }},
         // first differences, whose last raw value carries on into monitoring
-        {"first differences",
-         {RegretType::ABSVALUE, 0.0, 1.0, 1.0},
-         differences,
-         std::vector<float>(raw.begin() + 1, raw.end()),
-         1,
-         raw.back(),
-         [](double x1, double) { return std::fabs(x1); }},
-        {"pairs",
-         {RegretType::BILINEAR, 0.0, 1.0, 2.0},
-         scattered(12),
-         scattered(12, 0.25f),
-         0,
-         0.0,
-         [](double x1, double x2) { return x1 < x2 ? (x2 - x1) * 1.0 : (x1 - x2) * 2.0; }},
+        {.name = "first differences",
+         .function = {RegretType::ABSVALUE, 0.0, 1.0, 1.0},
+         .var1 = differences,
+         .var2 = std::vector<float>(raw.begin() + 1, raw.end()),
+         .moving_option = 1,
+         .ms_previous = raw.back(),
+         .regret = [](double x1, double) { return std::fabs(x1); }},
+        {.name = "pairs",
+         .function = {RegretType::BILINEAR, 0.0, 1.0, 2.0},
+         .var1 = scattered(12),
+         .var2 = scattered(12, 0.25f),
+         .moving_option = 0,
+         .ms_previous = 0.0,
+         .regret = [](double x1,
+                      double x2) { return x1 < x2 ? (x2 - x1) * 1.0 : (x1 - x2) * 2.0; }},
     };
 }
 
@@ -306,8 +308,8 @@ TEST(CapabilityMonitoring, RefusesBeforeAFitAndForAnExpectancyOfZero) {
         const char* line;
     };
     const Case cases[] = {
-        {"no fit", RegretProgress::specified, 1.0, "before invoking the Capability Monitoring"},
-        {"counts averaging 0", RegretProgress::fitted, 0.0,
+        {"no fit", RegretProgress::kSpecified, 1.0, "before invoking the Capability Monitoring"},
+        {"counts averaging 0", RegretProgress::kFitted, 0.0,
          "the fitted curves need an Expectancy above zero,"},
     };
     for (const Case& c : cases) {

@@ -12,6 +12,7 @@
 namespace tvx {
 namespace {
 
+using testing::index_fit_keys;
 using testing::kTwelve;
 using testing::SessionRig;
 
@@ -35,8 +36,8 @@ TEST(CapabilityPlotOutput, SavedAndPrintedPlotsReadBackPixelByPixel) {
     };
     for (const OutputCase& c : cases) {
         SCOPED_TRACE(c.name);
-        SessionRig rig(std::string("2.5{Enter}4{Enter}n{Esc}{Esc}{Space}") + c.before_plot +
-                       kPlotKeys + "{Enter}{Space}");
+        SessionRig rig(index_fit_keys("2.5{Enter}4{Enter}") + c.before_plot + kPlotKeys +
+                       "{Enter}{Space}");
         rig.history(kTwelve);
         rig.specified({RegretType::ABSVALUE, 10.0, 1.0, 1.0});
         regret_index_fit(rig.session);

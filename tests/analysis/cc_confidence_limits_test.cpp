@@ -13,6 +13,7 @@ namespace tvx {
 namespace {
 
 using testing::CapabilityReference;
+using testing::index_fit_keys;
 using testing::kTwelve;
 using testing::SessionRig;
 
@@ -55,9 +56,9 @@ TEST(CcHalfWidths, CentralPartOfTheCurveOnly) {
 struct LimitsCase {
     const char* name;
     RegretSpec function;
-    std::vector<float> var1, var2;
-    const char* fit_keys;
-    double er, vr;  // NaN: VR as offered
+    std::vector<float> var1, var2 = {};
+    std::string fit_keys;  // the index fit's answers, to the end of its P-P plot and key
+    double er, vr;         // NaN: VR as offered
     const char* cursor_keys;
     std::vector<int> stops;
 };
@@ -69,42 +70,40 @@ struct LimitsCase {
 TEST(CcConfidenceLimits, RecordsAndBoxesMatchAnIndependentReckoning) {
     const double kAsOffered = std::numeric_limits<double>::quiet_NaN();
     const LimitsCase cases[] = {
-        {"ABSVALUE",
-         {RegretType::ABSVALUE, 10.0, 1.0, 1.0},
-         kTwelve,
-         {},
-         "2.5{Enter}4{Enter}n{Esc}{Esc}{Space}",
-         2.5,
-         4.0,
-         "V{Backspace}{Backspace}{Backspace}{Right}{Tab}{Esc}{Esc}",
-         {100, 75, 50, 25, 26, 51}},
-        {"QUADRATC of 41",
-         {RegretType::QUADRATC, 10.0, 1.0, 1.0},
-         testing::scattered(41),
-         {},
-         "6{Enter}{Enter}n{Esc}{Esc}{Space}",
-         6.0,
-         kAsOffered,
-         "V{Left}{Left}{Backspace}{Backspace}{Backspace}{Esc}{Esc}",
-         {100, 99, 98, 73, 48, 23}},
-        {"NONCEXPT",
-         {RegretType::NONCEXPT, 0.0, 1.0, 1.0},
-         {0, 1, 3, 0, 2, 1, 0, 1, 2, 0, 1, 1},
-         {1, 1.5f, 2, 1, 1, 0.5f, 1, 1, 2, 1, 1, 1},
-         "{Esc}{Esc}{Space}",
-         1.0,
-         1.0,
-         "V{Tab}{Tab}{Tab}{Tab}{Backspace}{Esc}{Esc}",
-         {100, 125, 150, 175, 200, 175}},
+        {.name = "ABSVALUE",
+         .function = {RegretType::ABSVALUE, 10.0, 1.0, 1.0},
+         .var1 = kTwelve,
+         .fit_keys = index_fit_keys("2.5{Enter}4{Enter}"),
+         .er = 2.5,
+         .vr = 4.0,
+         .cursor_keys = "V{Backspace}{Backspace}{Backspace}{Right}{Tab}{Esc}{Esc}",
+         .stops = {100, 75, 50, 25, 26, 51}},
+        {.name = "QUADRATC of 41",
+         .function = {RegretType::QUADRATC, 10.0, 1.0, 1.0},
+         .var1 = testing::scattered(41),
+         .fit_keys = index_fit_keys("6{Enter}{Enter}"),
+         .er = 6.0,
+         .vr = kAsOffered,
+         .cursor_keys = "V{Left}{Left}{Backspace}{Backspace}{Backspace}{Esc}{Esc}",
+         .stops = {100, 99, 98, 73, 48, 23}},
+        // counts: no iteration question
+        {.name = "NONCEXPT",
+         .function = {RegretType::NONCEXPT, 0.0, 1.0, 1.0},
+         .var1 = {0, 1, 3, 0, 2, 1, 0, 1, 2, 0, 1, 1},
+         .var2 = {1, 1.5f, 2, 1, 1, 0.5f, 1, 1, 2, 1, 1, 1},
+         .fit_keys = "{Esc}{Esc}{Space}",
+         .er = 1.0,
+         .vr = 1.0,
+         .cursor_keys = "V{Tab}{Tab}{Tab}{Tab}{Backspace}{Esc}{Esc}",
+         .stops = {100, 125, 150, 175, 200, 175}},
     };
     for (const LimitsCase& c : cases) {
         SCOPED_TRACE(c.name);
-        SessionRig rig(std::string(c.fit_keys) + "{Space}" + c.cursor_keys + "y{Space}",
-                       c.var2.empty() ? 1 : 2);
+        SessionRig rig(c.fit_keys + "{Space}" + c.cursor_keys + "y{Space}", c.var2.empty() ? 1 : 2);
         rig.history(c.var1, c.var2);
         rig.specified(c.function);
         regret_index_fit(rig.session);
-        ASSERT_EQ(rig.session.regret.progress, RegretProgress::fitted);
+        ASSERT_EQ(rig.session.regret.progress, RegretProgress::kFitted);
         std::size_t first_shot = rig.shots.size();
         cc_confidence_limits(rig.session);
         EXPECT_TRUE(rig.all_keys_used());
@@ -174,8 +173,7 @@ TEST(CcConfidenceLimits, RecordsAndBoxesMatchAnIndependentReckoning) {
 // N at the listing question: the header lines, no rows; the file gets them.
 TEST(CcConfidenceLimits, NoScreenRowsUnlessAsked) {
     for (const char* answer : {"{Enter}", "n", "N"}) {
-        SessionRig rig(std::string("2.5{Enter}4{Enter}n{Esc}{Esc}{Space}{Space}{Esc}") + answer +
-                       "{Space}");
+        SessionRig rig(index_fit_keys("2.5{Enter}4{Enter}") + "{Space}{Esc}" + answer + "{Space}");
         rig.history(kTwelve);
         rig.specified({RegretType::ABSVALUE, 10.0, 1.0, 1.0});
         regret_index_fit(rig.session);

@@ -148,7 +148,7 @@ TEST(TestComposites, AgainstThePoissonOfTheCompositeExpectancy) {
     EXPECT_EQ(f.fit.ks_statistic, test.build.ks_statistic);
     EXPECT_EQ(f.fit.ks_crit5, 0.842);  // the table's row for 2 composites
     EXPECT_EQ(f.fit.ks_crit1, 0.929);
-    EXPECT_EQ(test.verdict, LackOfFitVerdict::not_significant);
+    EXPECT_EQ(test.verdict, LackOfFitVerdict::kNotSignificant);
 }
 
 }  // namespace

@@ -1,30 +1,17 @@
 // An independent reckoning of the gamma Q-Q fit in plain loops, straight
-// from its formulas: the normal quantile of Abramowitz and Stegun 26.2.23
-// with its published six-digit coefficients, the Wilson-Hilferty gamma
-// quantile, the regression through the origin on the m smallest order
-// statistics and the stopping rules.
+// from its formulas: the regression through the origin on the m smallest
+// order statistics and the stopping rules. The quantiles are the program's
+// gamma_quantile, which its own tests hold to golden values worked out
+// with bc and to Boost.Math's exact quantiles.
 #pragma once
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "stats/gamma_quantiles.h"
+
 namespace tvx::testing {
-
-inline double reference_normal_quantile(double p) {
-    if (p <= 0.0 || p >= 1.0 || p == 0.5) return 0.0;
-    double q = p < 0.5 ? p : 1.0 - p;
-    double t = std::sqrt(-2.0 * std::log(q));
-    double numerator = 2.515517 + 0.802853 * t + 0.010328 * (t * t);
-    double denominator = 1.0 + 1.432788 * t + 0.189269 * (t * t) + 0.001308 * (t * t * t);
-    double z = t - numerator / denominator;
-    return p < 0.5 ? -z : z;
-}
-
-inline double reference_gamma_quantile(double p, double shape) {
-    double g = 1.0 - 0.111111 / shape + reference_normal_quantile(p) * 0.333333 / std::sqrt(shape);
-    return std::max(0.0, shape * (g * g * g));
-}
 
 struct ReferenceIteration {
     double slope, ee, r2;
@@ -50,7 +37,7 @@ inline ReferenceGammaFit reference_gamma_fit(std::vector<double> regrets, double
         ref.quantiles.assign(n, 0.0);
         for (int k = 0; k < n; ++k) {
             ref.observed[k] = regrets[k] * (ee / er);
-            ref.quantiles[k] = reference_gamma_quantile((k + 0.5) / n, ee);
+            ref.quantiles[k] = gamma_quantile((k + 0.5) / n, ee);
             if (k >= m) continue;
             sxx += ref.observed[k] * ref.observed[k];
             sxy += ref.observed[k] * ref.quantiles[k];

@@ -95,71 +95,71 @@ struct FitCase {
 TEST(GammaQqFit, RecordsMatchAnIndependentReckoning) {
     const FitCase cases[] = {
         // r2 falls at the second iteration: the first EE stays
-        {"ABSVALUE, all order statistics",
-         {RegretType::ABSVALUE, 10, 1, 1},
-         kTwelve,
-         {},
-         "2.5{Enter}4{Enter}",
-         2.5,
-         4,
-         "",
-         12,
-         2},
+        {.name = "ABSVALUE, all order statistics",
+         .function = {RegretType::ABSVALUE, 10, 1, 1},
+         .var1 = kTwelve,
+         .var2 = {},
+         .er_vr = "2.5{Enter}4{Enter}",
+         .er = 2.5,
+         .vr = 4,
+         .typed = "",
+         .m = 12,
+         .iterations = 2},
         // below the lower bound of 40 / 4
-        {"QUADRATC, m raised",
-         {RegretType::QUADRATC, 10, 1, 1},
-         scattered(40),
-         {},
-         "2{Enter}3{Enter}",
-         2,
-         3,
-         "5",
-         10,
-         0},
-        {"QUADRATC, m typed",
-         {RegretType::QUADRATC, 10, 1, 1},
-         scattered(40),
-         {},
-         "2{Enter}3{Enter}",
-         2,
-         3,
-         "17",
-         17,
-         0},
+        {.name = "QUADRATC, m raised",
+         .function = {RegretType::QUADRATC, 10, 1, 1},
+         .var1 = scattered(40),
+         .var2 = {},
+         .er_vr = "2{Enter}3{Enter}",
+         .er = 2,
+         .vr = 3,
+         .typed = "5",
+         .m = 10,
+         .iterations = 0},
+        {.name = "QUADRATC, m typed",
+         .function = {RegretType::QUADRATC, 10, 1, 1},
+         .var1 = scattered(40),
+         .var2 = {},
+         .er_vr = "2{Enter}3{Enter}",
+         .er = 2,
+         .vr = 3,
+         .typed = "17",
+         .m = 17,
+         .iterations = 0},
         // above N; the fit starts from ER = VR = 1
-        {"NONCEXPT, m held at N",
-         {RegretType::NONCEXPT, 0, 1, 1},
-         kCounts,
-         kExpected,
-         "",
-         1,
-         1,
-         "999",
-         12,
-         0},
+        {.name = "NONCEXPT, m held at N",
+         .function = {RegretType::NONCEXPT, 0, 1, 1},
+         .var1 = kCounts,
+         .var2 = kExpected,
+         .er_vr = "",
+         .er = 1,
+         .vr = 1,
+         .typed = "999",
+         .m = 12,
+         .iterations = 0},
         // no regret at all: slope 0 throughout, EE shrinks to nearly 0 and
         // every cross of the plot lands on the origin
-        {"all regrets 0",
-         {RegretType::ATTRIBUT, 0, 0, 20},
-         kTwelve,
-         {},
-         "{Enter}{Enter}",
-         1,
-         1,
-         "",
-         12,
-         100},
+        {.name = "all regrets 0",
+         .function = {RegretType::ATTRIBUT, 0, 0, 20},
+         .var1 = kTwelve,
+         .var2 = {},
+         .er_vr = "{Enter}{Enter}",
+         .er = 1,
+         .vr = 1,
+         .typed = "",
+         .m = 12,
+         .iterations = 100},
         // every regret twice ER: the slope stays near 2 for all 100 iterations
-        {"100 iterations",
-         {RegretType::ABSVALUE, 10, 1, 1},
-         std::vector<float>(12, 12.0f),
-         {},
-         "{Enter}1{Enter}",
-         1,
-         1,
-         "-4",
-         3,
-         100},
+        {.name = "100 iterations",
+         .function = {RegretType::ABSVALUE, 10, 1, 1},
+         .var1 = std::vector<float>(12, 12.0f),
+         .var2 = {},
+         .er_vr = "{Enter}1{Enter}",
+         .er = 1,
+         .vr = 1,
+         .typed = "-4",
+         .m = 3,
+         .iterations = 100},
     };
     for (const FitCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -196,7 +196,7 @@ TEST(GammaQqFit, RecordsMatchAnIndependentReckoning) {
         // the index fit's grid is left as it was
         EXPECT_EQ(fit.CumFreq, before.CumFreq);
         EXPECT_EQ(fit.PoissonFit, before.PoissonFit);
-        EXPECT_EQ(rig.session.regret.progress, RegretProgress::fitted);
+        EXPECT_EQ(rig.session.regret.progress, RegretProgress::kFitted);
 
         char final_ee[64];
         std::snprintf(final_ee, sizeof final_ee, "Final Equivalent Expectancy = %8.4lf",
@@ -288,23 +288,24 @@ TEST(GammaQqFit, HandsItsExpectancyToTheNextAnalysis) {
 TEST(GammaQqFit, RefusesWithoutAUsableIndexFit) {
     struct Case {
         const char* name;
-        const char* keys;  // before the gamma screen's one key
+        std::string keys;  // before the gamma screen's one key
         RegretProgress progress;
         const char* shown;
     };
     const Case cases[] = {
-        {"no index fit", "", RegretProgress::specified, "and perform Regret INDEX Calculations"},
-        {"ER typed as 0 after a fit", "2.5{Enter}4{Enter}n{Esc}{Esc}{Space}0{Enter}{Space}",
-         RegretProgress::fitted, "ERROR: Objective Expected Regret and Variance must be"},
-        {"VR typed as 0 after a fit", "2.5{Enter}4{Enter}n{Esc}{Esc}{Space}{Enter}0{Enter}{Space}",
-         RegretProgress::fitted, "ERROR: Objective Expected Regret and Variance must be"},
+        {"no index fit", "", RegretProgress::kSpecified, "and perform Regret INDEX Calculations"},
+        {"ER typed as 0 after a fit", index_fit_keys("2.5{Enter}4{Enter}") + "0{Enter}{Space}",
+         RegretProgress::kFitted, "ERROR: Objective Expected Regret and Variance must be"},
+        {"VR typed as 0 after a fit",
+         index_fit_keys("2.5{Enter}4{Enter}") + "{Enter}0{Enter}{Space}", RegretProgress::kFitted,
+         "ERROR: Objective Expected Regret and Variance must be"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SessionRig rig(std::string(c.keys) + "{Space}");
+        SessionRig rig(c.keys + "{Space}");
         rig.history(kTwelve);
         rig.specified({RegretType::ABSVALUE, 10, 1, 1});
-        if (c.progress == RegretProgress::fitted) {
+        if (c.progress == RegretProgress::kFitted) {
             regret_index_fit(rig.session);
             regret_index_fit(rig.session);
         }

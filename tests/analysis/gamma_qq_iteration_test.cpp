@@ -27,10 +27,17 @@ TEST(NormalQuantile, SixDigitApproximationAndItsEdges) {
         EXPECT_EQ(normal_quantile(p), 0.0) << p;
     // within the approximation's stated error of Boost.Math's exact quantile
     boost::math::normal_distribution<double> normal;
-    for (double p : {1e-6, 0.001, 0.01, 0.1, 0.3, 0.49, 0.51, 0.7, 0.9, 0.999}) {
+    for (double p : {1e-6, 0.001, 0.01, 0.1, 0.3, 0.49, 0.51, 0.7, 0.9, 0.999})
         EXPECT_NEAR(normal_quantile(p), boost::math::quantile(normal, p), 4.5e-4) << p;
-        EXPECT_EQ(normal_quantile(p), testing::reference_normal_quantile(p)) << p;
-    }
+    // the approximation itself, worked out with bc -l at 40 digits from the
+    // published coefficients of Abramowitz and Stegun 26.2.23
+    const std::pair<double, double> golden[] = {
+        {0.975, 1.96039491692534005736}, {0.9, 1.28172875650270912179},
+        {0.7, 0.52400187038267984479},   {0.3, -0.52400187038267984479},
+        {0.01, -2.32678533255896605356}, {1e-6, -4.75325845785261989588},
+    };
+    for (auto [p, z] : golden)
+        EXPECT_NEAR(normal_quantile(p), z, 1e-14) << p;
 }
 
 TEST(GammaQuantile, WilsonHilfertyWithSixDigitCoefficients) {
@@ -46,6 +53,21 @@ TEST(GammaQuantile, WilsonHilfertyWithSixDigitCoefficients) {
         double exact = boost::math::quantile(boost::math::gamma_distribution<double>(5.0), p);
         EXPECT_NEAR(gamma_quantile(p, 5.0), exact, 3e-3 * exact) << p;
     }
+    // the Wilson-Hilferty cube with 0.111111 and 0.333333 over the normal
+    // quantile above, worked out with bc -l at 40 digits
+    struct Golden {
+        double p, ee, quantile;
+    };
+    const Golden golden[] = {
+        {.p = 0.05, .ee = 5.0, .quantile = 1.96533368463790752595},
+        {.p = 0.95, .ee = 5.0, .quantile = 9.14708276236289163698},
+        {.p = 0.3, .ee = 2.5, .quantile = 1.50884063672577023969},
+        {.p = 0.9, .ee = 0.8, .quantile = 1.91964284432192175084},
+        {.p = 0.975, .ee = 40.0, .quantile = 53.3190287216753268299},
+    };
+    for (const Golden& g : golden)
+        EXPECT_NEAR(gamma_quantile(g.p, g.ee), g.quantile, 1e-13 * g.quantile)
+            << g.p << " " << g.ee;
 }
 
 TEST(SortPairs, AscendingKeysCarryTheirPartners) {
@@ -95,7 +117,7 @@ struct StopCase {
 std::vector<double> quantiles_times(double factor, int n) {
     std::vector<double> values;
     for (int k = 0; k < n; ++k)
-        values.push_back(factor * testing::reference_gamma_quantile((k + 0.5) / n, 1.0));
+        values.push_back(factor * gamma_quantile((k + 0.5) / n, 1.0));
     return values;
 }
 
@@ -107,21 +129,75 @@ TEST(FitGammaQq, StopsAndRecordsMatchAnIndependentReckoning) {
         spread.push_back((k % 7) * (k % 3) + k * 0.1);
     const StopCase cases[] = {
         // the observed values are the quantiles at EE 1: slope 1 at once
-        {"slope 1 at once", quantiles_times(1.0, 12), 1, 1, 12, 0, GammaStop::slope_near_one, 1},
+        {.name = "slope 1 at once",
+         .regrets = quantiles_times(1.0, 12),
+         .er = 1,
+         .vr = 1,
+         .m = 12,
+         .key_after = 0,
+         .stop = GammaStop::kSlopeNearOne,
+         .iterations = 1},
         // r2 falls at the second iteration: its step is taken back
-        {"correlation falls", absvalue, 2.5, 4, 12, 0, GammaStop::correlation_fell, 2},
-        {"few order statistics", absvalue, 2.5, 4, 3, 0, GammaStop::correlation_fell, 4},
+        {.name = "correlation falls",
+         .regrets = absvalue,
+         .er = 2.5,
+         .vr = 4,
+         .m = 12,
+         .key_after = 0,
+         .stop = GammaStop::kCorrelationFell,
+         .iterations = 2},
+        {.name = "few order statistics",
+         .regrets = absvalue,
+         .er = 2.5,
+         .vr = 4,
+         .m = 3,
+         .key_after = 0,
+         .stop = GammaStop::kCorrelationFell,
+         .iterations = 4},
         // EE falls step by step until the slope comes within 0.99..1.01
-        {"slope comes near 1", spread, 2, 1, 10, 0, GammaStop::slope_near_one, 26},
-        {"key pressed", absvalue, 1, 1, 12, 3, GammaStop::key_pressed, 3},
+        {.name = "slope comes near 1",
+         .regrets = spread,
+         .er = 2,
+         .vr = 1,
+         .m = 10,
+         .key_after = 0,
+         .stop = GammaStop::kSlopeNearOne,
+         .iterations = 26},
+        {.name = "key pressed",
+         .regrets = absvalue,
+         .er = 1,
+         .vr = 1,
+         .m = 12,
+         .key_after = 3,
+         .stop = GammaStop::kKeyPressed,
+         .iterations = 3},
         // twice the quantiles: the slope stays near 2 and EE grows to the limit
-        {"100 iterations", std::vector<double>(12, 2.0), 1, 1, 12, 0, GammaStop::iteration_limit,
-         100},
+        {.name = "100 iterations",
+         .regrets = std::vector<double>(12, 2.0),
+         .er = 1,
+         .vr = 1,
+         .m = 12,
+         .key_after = 0,
+         .stop = GammaStop::kIterationLimit,
+         .iterations = 100},
         // no regret at all: slope 0, EE shrinks by a third each time
-        {"all zero", std::vector<double>(12, 0.0), 1, 1, 12, 0, GammaStop::iteration_limit, 100},
+        {.name = "all zero",
+         .regrets = std::vector<double>(12, 0.0),
+         .er = 1,
+         .vr = 1,
+         .m = 12,
+         .key_after = 0,
+         .stop = GammaStop::kIterationLimit,
+         .iterations = 100},
         // negative regrets: a slope below -2 leaves no shape to go on with
-        {"slope below -2", quantiles_times(-10.0, 12), 1, 1, 12, 0, GammaStop::expectancy_unusable,
-         1},
+        {.name = "slope below -2",
+         .regrets = quantiles_times(-10.0, 12),
+         .er = 1,
+         .vr = 1,
+         .m = 12,
+         .key_after = 0,
+         .stop = GammaStop::kExpectancyUnusable,
+         .iterations = 1},
     };
     for (const StopCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -13,6 +13,7 @@ namespace tvx {
 namespace {
 
 using testing::CapabilityReference;
+using testing::index_fit_keys;
 using testing::kTwelve;
 using testing::SessionRig;
 
@@ -30,12 +31,12 @@ constexpr int kCursorStops[] = {100, 101, 126, 101, 76, 75};
 struct CurveCase {
     const char* name;
     RegretSpec function;
-    std::vector<float> var1, var2;
-    const char* fit_keys;  // the index fit's answers, to the end of its P-P plot and key
-    double er, vr;         // the objectives they give (NaN: VR as offered)
-    double later_ee;       // an EE put in place after the fit, as a gamma fit would; 0: none
-    const char* answers;   // stair-steps and fitted curve
-    bool stairs, gamma;
+    std::vector<float> var1, var2 = {};
+    std::string fit_keys;   // the index fit's answers, to the end of its P-P plot and key
+    double er, vr;          // the objectives they give (NaN: VR as offered)
+    double later_ee = 0.0;  // an EE put in place after the fit, as a gamma fit would; 0: none
+    const char* answers;    // stair-steps and fitted curve
+    bool stairs = false, gamma = false;
 };
 
 // D after index fits of several kinds, and after the EE has been refitted:
@@ -45,70 +46,58 @@ struct CurveCase {
 // reckoning.
 TEST(ProcessCapabilityPlots, RecordsAndBoxesMatchAnIndependentReckoning) {
     const CurveCase cases[] = {
-        {"ABSVALUE, stairs and Poisson",
-         {RegretType::ABSVALUE, 10.0, 1.0, 1.0},
-         kTwelve,
-         {},
-         "2.5{Enter}4{Enter}n{Esc}{Esc}{Space}",
-         2.5,
-         4.0,
-         0.0,
-         "{Enter}{Enter}",
-         true,
-         false},
-        {"QUADRATC of 41, midpoints and gamma",
-         {RegretType::QUADRATC, 10.0, 1.0, 1.0},
-         testing::scattered(41),
-         {},
-         "2{Enter}{Enter}n{Esc}{Esc}{Space}",
-         2.0,
-         kNaN,
-         0.0,
-         "ng",
-         false,
-         true},
-        {"LOGISTIC, midpoints and Poisson",
-         {RegretType::LOGISTIC, 10.0, 2.0, 1.0},
-         kTwelve,
-         {},
-         ".3{Enter}{Enter}n{Esc}{Esc}{Space}",
-         0.3,
-         kNaN,
-         0.0,
-         "NP",
-         false,
-         false},
-        {"NONCEXPT counts, stairs and gamma",
-         {RegretType::NONCEXPT, 0.0, 1.0, 1.0},
-         kCounts,
-         kExpectancies,
-         "{Esc}{Esc}{Space}",
-         1.0,
-         1.0,
-         0.0,
-         "YG",
-         true,
-         true},
-        {"ABSVALUE with EE refitted, gamma",
-         {RegretType::ABSVALUE, 10.0, 1.0, 1.0},
-         kTwelve,
-         {},
-         "2.5{Enter}4{Enter}n{Esc}{Esc}{Space}",
-         2.5,
-         4.0,
-         2.75,
-         "y{Enter}",
-         true,
-         false},
+        {.name = "ABSVALUE, stairs and Poisson",
+         .function = {RegretType::ABSVALUE, 10.0, 1.0, 1.0},
+         .var1 = kTwelve,
+         .fit_keys = index_fit_keys("2.5{Enter}4{Enter}"),
+         .er = 2.5,
+         .vr = 4.0,
+         .answers = "{Enter}{Enter}",
+         .stairs = true},
+        {.name = "QUADRATC of 41, midpoints and gamma",
+         .function = {RegretType::QUADRATC, 10.0, 1.0, 1.0},
+         .var1 = testing::scattered(41),
+         .fit_keys = index_fit_keys("2{Enter}{Enter}"),
+         .er = 2.0,
+         .vr = kNaN,
+         .answers = "ng",
+         .gamma = true},
+        {.name = "LOGISTIC, midpoints and Poisson",
+         .function = {RegretType::LOGISTIC, 10.0, 2.0, 1.0},
+         .var1 = kTwelve,
+         .fit_keys = index_fit_keys(".3{Enter}{Enter}"),
+         .er = 0.3,
+         .vr = kNaN,
+         .answers = "NP"},
+        // counts: no iteration question
+        {.name = "NONCEXPT counts, stairs and gamma",
+         .function = {RegretType::NONCEXPT, 0.0, 1.0, 1.0},
+         .var1 = kCounts,
+         .var2 = kExpectancies,
+         .fit_keys = "{Esc}{Esc}{Space}",
+         .er = 1.0,
+         .vr = 1.0,
+         .answers = "YG",
+         .stairs = true,
+         .gamma = true},
+        {.name = "ABSVALUE with EE refitted, gamma",
+         .function = {RegretType::ABSVALUE, 10.0, 1.0, 1.0},
+         .var1 = kTwelve,
+         .fit_keys = index_fit_keys("2.5{Enter}4{Enter}"),
+         .er = 2.5,
+         .vr = 4.0,
+         .later_ee = 2.75,
+         .answers = "y{Enter}",
+         .stairs = true},
     };
     for (const CurveCase& c : cases) {
         SCOPED_TRACE(c.name);
-        SessionRig rig(std::string(c.fit_keys) + c.answers + "{Space}" + kCursorKeys + "y{Space}",
+        SessionRig rig(c.fit_keys + c.answers + "{Space}" + kCursorKeys + "y{Space}",
                        c.var2.empty() ? 1 : 2);
         rig.history(c.var1, c.var2);
         rig.specified(c.function);
         regret_index_fit(rig.session);
-        ASSERT_EQ(rig.session.regret.progress, RegretProgress::fitted);
+        ASSERT_EQ(rig.session.regret.progress, RegretProgress::kFitted);
         if (c.later_ee > 0.0) rig.session.fit.equiv_expectancy = c.later_ee;
         std::size_t first_shot = rig.shots.size();
         process_capability_plots(rig.session);
@@ -181,7 +170,8 @@ TEST(ProcessCapabilityPlots, RecordsAndBoxesMatchAnIndependentReckoning) {
 // Enter at all three questions: stair-steps, the Poisson, no rows on the
 // screen but both header lines; the output file still gets every row.
 TEST(ProcessCapabilityPlots, DefaultsListNothingOnScreenButEverythingInTheFile) {
-    SessionRig rig("2.5{Enter}4{Enter}n{Esc}{Esc}{Space}{Enter}{Enter}{Space}{Esc}{Enter}{Space}");
+    SessionRig rig(index_fit_keys("2.5{Enter}4{Enter}") +
+                   "{Enter}{Enter}{Space}{Esc}{Enter}{Space}");
     rig.history(kTwelve);
     rig.specified({RegretType::ABSVALUE, 10.0, 1.0, 1.0});
     regret_index_fit(rig.session);
@@ -233,13 +223,13 @@ TEST(CapabilityScreens, RefuseWithoutAFitOrWithoutAPositiveExpectancy) {
         "the fitted curves need an Expectancy above zero,",
         "so the Observed Counts must not all be zero..."};
     const RefusalCase cases[] = {
-        {"D, nothing specified", process_capability_plots, RegretProgress::none, false, plots},
-        {"D, not fitted", process_capability_plots, RegretProgress::specified, false, plots},
-        {"D, counts of 0", process_capability_plots, RegretProgress::specified, true,
+        {"D, nothing specified", process_capability_plots, RegretProgress::kNone, false, plots},
+        {"D, not fitted", process_capability_plots, RegretProgress::kSpecified, false, plots},
+        {"D, counts of 0", process_capability_plots, RegretProgress::kSpecified, true,
          no_expectancy},
-        {"C, nothing specified", cc_confidence_limits, RegretProgress::none, false, limits},
-        {"C, not fitted", cc_confidence_limits, RegretProgress::specified, false, limits},
-        {"C, counts of 0", cc_confidence_limits, RegretProgress::specified, true, no_expectancy},
+        {"C, nothing specified", cc_confidence_limits, RegretProgress::kNone, false, limits},
+        {"C, not fitted", cc_confidence_limits, RegretProgress::kSpecified, false, limits},
+        {"C, counts of 0", cc_confidence_limits, RegretProgress::kSpecified, true, no_expectancy},
     };
     for (const RefusalCase& c : cases) {
         SCOPED_TRACE(c.name);

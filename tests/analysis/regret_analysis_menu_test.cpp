@@ -1,14 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "analysis/capability_screens.h"
 #include "fit_fixtures.h"
-#include "regret/regret_evaluation.h"
 #include "regret_fit_reference.h"
 #include "support/session_rig.h"
 
 namespace tvx {
 namespace {
 
+using testing::index_fit_keys;
 using testing::kTwelve;
 using testing::SessionRig;
 
@@ -41,7 +43,7 @@ TEST(RegretAnalysisMenu, TheAbsvalueExampleReplaysThroughAutomaticCalcs) {
     const char* expected_calcs = "3\n 10.0000\n  2.5000\n  4.0000\n";
     std::string output;
     {
-        SessionRig rig("s3y10{Enter}{Space}i2.5{Enter}4{Enter}n{Esc}{Esc}{Space}r");
+        SessionRig rig("s3y10{Enter}{Space}i" + index_fit_keys("2.5{Enter}4{Enter}") + "r");
         rig.history(kTwelve);
         // batch input leaves the history file as the source: the menu takes the keyboard
         rig.dir.write("batch.hst", "1\n");
@@ -58,7 +60,7 @@ TEST(RegretAnalysisMenu, TheAbsvalueExampleReplaysThroughAutomaticCalcs) {
     EXPECT_EQ(lines[2], "TARGET = Value corresponding to ZERO REGRET =   10.0000");
     std::vector<double> regrets;
     for (float value : kTwelve)
-        regrets.push_back(evaluate_regret({RegretType::ABSVALUE, 10.0, 1, 1}, value, 0.0));
+        regrets.push_back(std::fabs(value - 10.0));
     testing::ReferenceFit ref = testing::reference_fit(regrets, 2.5, 4.0);
     std::size_t at = testing::expect_iteration_records(lines, 4, ref);
     EXPECT_EQ(testing::expect_listing_records(lines, at, ref), lines.size());
@@ -67,7 +69,7 @@ TEST(RegretAnalysisMenu, TheAbsvalueExampleReplaysThroughAutomaticCalcs) {
         SCOPED_TRACE(std::to_string(runs) + " automatic runs");
         std::string keys;
         for (int run = 0; run < runs; ++run)
-            keys += "a{Space}n{Esc}{Esc}{Space}";
+            keys += "a{Space}" + index_fit_keys("");
         SessionRig rig(keys + "r");
         rig.history(kTwelve);
         rig.saved_calcs(expected_calcs);
@@ -80,7 +82,7 @@ TEST(RegretAnalysisMenu, TheAbsvalueExampleReplaysThroughAutomaticCalcs) {
         }
         EXPECT_EQ(rig.calcs_written(), calcs);
         EXPECT_EQ(rig.output_written(), records);
-        EXPECT_EQ(rig.session.regret.progress, RegretProgress::fitted);
+        EXPECT_EQ(rig.session.regret.progress, RegretProgress::kFitted);
         EXPECT_TRUE(rig.session.console.input.is_keyboard());
     }
 }
@@ -98,7 +100,7 @@ TEST(RegretAnalysisMenu, AutomaticCalcsNeedASavedFile) {
         EXPECT_TRUE(rig.some_screen_shows(line)) << line;
     EXPECT_TRUE(rig.some_screen_shows(" Automatic Regret Calcs "));
     EXPECT_EQ(rig.session.regret.function.type, RegretType::QUADRATC);
-    EXPECT_EQ(rig.session.regret.progress, RegretProgress::specified);
+    EXPECT_EQ(rig.session.regret.progress, RegretProgress::kSpecified);
     EXPECT_EQ(rig.calcs_written(), "");
     EXPECT_EQ(rig.output_written(), "");
 }
@@ -109,7 +111,7 @@ struct ReplayCase {
     bool pairs;
     bool plotted;             // the automatic fit got as far as its P-P plot (two keys)
     const char* shown;        // at the key that ends the automatic fit
-    const char* typed;        // the keys of the I that follows
+    std::string typed;        // the keys of the I that follows
     RegretProgress progress;  // after that I
 };
 
@@ -118,16 +120,34 @@ struct ReplayCase {
 TEST(RegretAnalysisMenu, TheKeyboardComesBackAfterEveryAutomaticRun) {
     const ReplayCase cases[] = {
         // the fit reads nothing from the file
-        {"NONCEXPT", "0\n", true, true, "End of Regret and Equivalent", "{Esc}{Esc}{Space}",
-         RegretProgress::fitted},
-        {"ER error", "3\n10\n-1\n", false, false,
-         "ERROR: Expected Regret must be Strictly Positive...",
-         "2.5{Enter}4{Enter}n{Esc}{Esc}{Space}", RegretProgress::fitted},
-        {"VR error", "3\n10\n2\n0\n", false, false,
-         "ERROR: Variance of Regret must be Strictly Positive...",
-         "2.5{Enter}4{Enter}n{Esc}{Esc}{Space}", RegretProgress::fitted},
-        {"abandon", "A\n", false, false, "You must Specify a non-Zero Regret Function", "{Space}",
-         RegretProgress::specified},
+        {.name = "NONCEXPT",
+         .saved = "0\n",
+         .pairs = true,
+         .plotted = true,
+         .shown = "End of Regret and Equivalent",
+         .typed = "{Esc}{Esc}{Space}",
+         .progress = RegretProgress::kFitted},
+        {.name = "ER error",
+         .saved = "3\n10\n-1\n",
+         .pairs = false,
+         .plotted = false,
+         .shown = "ERROR: Expected Regret must be Strictly Positive...",
+         .typed = index_fit_keys("2.5{Enter}4{Enter}"),
+         .progress = RegretProgress::kFitted},
+        {.name = "VR error",
+         .saved = "3\n10\n2\n0\n",
+         .pairs = false,
+         .plotted = false,
+         .shown = "ERROR: Variance of Regret must be Strictly Positive...",
+         .typed = index_fit_keys("2.5{Enter}4{Enter}"),
+         .progress = RegretProgress::kFitted},
+        {.name = "abandon",
+         .saved = "A\n",
+         .pairs = false,
+         .plotted = false,
+         .shown = "You must Specify a non-Zero Regret Function",
+         .typed = "{Space}",
+         .progress = RegretProgress::kSpecified},
     };
     for (const ReplayCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -164,11 +184,11 @@ struct RefusalCase {
 // prerequisite holds.
 TEST(RegretAnalysisMenu, CompositeAndGammaFitsRefuseWithoutTheirPrerequisite) {
     const RefusalCase cases[] = {
-        {'c', RegretProgress::fitted, RegretType::ABSVALUE, false,
+        {'c', RegretProgress::kFitted, RegretType::ABSVALUE, false,
          " Composite Poisson Lack-of-Fit ", "You must test Poisson Lack-of-Fit to individual"},
-        {'q', RegretProgress::specified, RegretType::ABSVALUE, true,
+        {'q', RegretProgress::kSpecified, RegretType::ABSVALUE, true,
          " Gamma Q-Q Probability Plots ", "and perform Regret INDEX Calculations"},
-        {'Q', RegretProgress::fitted, RegretType::NONE, true, " Gamma Q-Q Probability Plots ",
+        {'Q', RegretProgress::kFitted, RegretType::NONE, true, " Gamma Q-Q Probability Plots ",
          "before testing Gamma Lack-of-Fit..."},
     };
     for (const RefusalCase& c : cases) {
@@ -190,10 +210,9 @@ TEST(RegretAnalysisMenu, CompositeAndGammaFitsRefuseWithoutTheirPrerequisite) {
 // After an index fit C and Q run their screens to the end, each through its
 // plot, and record in the output file after the index fit's records.
 TEST(RegretAnalysisMenu, CompositeAndGammaFitsRunAfterAnIndexFit) {
-    SessionRig rig(
-        "i2.5{Enter}4{Enter}n{Esc}{Esc}{Space}"
-        "C{Enter}{Space}{Esc}{Esc}{Space}"
-        "q{Enter}{Space}{Esc}{Esc}{Space}r");
+    SessionRig rig("i" + index_fit_keys("2.5{Enter}4{Enter}") +
+                   "C{Enter}{Space}{Esc}{Esc}{Space}"
+                   "q{Enter}{Space}{Esc}{Esc}{Space}r");
     rig.history(kTwelve);
     rig.specified({RegretType::ABSVALUE, 10.0, 1.0, 1.0});
     regret_analysis_menu(rig.session);

@@ -7,13 +7,13 @@
 
 #include "analysis/regret_rescaling.h"
 #include "fit_fixtures.h"
-#include "regret/regret_evaluation.h"
 #include "regret_fit_reference.h"
 #include "support/session_rig.h"
 
 namespace tvx {
 namespace {
 
+using testing::index_fit_keys;
 using testing::ReferenceFit;
 using testing::regrets_of;
 using testing::scattered;
@@ -86,44 +86,49 @@ struct FitCase {
 TEST(RegretIndexFit, RecordsMatchAnIndependentReckoning) {
     const std::vector<float> twelve = {7, 12, 10.5f, 9, 14, 8, 11, 10, 6.5f, 13, 12.5f, 9.5f};
     const FitCase cases[] = {
-        {"ABSVALUE example",
-         {RegretType::ABSVALUE, 10.0, 1.0, 1.0},
-         twelve,
-         "2.5{Enter}4{Enter}",
-         2.5,
-         4.0},
-        {"LOGISTIC", {RegretType::LOGISTIC, 10.0, 2.0, 1.0}, twelve, ".3{Enter}{Enter}", 0.3, kNaN},
-        {"ATTRIBUT",
-         {RegretType::ATTRIBUT, 0.0, 9.0, 11.0},
-         {8, 10, 10.5f, 12, 10},
-         "{Enter}{Enter}",
-         1.0,
-         kNaN},
+        {.name = "ABSVALUE example",
+         .function = {RegretType::ABSVALUE, 10.0, 1.0, 1.0},
+         .var1 = twelve,
+         .answers = "2.5{Enter}4{Enter}",
+         .er = 2.5,
+         .vr = 4.0},
+        {.name = "LOGISTIC",
+         .function = {RegretType::LOGISTIC, 10.0, 2.0, 1.0},
+         .var1 = twelve,
+         .answers = ".3{Enter}{Enter}",
+         .er = 0.3,
+         .vr = kNaN},
+        {.name = "ATTRIBUT",
+         .function = {RegretType::ATTRIBUT, 0.0, 9.0, 11.0},
+         .var1 = {8, 10, 10.5f, 12, 10},
+         .answers = "{Enter}{Enter}",
+         .er = 1.0,
+         .vr = kNaN},
         // the table's last row, then the formula
-        {"n = 40",
-         {RegretType::QUADRATC, 10.0, 1.0, 1.0},
-         scattered(40),
-         "2{Enter}{Enter}",
-         2.0,
-         kNaN},
-        {"n = 41",
-         {RegretType::QUADRATC, 10.0, 1.0, 1.0},
-         scattered(41),
-         "2{Enter}{Enter}",
-         2.0,
-         kNaN},
+        {.name = "n = 40",
+         .function = {RegretType::QUADRATC, 10.0, 1.0, 1.0},
+         .var1 = scattered(40),
+         .answers = "2{Enter}{Enter}",
+         .er = 2.0,
+         .vr = kNaN},
+        {.name = "n = 41",
+         .function = {RegretType::QUADRATC, 10.0, 1.0, 1.0},
+         .var1 = scattered(41),
+         .answers = "2{Enter}{Enter}",
+         .er = 2.0,
+         .vr = kNaN},
         // no spread: the offered VR of 0 is replaced
-        {"constant",
-         {RegretType::ABSVALUE, 0.0, 1.0, 1.0},
-         std::vector<float>(12, 2.0f),
-         "{Enter}2{Enter}",
-         1.0,
-         2.0},
+        {.name = "constant",
+         .function = {RegretType::ABSVALUE, 0.0, 1.0, 1.0},
+         .var1 = std::vector<float>(12, 2.0f),
+         .answers = "{Enter}2{Enter}",
+         .er = 1.0,
+         .vr = 2.0},
     };
     for (const FitCase& c : cases) {
         SCOPED_TRACE(c.name);
         // n ends the iterations; two keys end the P-P plot
-        SessionRig rig(std::string(c.answers) + "n{Esc}{Esc}{Space}");
+        SessionRig rig(index_fit_keys(c.answers));
         rig.history(c.var1);
         rig.specified(c.function);
         regret_index_fit(rig.session);
@@ -155,7 +160,7 @@ TEST(RegretIndexFit, RecordsMatchAnIndependentReckoning) {
         EXPECT_NEAR(fit.ks_crit1, ref.crit1, 1e-12);
         EXPECT_DOUBLE_EQ(fit.index_scale, fit.equiv_expectancy / c.er);
         EXPECT_DOUBLE_EQ(fit.exptc[c.var1.size() - 1], fit.equiv_expectancy);
-        EXPECT_EQ(rig.session.regret.progress, RegretProgress::fitted);
+        EXPECT_EQ(rig.session.regret.progress, RegretProgress::kFitted);
         EXPECT_TRUE(rig.session.regret.index_fit_done);
         ASSERT_FALSE(rig.screens.empty());
         const std::string& last = rig.screens.back();
@@ -166,7 +171,7 @@ TEST(RegretIndexFit, RecordsMatchAnIndependentReckoning) {
 }
 
 TEST(RegretIndexFit, ShowsWhatTheRegretsGiveBeforeAsking) {
-    SessionRig rig("{Enter}2{Enter}n{Esc}{Esc}{Space}");
+    SessionRig rig(index_fit_keys("{Enter}2{Enter}"));
     rig.history(std::vector<float>(12, 2.0f));
     rig.specified({RegretType::ABSVALUE, 0.0, 1.0, 1.0});
     regret_index_fit(rig.session);
@@ -185,7 +190,7 @@ TEST(RegretIndexFit, ShowsWhatTheRegretsGiveBeforeAsking) {
 TEST(RegretIndexFit, LaterIterationsOfferTheLastVariance) {
     const std::vector<float> values = {7, 12, 10.5f, 9, 14, 8, 11, 10, 6.5f, 13, 12.5f, 9.5f};
     const RegretSpec function{RegretType::ABSVALUE, 10.0, 1.0, 1.0};
-    SessionRig rig("2.5{Enter}4{Enter}y3{Enter}{Enter}n{Esc}{Esc}{Space}");
+    SessionRig rig(index_fit_keys("2.5{Enter}4{Enter}y3{Enter}{Enter}"));
     rig.history(values);
     rig.specified(function);
     regret_index_fit(rig.session);
@@ -221,7 +226,7 @@ TEST(RegretIndexFit, RefusesWithItsMessageAndChangesNothing) {
     const RefusalCase cases[] = {
         {"no regret function",
          {RegretType::ABSVALUE, 10, 1, 1},
-         RegretProgress::none,
+         RegretProgress::kNone,
          four,
          {},
          "{Space}",
@@ -229,7 +234,7 @@ TEST(RegretIndexFit, RefusesWithItsMessageAndChangesNothing) {
          "You must Specify a non-Zero Regret Function"},
         {"abandoned",
          {RegretType::NONE, 10, 1, 1},
-         RegretProgress::specified,
+         RegretProgress::kSpecified,
          four,
          {},
          "{Space}",
@@ -237,7 +242,7 @@ TEST(RegretIndexFit, RefusesWithItsMessageAndChangesNothing) {
          "before making Regret Calculations..."},
         {"no observations",
          {RegretType::ABSVALUE, 10, 1, 1},
-         RegretProgress::specified,
+         RegretProgress::kSpecified,
          {},
          {},
          "{Space}",
@@ -245,7 +250,7 @@ TEST(RegretIndexFit, RefusesWithItsMessageAndChangesNothing) {
          "There are no Historical Observations"},
         {"NaN observation",
          {RegretType::ABSVALUE, 10, 1, 1},
-         RegretProgress::fitted,
+         RegretProgress::kFitted,
          {7, static_cast<float>(kNaN)},
          {},
          "{Space}",
@@ -253,7 +258,7 @@ TEST(RegretIndexFit, RefusesWithItsMessageAndChangesNothing) {
          "ERROR: the Regrets of these Observations are not all finite"},
         {"infinite observation",
          {RegretType::QUADRATC, 10, 1, 1},
-         RegretProgress::specified,
+         RegretProgress::kSpecified,
          {7, static_cast<float>(kInf)},
          {},
          "{Space}",
@@ -261,7 +266,7 @@ TEST(RegretIndexFit, RefusesWithItsMessageAndChangesNothing) {
          "ERROR: the Regrets of these Observations are not all finite"},
         {"ER of 0",
          {RegretType::ABSVALUE, 10, 1, 1},
-         RegretProgress::specified,
+         RegretProgress::kSpecified,
          four,
          {},
          "0{Enter}{Space}",
@@ -269,7 +274,7 @@ TEST(RegretIndexFit, RefusesWithItsMessageAndChangesNothing) {
          "ERROR: Expected Regret must be Strictly Positive..."},
         {"negative ER",
          {RegretType::ABSVALUE, 10, 1, 1},
-         RegretProgress::fitted,
+         RegretProgress::kFitted,
          four,
          {},
          "-1{Enter}{Space}",
@@ -277,7 +282,7 @@ TEST(RegretIndexFit, RefusesWithItsMessageAndChangesNothing) {
          "ERROR: Expected Regret must be Strictly Positive..."},
         {"negative VR",
          {RegretType::ABSVALUE, 10, 1, 1},
-         RegretProgress::specified,
+         RegretProgress::kSpecified,
          four,
          {},
          "{Enter}-2{Enter}{Space}",
@@ -286,7 +291,7 @@ TEST(RegretIndexFit, RefusesWithItsMessageAndChangesNothing) {
         // ER * ER beyond a double, or below its smallest value
         {"EE overflows",
          {RegretType::ABSVALUE, 10, 1, 1},
-         RegretProgress::specified,
+         RegretProgress::kSpecified,
          four,
          {},
          "{Space}",
@@ -294,7 +299,7 @@ TEST(RegretIndexFit, RefusesWithItsMessageAndChangesNothing) {
          "ERROR: Equivalent Expectancy ER*ER/VR is out of range:"},
         {"EE underflows",
          {RegretType::ABSVALUE, 10, 1, 1},
-         RegretProgress::specified,
+         RegretProgress::kSpecified,
          four,
          {},
          "{Space}",
@@ -344,7 +349,7 @@ TEST(RegretIndexFit, DirectCountsNeedNoRescaling) {
         EXPECT_DOUBLE_EQ(fit.noncf[i], counts[i]);
         EXPECT_DOUBLE_EQ(fit.exptc[i], expectancies[i]);
     }
-    EXPECT_EQ(rig.session.regret.progress, RegretProgress::fitted);
+    EXPECT_EQ(rig.session.regret.progress, RegretProgress::kFitted);
     EXPECT_EQ(rig.calcs_written(), "");
 
     std::vector<double> widened(counts.begin(), counts.end());
@@ -375,7 +380,7 @@ TEST(RegretIndexFit, CountsThatAverageZeroStillComplete) {
     EXPECT_TRUE(
         rig.screens.back().find("End of Regret and Equivalent Nonconformance Calculations...") !=
         std::string::npos);
-    EXPECT_EQ(rig.session.regret.progress, RegretProgress::fitted);
+    EXPECT_EQ(rig.session.regret.progress, RegretProgress::kFitted);
     EXPECT_TRUE(rig.session.regret.index_fit_done);
     EXPECT_EQ(fit.equiv_expectancy, 0.0);
     EXPECT_EQ(fit.ObsFreq, before.ObsFreq);
@@ -395,7 +400,7 @@ TEST(RegretIndexFit, CountsThatAverageZeroStillComplete) {
 // Only the first iteration's ER and VR come from the regret calcs file; the
 // question and the closing key are the keyboard's.
 TEST(RegretIndexFit, ReplaysTheFirstIterationOnly) {
-    SessionRig rig("y{Enter}{Enter}n{Esc}{Esc}{Space}");
+    SessionRig rig(index_fit_keys("y{Enter}{Enter}"));
     rig.history({7, 12, 10.5f, 9, 14});
     rig.specified({RegretType::ABSVALUE, 10, 1, 1});
     rig.saved_calcs("2.5\n4\n9\n9\n");
@@ -410,7 +415,7 @@ TEST(RegretIndexFit, ReplaysTheFirstIterationOnly) {
 // A regret calcs file that ends before VR leaves the offered VR in force; the
 // ER line read last is not taken again for it.
 TEST(RegretIndexFit, AFileThatEndsEarlyLeavesTheOfferedVariance) {
-    SessionRig rig("n{Esc}{Esc}{Space}");
+    SessionRig rig(index_fit_keys(""));
     rig.history({7, 12, 10.5f, 9, 14});
     rig.specified({RegretType::ABSVALUE, 10, 1, 1});
     rig.saved_calcs("2.5\n");

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "console/answers/history_answers.h"
+
 namespace tvx {
 namespace {
 

@@ -21,12 +21,12 @@ class LineInputTest : public ::testing::Test {
         console.windows.wrap_mode = true;
         console.windows.windows_init();
         console.windows.set_shadow(1, 8, 0, 0);
-        window = console.windows.win_open(2, 2, 10, 50, 0, 2, 1, 0, 2, "", 0, 2, "", 0, 2);
+        window = console.windows.win_open({2, 2, 10, 50}, kBlackOnGreen);
     }
 
     void type(const std::string& script) { keys.add(script); }
 
-    char* edit(int kind, const char* allowed, int max, TextWindow* in) {
+    char* edit(EditKind kind, const char* allowed, int max, TextWindow* in) {
         return edit_line(console, in, console.answer_buffer, kind, allowed, max);
     }
 
@@ -57,7 +57,7 @@ class LineInputTest : public ::testing::Test {
 
 struct EditCase {
     const char* script;
-    int kind;
+    EditKind kind;
     const char* allowed;
     int max;
     const char* answer;
@@ -67,28 +67,29 @@ struct EditCase {
 
 TEST_F(LineInputTest, EditedLines) {
     const std::vector<EditCase> cases = {
-        {"1{Enter}", kEditFromSet, "12", 1, "1", 1},  // a one-key answer ends at its key
-        {"{Enter}", kEditFromSet, "12", 1, "", 0},    // Enter alone: empty
-        {"x3{Enter}", kEditFromSet, "12", 1, "", 0},  // rejected keys are not counted
+        {"1{Enter}", EditKind::kFromSet, "12", 1, "1", 1},  // a one-key answer ends at its key
+        {"{Enter}", EditKind::kFromSet, "12", 1, "", 0},    // Enter alone: empty
+        {"x3{Enter}", EditKind::kFromSet, "12", 1, "", 0},  // rejected keys are not counted
         // a longer answer refuses keys past its limit and ends at Enter only
-        {"abcd{Enter}", kEditPrintable, nullptr, 3, "abc", 0, 1},
-        {"99999999{Enter}", kEditFromSet, "qQuit-.0123456789", 8, "99999999", 0},
-        {"abcde{Backspace}f{Esc}", kEditPrintable, nullptr, 3, "abf", 0, 2},
-        {"12{Esc}", kEditPrintable, nullptr, 10, "12", 0},  // Esc keeps what was typed
-        {"ab{Backspace}c{Enter}", kEditPrintable, nullptr, 10, "ac", 0},
-        {"{Backspace}{Backspace}x{Enter}", kEditPrintable, nullptr, 10, "x", 0},
-        {"abc{Ctrl-U}de{Enter}", kEditPrintable, nullptr, 10, "de", 0},
-        {"abc{Ctrl-X}{Ctrl-C}f{Enter}", kEditPrintable, nullptr, 10, "f", 0},
-        {"a b~{Enter}", kEditPrintable, nullptr, 10, "a b~", 0},
-        {"1.5+-x{Enter}", kEditInteger, nullptr, 10, "15+-", 0},
-        {"-1.5e3{Enter}", kEditReal, nullptr, 10, "-1.53", 0},
-        {"a1B.{Enter}", kEditLetters, nullptr, 10, "aB", 0},
-        {"aB3z{Enter}", kEditCapitals, nullptr, 10, "ABZ", 0},
-        {"xn", kEditFromSet, "yYnN", 1, "n", 0},
-        {"abc{Enter}", 7, nullptr, 10, "", 0},             // an unknown kind takes nothing
-        {"abc{Enter}", kEditFromSet, nullptr, 10, "", 0},  // no set, nothing
-        {"{Delete}{F1}{Left}{Tab}a{Enter}", kEditPrintable, nullptr, 10, "a", 0},
-        {"ab", kEditPrintable, nullptr, 0, "", 2},  // nothing is read without room
+        {"abcd{Enter}", EditKind::kPrintable, nullptr, 3, "abc", 0, 1},
+        {"99999999{Enter}", EditKind::kFromSet, "qQuit-.0123456789", 8, "99999999", 0},
+        {"abcde{Backspace}f{Esc}", EditKind::kPrintable, nullptr, 3, "abf", 0, 2},
+        {"12{Esc}", EditKind::kPrintable, nullptr, 10, "12", 0},  // Esc keeps what was typed
+        {"ab{Backspace}c{Enter}", EditKind::kPrintable, nullptr, 10, "ac", 0},
+        {"{Backspace}{Backspace}x{Enter}", EditKind::kPrintable, nullptr, 10, "x", 0},
+        {"abc{Ctrl-U}de{Enter}", EditKind::kPrintable, nullptr, 10, "de", 0},
+        {"abc{Ctrl-X}{Ctrl-C}f{Enter}", EditKind::kPrintable, nullptr, 10, "f", 0},
+        {"a b~{Enter}", EditKind::kPrintable, nullptr, 10, "a b~", 0},
+        {"1.5+-x{Enter}", EditKind::kInteger, nullptr, 10, "15+-", 0},
+        {"-1.5e3{Enter}", EditKind::kReal, nullptr, 10, "-1.53", 0},
+        {"a1B.{Enter}", EditKind::kLetters, nullptr, 10, "aB", 0},
+        {"aB3z{Enter}", EditKind::kCapitals, nullptr, 10, "ABZ", 0},
+        {"xn", EditKind::kFromSet, "yYnN", 1, "n", 0},
+        {"abc{Enter}", static_cast<EditKind>(7), nullptr, 10, "",
+         0},                                                     // an unknown kind takes nothing
+        {"abc{Enter}", EditKind::kFromSet, nullptr, 10, "", 0},  // no set, nothing
+        {"{Delete}{F1}{Left}{Tab}a{Enter}", EditKind::kPrintable, nullptr, 10, "a", 0},
+        {"ab", EditKind::kPrintable, nullptr, 0, "", 2},  // nothing is read without room
     };
     for (const EditCase& c : cases) {
         SCOPED_TRACE(c.script);
@@ -110,25 +111,25 @@ TEST_F(LineInputTest, GreyKeysWithoutACharacterAreIgnored) {
     machine.push_key(make_key(scan::kDelete, '.'));   // the keypad's Delete with Num Lock
     machine.push_key(key_for_char('7'));
     machine.push_key(key::kEnter);
-    EXPECT_STREQ(edit(kEditPrintable, nullptr, 10, window), "7");
+    EXPECT_STREQ(edit(EditKind::kPrintable, nullptr, 10, window), "7");
 }
 
 TEST_F(LineInputTest, EchoInAWindowEndsWithAnEnterOnTheNextRow) {
-    console.windows.win_printf(window, 1, "Name: ");
+    console.windows.win_printf(window, "Name: ");
     type("abc{Ctrl-U}xy{Backspace}z{Enter}");
-    edit(kEditPrintable, nullptr, 20, window);
+    edit(EditKind::kPrintable, nullptr, 20, window);
     EXPECT_EQ(interior_row(machine, *window, 0), "Name: xz");
     EXPECT_EQ(window->cur_row, 1);
     EXPECT_EQ(window->cur_col, 0);
 }
 
 TEST_F(LineInputTest, AOneKeyAnswerLeavesTheCursorOnTheSameLine) {
-    console.windows.win_printf(window, 1, "[1|2] ");
+    console.windows.win_printf(window, "[1|2] ");
     type("2");
-    edit(kEditFromSet, "12", 1, window);
+    edit(EditKind::kFromSet, "12", 1, window);
     EXPECT_EQ(window->cur_row, 0);
     EXPECT_EQ(window->cur_col, 7);
-    console.windows.win_printf(window, 1, " taken");
+    console.windows.win_printf(window, " taken");
     EXPECT_EQ(interior_row(machine, *window, 0), "[1|2] 2 taken");
 }
 
@@ -168,7 +169,7 @@ TEST_F(LineInputTest, TheCursorShowsWhereTheNextCharacterGoes) {
         SCOPED_TRACE(c.label);
         console.windows.win_clear(window);
         console.windows.hide_cursor();
-        console.windows.win_printf(window, 1, "%s", c.prompt.c_str());
+        console.windows.win_printf(window, "%s", c.prompt.c_str());
         ScriptedFrontEnd script(c.keys);
         std::vector<Seen> seen;
         script.on_key_wait([&](const Machine& m) {
@@ -176,17 +177,17 @@ TEST_F(LineInputTest, TheCursorShowsWhereTheNextCharacterGoes) {
                                               : Seen{-1, -1, false});
         });
         machine.attach(&script);
-        edit(kEditPrintable, nullptr, c.max, window);
+        edit(EditKind::kPrintable, nullptr, c.max, window);
         EXPECT_EQ(seen, c.seen);
         EXPECT_FALSE(machine.cursor_visible());
     }
 }
 
 TEST_F(LineInputTest, EditingBringsItsWindowToTheTop) {
-    TextWindow* other = console.windows.win_open(5, 5, 3, 20, 7, 1, 1, 7, 1, "", 7, 1, "", 7, 1);
+    TextWindow* other = console.windows.win_open({5, 5, 3, 20}, kWhiteOnBlue);
     ASSERT_EQ(console.windows.top(), other);
     type("ok{Enter}");
-    edit(kEditPrintable, nullptr, 10, window);
+    edit(EditKind::kPrintable, nullptr, 10, window);
     EXPECT_EQ(console.windows.top(), window);
     EXPECT_EQ(interior_row(machine, *window, 0), "ok");
 }
@@ -195,7 +196,7 @@ TEST_F(LineInputTest, PlainScreenEchoesThroughTheStandardOutputUpTo41Characters)
     console.windows.win_close(window);
     machine.set_cursor(10, 5);
     type(std::string(50, 'a') + "{Enter}");
-    char* answer = edit(kEditPrintable, nullptr, 60, nullptr);
+    char* answer = edit(EditKind::kPrintable, nullptr, 60, nullptr);
     EXPECT_EQ(std::strlen(answer), 41u);
     EXPECT_EQ(keys.tones().size(), 9u);  // the keys past the limit, refused
     EXPECT_EQ(row_text(machine, 10, 5, 46), std::string(41, 'a') + " ");
@@ -207,7 +208,7 @@ TEST_F(LineInputTest, PlainScreenSoundsTheBellForARejectedKey) {
     console.windows.win_close(window);
     machine.set_cursor(3, 0);
     type("x1{Backspace}2{Enter}");
-    EXPECT_STREQ(edit(kEditInteger, nullptr, 10, nullptr), "2");
+    EXPECT_STREQ(edit(EditKind::kInteger, nullptr, 10, nullptr), "2");
     EXPECT_EQ(keys.tones().size(), 1u);
     EXPECT_EQ(row_text(machine, 3, 0, 1), "2 ");
     EXPECT_EQ(machine.cursor_row(), 4);
@@ -216,7 +217,8 @@ TEST_F(LineInputTest, PlainScreenSoundsTheBellForARejectedKey) {
 
 TEST_F(LineInputTest, KeyboardAnswersAreLimitedToTheAnswerBuffer) {
     type(std::string(260, '5') + "{Enter}");
-    char* answer = read_answer(console, window, console.answer_buffer, kEditReal, nullptr, 1000);
+    char* answer =
+        read_answer(console, window, console.answer_buffer, EditKind::kReal, nullptr, 1000);
     EXPECT_EQ(std::strlen(answer), 255u);
     EXPECT_EQ(keys.tones().size(), 5u);
 }
@@ -226,15 +228,15 @@ TEST_F(LineInputTest, FileAnswersAreWholeLinesAndTheLastOneStaysAtTheEnd) {
     answers_from(history, "2        ...Number of Data Values per Observation\n\nlast\n");
     ScreenCells before = machine.cells();
     char* buffer = console.answer_buffer;
-    read_answer(console, window, buffer, kEditFromSet, "12", 1);
+    read_answer(console, window, buffer, EditKind::kFromSet, "12", 1);
     int values = 1;
     EXPECT_EQ(std::sscanf(buffer, "%d", &values), 1);
     EXPECT_EQ(values, 2);
-    read_answer(console, window, buffer, kEditFromSet, "12", 1);
+    read_answer(console, window, buffer, EditKind::kFromSet, "12", 1);
     EXPECT_TRUE(answer_is_empty(buffer));
-    read_answer(console, window, buffer, kEditPrintable, nullptr, 10);
+    read_answer(console, window, buffer, EditKind::kPrintable, nullptr, 10);
     EXPECT_STREQ(buffer, "last\n");
-    read_answer(console, window, buffer, kEditPrintable, nullptr, 10);
+    read_answer(console, window, buffer, EditKind::kPrintable, nullptr, 10);
     EXPECT_STREQ(buffer, "last\n");
     EXPECT_EQ(machine.cells(), before);  // nothing echoed
     EXPECT_EQ(keys.key_waits(), 0);
@@ -245,13 +247,13 @@ TEST_F(LineInputTest, AnOverlongFileLineIsReadInPieces) {
     answers_from(history, std::string(300, 'x') + "\nnext\n");
     char buffer[kAnswerBufferSize + 16];
     std::memset(buffer, '#', sizeof buffer);
-    read_answer(console, window, buffer, kEditPrintable, nullptr, 10);
+    read_answer(console, window, buffer, EditKind::kPrintable, nullptr, 10);
     EXPECT_EQ(std::string(buffer), std::string(255, 'x'));
     for (std::size_t i = kAnswerBufferSize; i < sizeof buffer; ++i)
         EXPECT_EQ(buffer[i], '#');
-    read_answer(console, window, buffer, kEditPrintable, nullptr, 10);
+    read_answer(console, window, buffer, EditKind::kPrintable, nullptr, 10);
     EXPECT_EQ(std::string(buffer), std::string(45, 'x') + "\n");
-    read_answer(console, window, buffer, kEditPrintable, nullptr, 10);
+    read_answer(console, window, buffer, EditKind::kPrintable, nullptr, 10);
     EXPECT_STREQ(buffer, "next\n");
 }
 

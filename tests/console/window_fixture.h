@@ -68,7 +68,7 @@ class WindowTest : public ::testing::Test {
     // A bordered window with one set of colours for everything.
     TextWindow* open(int top, int left, int rows, int cols, int fg = 7, int bg = 1,
                      const char* title = "") {
-        return layer.win_open(top, left, rows, cols, fg, bg, 1, fg, bg, title, fg, bg, "", fg, bg);
+        return layer.win_open({top, left, rows, cols}, single_frame({fg, bg}), title);
     }
 
     Machine machine;

@@ -46,7 +46,7 @@ TEST_F(WindowTest, WrappedOutputLayout) {
         TextWindow* w = open(5, 5, 4, 10);
         ASSERT_NE(w, nullptr);
         for (const std::string& text : c.writes)
-            EXPECT_EQ(layer.win_printf(w, 1, "%s", text.c_str()), 0);
+            EXPECT_EQ(layer.win_printf(w, "%s", text.c_str()), 0);
         for (int row = 0; row < 4; ++row) {
             std::string expected = row < static_cast<int>(c.rows.size()) ? c.rows[row] : "";
             EXPECT_EQ(interior_row(machine, *w, row), expected) << "row " << row;
@@ -60,7 +60,7 @@ TEST_F(WindowTest, WrappedOutputLayout) {
 TEST_F(WindowTest, OutputIsInTheTextColoursAndLeavesTheHardwareCursor) {
     machine.set_cursor(24, 79);
     TextWindow* w = open(5, 5, 4, 10, 14, 4);
-    layer.win_printf(w, 1, "%d-%s", 42, "x");
+    layer.win_printf(w, "%d-%s", 42, "x");
     EXPECT_EQ(machine.cell(6, 6), (Cell{'4', make_attr(14, 4)}));
     EXPECT_EQ(interior_row(machine, *w, 0), "42-x");
     EXPECT_EQ(machine.cursor_row(), 24);
@@ -69,7 +69,7 @@ TEST_F(WindowTest, OutputIsInTheTextColoursAndLeavesTheHardwareCursor) {
 
 TEST_F(WindowTest, TabAtColumn75OfAFullScreenWindowEndsTheLine) {
     TextWindow* w = open(0, 0, 23, 78);
-    layer.win_printf(w, 1, "%s\tZ", std::string(75, 'a').c_str());
+    layer.win_printf(w, "%s\tZ", std::string(75, 'a').c_str());
     EXPECT_EQ(interior_row(machine, *w, 0), std::string(75, 'a'));
     EXPECT_EQ(interior_row(machine, *w, 1), "Z");
 }
@@ -79,12 +79,12 @@ TEST_F(WindowTest, NinetyCharacterWordIsBrokenAfterItsSeventyEighth) {
     std::string word;
     for (int i = 0; i < 90; ++i)
         word += static_cast<char>('a' + i % 26);
-    layer.win_printf(w, 1, "%s", word.c_str());
+    layer.win_printf(w, "%s", word.c_str());
     EXPECT_EQ(interior_row(machine, *w, 0), word.substr(0, 78));
     EXPECT_EQ(interior_row(machine, *w, 1), word.substr(78));
     // begun in mid-line, it first moves to a line of its own
     layer.win_clear(w);
-    layer.win_printf(w, 1, "x %s", word.c_str());
+    layer.win_printf(w, "x %s", word.c_str());
     EXPECT_EQ(interior_row(machine, *w, 0), "x");
     EXPECT_EQ(interior_row(machine, *w, 1), word.substr(0, 78));
     EXPECT_EQ(interior_row(machine, *w, 2), word.substr(78));
@@ -93,15 +93,15 @@ TEST_F(WindowTest, NinetyCharacterWordIsBrokenAfterItsSeventyEighth) {
 TEST_F(WindowTest, OutputPastTheLastRowScrollsOnlyTheInterior) {
     use_program_shadow();
     TextWindow* lower = open(0, 0, 20, 60, 7, 1, " lower ");
-    layer.win_printf(lower, 1, "lower text");
+    layer.win_printf(lower, "lower text");
     TextWindow* w = open(4, 6, 3, 10, 0, 3, " Title ");
     ScreenCells opened = machine.cells();
-    layer.win_printf(w, 1, "one\ntwo\nthree\n");
+    layer.win_printf(w, "one\ntwo\nthree\n");
     // a closing new line on the last row waits: nothing scrolls yet
     EXPECT_EQ(interior_row(machine, *w, 0), "one");
     EXPECT_EQ(interior_row(machine, *w, 2), "three");
     EXPECT_EQ(w->cur_row, 3);
-    layer.win_printf(w, 1, "four\nfive");
+    layer.win_printf(w, "four\nfive");
     EXPECT_EQ(interior_row(machine, *w, 0), "three");
     EXPECT_EQ(interior_row(machine, *w, 1), "four");
     EXPECT_EQ(interior_row(machine, *w, 2), "five");
@@ -113,7 +113,7 @@ TEST_F(WindowTest, OutputPastTheLastRowScrollsOnlyTheInterior) {
         }
     }
     // the freed line is blank in the text colours
-    layer.win_printf(w, 1, "\n\n");
+    layer.win_printf(w, "\n\n");
     EXPECT_EQ(interior_row(machine, *w, 2), "");
     EXPECT_EQ(machine.cell(7, 7), (Cell{' ', make_attr(0, 3)}));
 }
@@ -123,7 +123,7 @@ TEST_F(WindowTest, RawOutputShowsControlCharactersAsGlyphs) {
     EXPECT_EQ(layer.win_put_raw(w, "a\nb\t%c", 7), 0);
     EXPECT_EQ(interior_row(machine, *w, 0), std::string("a\nb\t\a"));
     EXPECT_EQ(w->cur_col, 5);
-    layer.win_printf(w, 0, "%s", "zz yyyyyy");  // wrap flag 0 is the raw output too
+    layer.win_put_raw(w, "%s", "zz yyyyyy");  // raw output breaks lines too
     EXPECT_EQ(interior_row(machine, *w, 0), std::string("a\nb\t\azz"));
     EXPECT_EQ(interior_row(machine, *w, 1), "yyyyyy");
 }
@@ -131,7 +131,7 @@ TEST_F(WindowTest, RawOutputShowsControlCharactersAsGlyphs) {
 TEST_F(WindowTest, WithWrapModeOffOutputIsClippedAtTheRightEdge) {
     layer.wrap_mode = false;
     TextWindow* w = open(5, 5, 4, 10);
-    layer.win_printf(w, 1, "abcdefgh ijklmnop\nxy");
+    layer.win_printf(w, "abcdefgh ijklmnop\nxy");
     EXPECT_EQ(interior_row(machine, *w, 0), "abcdefgh i");
     EXPECT_EQ(interior_row(machine, *w, 1), "xy");
     EXPECT_EQ(machine.cell(6, 16).ch, 179);  // the frame is untouched
@@ -140,17 +140,17 @@ TEST_F(WindowTest, WithWrapModeOffOutputIsClippedAtTheRightEdge) {
 TEST_F(WindowTest, FormattedTextLongerThanTheScratchBufferIsRefused) {
     TextWindow* w = open(0, 0, 23, 78);
     std::string longest(449, 'x');
-    EXPECT_EQ(layer.win_printf(w, 1, "%s", longest.c_str()), 0);
+    EXPECT_EQ(layer.win_printf(w, "%s", longest.c_str()), 0);
     EXPECT_EQ(interior_row(machine, *w, 5), std::string(449 - 5 * 78, 'x'));
     layer.win_clear(w);
     ScreenCells before = machine.cells();
     std::string too_long(450, 'y');
-    EXPECT_EQ(layer.win_printf(w, 1, "%s", too_long.c_str()), -1);
+    EXPECT_EQ(layer.win_printf(w, "%s", too_long.c_str()), -1);
     EXPECT_EQ(layer.win_put_raw(w, "%s", too_long.c_str()), -1);
     EXPECT_EQ(machine.cells(), before);
     EXPECT_EQ(w->cur_col, 0);
     // unformatted text has no such limit
-    EXPECT_EQ(layer.win_write(w, 1, too_long), 0);
+    EXPECT_EQ(layer.win_write(w, too_long), 0);
     EXPECT_EQ(interior_row(machine, *w, 5), std::string(450 - 5 * 78, 'y'));
 }
 

@@ -9,7 +9,13 @@ namespace tvx::testing {
 namespace {
 
 TEST_F(WindowTest, OpenDrawsFrameTitlesAndBlankInterior) {
-    TextWindow* w = layer.win_open(2, 3, 3, 10, 1, 7, 1, 4, 7, "Ab", 14, 1, "Foot", 15, 2);
+    TextWindow* w = layer.win_open({2, 3, 3, 10},
+                                   {.text = {1, 7},
+                                    .frame = FrameKind::kSingle,
+                                    .frame_colours = {4, 7},
+                                    .title_colours = {14, 1},
+                                    .foot_colours = {15, 2}},
+                                   "Ab", "Foot");
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->rows, 5);
     EXPECT_EQ(w->cols, 12);
@@ -33,7 +39,11 @@ TEST_F(WindowTest, OpenDrawsFrameTitlesAndBlankInterior) {
 }
 
 TEST_F(WindowTest, OtherBorderKindsDrawDoubleLines) {
-    TextWindow* w = layer.win_open(0, 0, 1, 1, 7, 0, 2, 7, 0, "", 7, 0, "", 7, 0);
+    TextWindow* w = layer.win_open({0, 0, 1, 1}, {.text = {7, 0},
+                                                  .frame = FrameKind::kDouble,
+                                                  .frame_colours = {7, 0},
+                                                  .title_colours = {7, 0},
+                                                  .foot_colours = {7, 0}});
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(row_text(machine, 0, 0, 2), "╔═╗");
     EXPECT_EQ(row_text(machine, 1, 0, 2), "║ ║");
@@ -41,12 +51,16 @@ TEST_F(WindowTest, OtherBorderKindsDrawDoubleLines) {
 }
 
 TEST_F(WindowTest, BorderlessWindowUsesTheWholeFrame) {
-    TextWindow* w = layer.win_open(5, 5, 2, 4, 7, 0, 0, 7, 0, "", 7, 0, "", 7, 0);
+    TextWindow* w = layer.win_open({5, 5, 2, 4}, {.text = {7, 0},
+                                                  .frame = FrameKind::kNone,
+                                                  .frame_colours = {7, 0},
+                                                  .title_colours = {7, 0},
+                                                  .foot_colours = {7, 0}});
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->rows, 2);
     EXPECT_EQ(w->first_row(), 5);
     EXPECT_EQ(w->last_col, 8);
-    layer.win_printf(w, 1, "abcd");
+    layer.win_printf(w, "abcd");
     EXPECT_EQ(interior_row(machine, *w, 0), "abcd");
 }
 
@@ -155,7 +169,7 @@ struct StackScene {
 
     TextWindow* scene(TextWindow* w, const char* text) {
         EXPECT_NE(w, nullptr);
-        test.layer.win_printf(w, 1, "%s\n%s\n", text, text);
+        test.layer.win_printf(w, "%s\n%s\n", text, text);
         return w;
     }
     WindowTest& test;
@@ -185,12 +199,38 @@ TEST_F(WindowTest, ClosingAWindowUnderTwoOthersLeavesTheScreenAsIfNeverOpened) {
     EXPECT_EQ(top->below, upper);
     EXPECT_EQ(upper->below, base);
     // the windows above kept their cursors and still take output on top
-    EXPECT_EQ(layer.win_printf(top, 1, "!"), 0);
+    EXPECT_EQ(layer.win_printf(top, "!"), 0);
     EXPECT_EQ(machine.cell(top->first_row() + 2, top->first_col()).ch, '!');
     layer.win_close(top);
     layer.win_close(upper);
     layer.win_close(base);
     EXPECT_EQ(machine.cells(), background) << screen_differences(background, machine.cells());
+}
+
+// A window reopened into its slot takes the place of the one the slot held,
+// even from under another window: the stack holds as many windows as before
+// and the screen is as if the old one had never been opened.
+TEST_F(WindowTest, ReopeningIntoASlotTakesThePlaceOfTheWindowItHeld) {
+    use_program_shadow();
+    const WindowPlace place{4, 4, 5, 20}, above{2, 10, 4, 30};
+    TextWindow* slot = nullptr;
+    layer.win_reopen(slot, place, kWhiteOnBlue, " Old ");
+    layer.win_printf(slot, "old text");
+    layer.win_open(above, kRedOnWhite);
+    TextWindow* fresh = layer.win_reopen(slot, place, kBlackOnGreen, " New ");
+    EXPECT_EQ(fresh, slot);
+    EXPECT_EQ(layer.open_count(), 2u);
+    EXPECT_EQ(layer.top(), fresh);
+
+    Machine reference;
+    fill_pattern(reference);
+    WindowLayer expected(reference);
+    expected.windows_init();
+    expected.set_shadow(1, 8, 0, 0);
+    expected.win_open(above, kRedOnWhite);
+    expected.win_open(place, kBlackOnGreen, " New ");
+    EXPECT_EQ(machine.cells(), reference.cells())
+        << screen_differences(reference.cells(), machine.cells());
 }
 
 TEST_F(WindowTest, ActivatingALowerWindowShowsItAsIfOpenedLast) {
@@ -227,13 +267,13 @@ TEST_F(WindowTest, ToggleHidesAndShowsAWindowWithItsContents) {
     EXPECT_EQ(layer.top(), base);
     EXPECT_FALSE(upper->on_stack);
     EXPECT_TRUE(layer.is_open(upper));
-    EXPECT_EQ(layer.win_printf(upper, 1, "hidden"), -1);
+    EXPECT_EQ(layer.win_printf(upper, "hidden"), -1);
 
     EXPECT_EQ(layer.win_toggle(upper), 0);
     EXPECT_EQ(machine.cells(), with) << screen_differences(with, machine.cells());
     EXPECT_EQ(layer.top(), upper);
     // its cursor carried on where it stopped
-    layer.win_printf(upper, 1, "more");
+    layer.win_printf(upper, "more");
     EXPECT_EQ(interior_row(machine, *upper, 1), "an upper window");
     EXPECT_EQ(interior_row(machine, *upper, 2), "more");
 }
@@ -263,14 +303,14 @@ TEST_F(WindowTest, ToggleOfALowerWindowHidesItFromUnderTheOthers) {
 
 TEST_F(WindowTest, OnlyTheTopWindowTakesOutputAndClearing) {
     TextWindow* lower = open(2, 2, 5, 20);
-    layer.win_printf(lower, 1, "kept");
+    layer.win_printf(lower, "kept");
     TextWindow* upper = open(10, 30, 3, 10);
     ScreenCells before = machine.cells();
-    EXPECT_EQ(layer.win_printf(lower, 1, "no"), -1);
+    EXPECT_EQ(layer.win_printf(lower, "no"), -1);
     EXPECT_EQ(layer.win_put_raw(lower, "no"), -1);
-    EXPECT_EQ(layer.win_write(lower, 1, "no"), -1);
+    EXPECT_EQ(layer.win_write(lower, "no"), -1);
     EXPECT_EQ(layer.win_clear(lower), -1);
-    EXPECT_EQ(layer.win_printf(nullptr, 1, "no"), -1);
+    EXPECT_EQ(layer.win_printf(nullptr, "no"), -1);
     EXPECT_EQ(machine.cells(), before);
     EXPECT_EQ(layer.win_clear(upper), 0);
     EXPECT_EQ(layer.win_activate(nullptr), -1);
@@ -279,7 +319,7 @@ TEST_F(WindowTest, OnlyTheTopWindowTakesOutputAndClearing) {
 
 TEST_F(WindowTest, ClearBlanksTheInteriorAndHomesTheCursor) {
     TextWindow* w = open(2, 2, 3, 10, 0, 2, "T");
-    layer.win_printf(w, 1, "one\ntwo");
+    layer.win_printf(w, "one\ntwo");
     ScreenCells framed = machine.cells();
     EXPECT_EQ(layer.win_clear(w), 0);
     EXPECT_EQ(w->cur_row, 0);
@@ -297,7 +337,7 @@ TEST_F(WindowTest, GotoMovesTheTopWindowCursorForTheNextOutput) {
     TextWindow* w = open(0, 0, 5, 20);
     layer.win_goto(2, 5);
     EXPECT_EQ(w->cur_row, 2);
-    layer.win_printf(w, 1, "x");
+    layer.win_printf(w, "x");
     EXPECT_EQ(machine.cell(3, 6).ch, 'x');
 }
 

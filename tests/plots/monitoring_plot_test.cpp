@@ -34,7 +34,7 @@ struct MonitoringRig {
         Session& session = rig.session;
         session.history.variable_one_name = "demand";
         session.history.variable_two_name = "stock";
-        rig.specified({RegretType::QUADRATC, 10.0, 1.0, 1.0}, RegretProgress::fitted);
+        rig.specified({RegretType::QUADRATC, 10.0, 1.0, 1.0}, RegretProgress::kFitted);
         session.fit.equiv_expectancy = 1.0;
         session.fit.objective_er = 1.0;
         for (int i = 0; i < kGridPoints; ++i) {
@@ -139,7 +139,7 @@ TEST(MonitoringPlot, PairsAreAskedAgainFromTheFirstAfterABadSecondValue) {
         "3{Enter}2{Enter}{Space}{Esc}"
         "7{Enter}q{Enter}",  // quit at the second value
         2);
-    m.rig.specified({RegretType::BILINEAR, 0.0, 1.0, 2.0}, RegretProgress::fitted);
+    m.rig.specified({RegretType::BILINEAR, 0.0, 1.0, 2.0}, RegretProgress::kFitted);
     m.keyboard();
     m.run();
     EXPECT_EQ(m.var1(), (std::vector<float>{3.0f}));

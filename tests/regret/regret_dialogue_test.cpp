@@ -29,7 +29,7 @@ TEST(RegretDialogue, AbsvalueExampleWritesTheCalcsFileAndReplaysIt) {
         SessionRig rig("3y10{Enter}");
         regret_function_menu(rig.session);
         EXPECT_EQ(rig.scripted.front_end.remaining(), 0u);
-        EXPECT_EQ(rig.session.regret.progress, RegretProgress::specified);
+        EXPECT_EQ(rig.session.regret.progress, RegretProgress::kSpecified);
         expect_spec(rig.session.regret.function, {RegretType::ABSVALUE, 10.0, 1.0, 1.0}, "typed");
         written = rig.calcs_written();
         EXPECT_EQ(written, "3\n 10.0000\n");
@@ -39,7 +39,7 @@ TEST(RegretDialogue, AbsvalueExampleWritesTheCalcsFileAndReplaysIt) {
     SessionRig rig("");
     rig.replay(written);
     regret_function_menu(rig.session);
-    EXPECT_EQ(rig.session.regret.progress, RegretProgress::specified);
+    EXPECT_EQ(rig.session.regret.progress, RegretProgress::kSpecified);
     expect_spec(rig.session.regret.function, {RegretType::ABSVALUE, 10.0, 1.0, 1.0}, "replayed");
     EXPECT_EQ(rig.calcs_written(), written);
 }
@@ -91,7 +91,7 @@ TEST(RegretDialogue, EveryKindRecordsItsAnswersAndReplaysThem) {
             rig.session.regret.function = kEarlier;
             regret_function_menu(rig.session);
             EXPECT_EQ(rig.scripted.front_end.remaining(), 0u) << kind.keys;
-            EXPECT_EQ(rig.session.regret.progress, RegretProgress::specified) << kind.keys;
+            EXPECT_EQ(rig.session.regret.progress, RegretProgress::kSpecified) << kind.keys;
             expect_spec(rig.session.regret.function, kind.function, kind.keys);
             written = rig.calcs_written();
             EXPECT_EQ(written, kind.calcs) << kind.keys;
@@ -169,14 +169,14 @@ TEST(RegretDialogue, DeclinedChoiceStaysRecordedAndReplaysDifferently) {
 // the regret work only moves on when a step completes.
 TEST(RegretDialogue, DeclinedCodeIsStoredAtOnce) {
     SessionRig rig("3n");
-    rig.session.regret.progress = RegretProgress::fitted;
+    rig.session.regret.progress = RegretProgress::kFitted;
     try {
         regret_function_menu(rig.session);
         FAIL() << "the menu should wait for another choice";
     } catch (const ScriptExhausted&) {
     }
     EXPECT_EQ(rig.session.regret.function.type, RegretType::ABSVALUE);
-    EXPECT_EQ(rig.session.regret.progress, RegretProgress::fitted);
+    EXPECT_EQ(rig.session.regret.progress, RegretProgress::kFitted);
 }
 
 // Enter alone at the menu runs the step of the code in force again.
@@ -284,7 +284,7 @@ TEST(RegretDialogue, ReplayedFiles) {
         rig.replay(replay.file);
         regret_function_menu(rig.session);
         EXPECT_EQ(rig.scripted.front_end.remaining(), 0u) << replay.file;
-        EXPECT_EQ(rig.session.regret.progress, RegretProgress::specified) << replay.file;
+        EXPECT_EQ(rig.session.regret.progress, RegretProgress::kSpecified) << replay.file;
         expect_spec(rig.session.regret.function, replay.function, replay.file);
         EXPECT_EQ(rig.calcs_written(), replay.calcs) << replay.file;
     }

@@ -2,8 +2,11 @@
 // whole headless sessions.
 #include <gtest/gtest.h>
 
+#include "console/windows/window_layer.h"
+#include "model/session.h"
 #include "script/screen_dump.h"
 #include "session/program.h"
+#include "session/session_flow.h"
 #include "support/session_runner.h"
 #include "support/session_scripts.h"
 
@@ -89,6 +92,34 @@ TEST_F(MainMenuTest, CapabilityScreensRefuseWithoutAnIndexFit) {
         EXPECT_NE(refusal.find(c.last_line), std::string::npos) << refusal;
         EXPECT_NE(refusal.find("and perform Regret INDEX Calculations"), std::string::npos);
     }
+}
+
+// Every menu and analysis window takes the place of the one it opened last
+// time, so the window stack after many rounds holds what it held after a few.
+TEST_F(MainMenuTest, ManyMenuRoundsKeepTheWindowsOfAFew) {
+    struct Stack {
+        std::size_t windows, bytes;
+    };
+    auto after_rounds = [this](int rounds) {
+        // the three capability screens refused, a regret function chosen
+        // (menu, diagram), and back through the regret menu's R
+        std::string keys;
+        for (int i = 0; i < rounds; ++i)
+            keys += "d c m rs2y10{Enter} r";
+        ScriptedMachine scripted(dir.path(), keys);
+        Session session(scripted.machine);
+        start_up(session);
+        open_parameter_window(session);
+        reset_analysis_state(session);
+        EXPECT_THROW(process_capability_menu(session), ScriptExhausted);
+        const WindowLayer& windows = session.console.windows;
+        return Stack{windows.open_count(), windows.held_bytes()};
+    };
+    Stack few = after_rounds(10), many = after_rounds(5000);
+    EXPECT_EQ(many.windows, few.windows);
+    EXPECT_EQ(many.bytes, few.bytes);
+    EXPECT_LT(few.bytes, 64u * 1024u) << few.bytes;
+    RecordProperty("window_bytes_after_5000_rounds", std::to_string(many.bytes));
 }
 
 TEST_F(MainMenuTest, InterruptDialogueContinuesOrQuits) {

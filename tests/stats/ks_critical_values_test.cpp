@@ -38,12 +38,12 @@ TEST(LackOfFitVerdict, ReachingACriticalValueCounts) {
         LackOfFitVerdict verdict;
     };
     const Case cases[] = {
-        {0.0, LackOfFitVerdict::not_significant},
-        {0.2099, LackOfFitVerdict::not_significant},
-        {0.210, LackOfFitVerdict::significant_5},
-        {0.2519, LackOfFitVerdict::significant_5},
-        {0.252, LackOfFitVerdict::highly_significant_1},
-        {1.0, LackOfFitVerdict::highly_significant_1},
+        {0.0, LackOfFitVerdict::kNotSignificant},
+        {0.2099, LackOfFitVerdict::kNotSignificant},
+        {0.210, LackOfFitVerdict::kSignificant5},
+        {0.2519, LackOfFitVerdict::kSignificant5},
+        {0.252, LackOfFitVerdict::kHighlySignificant1},
+        {1.0, LackOfFitVerdict::kHighlySignificant1},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(lack_of_fit_verdict(c.ks, critical), c.verdict) << c.ks;

@@ -54,7 +54,7 @@ TEST(GridCellOf, UsesHundredTimesValueOverExpectancy) {
     };
     for (const Case& c : cases) {
         GridCell cell = grid_cell_of(c.value, c.ee);
-        EXPECT_EQ(cell.place, GridPlace::in_grid) << c.value;
+        EXPECT_EQ(cell.place, GridPlace::kInGrid) << c.value;
         EXPECT_EQ(cell.cell, c.cell) << c.value << " / " << c.ee;
     }
 }
@@ -88,9 +88,9 @@ TEST(BinValues, NonFiniteAndHugeValuesCountNowhere) {
     EXPECT_EQ(freq[0], 1.0 / 7.0);
 
     // A subnormal EE sends an ordinary value to +infinity.
-    EXPECT_EQ(grid_cell_of(1.0, 1e-310).place, GridPlace::beyond_grid);
-    EXPECT_EQ(grid_cell_at(nan).place, GridPlace::not_finite);
-    EXPECT_EQ(grid_cell_at(-inf).place, GridPlace::below_grid);
+    EXPECT_EQ(grid_cell_of(1.0, 1e-310).place, GridPlace::kBeyondGrid);
+    EXPECT_EQ(grid_cell_at(nan).place, GridPlace::kNotFinite);
+    EXPECT_EQ(grid_cell_at(-inf).place, GridPlace::kBelowGrid);
 }
 
 TEST(BinValues, RefusesNoValuesOrABadExpectancy) {

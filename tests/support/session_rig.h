@@ -41,7 +41,8 @@ class SessionRig {
     // Single values (var2 empty) or pairs.
     void history(const std::vector<float>& var1, const std::vector<float>& var2 = {});
     // A regret function as the dialogue leaves it, and how far the work got.
-    void specified(const RegretSpec& function, RegretProgress progress = RegretProgress::specified);
+    void specified(const RegretSpec& function,
+                   RegretProgress progress = RegretProgress::kSpecified);
     // The .reg file of an earlier run, opened as set-up opens it.
     void saved_calcs(const std::string& bytes);
     // saved_calcs, made the input source as an automatic run makes it.

@@ -10,6 +10,9 @@
 namespace tvx {
 
 inline constexpr const char* kDefaultFileBase = "tolvanex";
+// The characters a file-name answer takes: a base name and one more, so
+// that a name too long to keep is seen and cut.
+inline constexpr int kNameAnswerLength = 9;
 
 // The base name an answer gives. An answer that holds no word keeps
 // current; a base that comes out empty becomes default_base.

@@ -31,18 +31,18 @@ bool is_letter(int c) {
 }
 
 // Whether a character (32..127) passes the filter of kind.
-bool accepted(int kind, const char* allowed, int c) {
+bool accepted(EditKind kind, const char* allowed, int c) {
     switch (kind) {
-        case kEditPrintable:
+        case EditKind::kPrintable:
             return c >= 32 && c <= 127;
-        case kEditInteger:
+        case EditKind::kInteger:
             return is_digit(c) || c == '-' || c == '+';
-        case kEditReal:
+        case EditKind::kReal:
             return is_digit(c) || c == '-' || c == '+' || c == '.';
-        case kEditLetters:
-        case kEditCapitals:
+        case EditKind::kLetters:
+        case EditKind::kCapitals:
             return is_letter(c);
-        case kEditFromSet:
+        case EditKind::kFromSet:
             return allowed != nullptr && std::strchr(allowed, c) != nullptr;
         default:
             return false;
@@ -66,7 +66,7 @@ class Echo {
 
     void text(const char* text) {
         if (window_ != nullptr) {
-            console_.windows.win_printf(window_, 1, "%s", text);
+            console_.windows.win_printf(window_, "%s", text);
         } else {
             stdout_write(console_.machine, text);
         }
@@ -141,8 +141,8 @@ class EditCursor {
 
 }  // namespace
 
-char* edit_line(Console& console, TextWindow* window, char* buffer, int kind, const char* allowed,
-                int max) {
+char* edit_line(Console& console, TextWindow* window, char* buffer, EditKind kind,
+                const char* allowed, int max) {
     if (buffer == nullptr) return nullptr;
     if (window != nullptr) {
         console.windows.win_activate(window);
@@ -188,7 +188,7 @@ char* edit_line(Console& console, TextWindow* window, char* buffer, int kind, co
             echo.full();
             continue;
         }
-        if (kind == kEditCapitals && c >= 'a' && c <= 'z') c -= 'a' - 'A';
+        if (kind == EditKind::kCapitals && c >= 'a' && c <= 'z') c -= 'a' - 'A';
         buffer[count++] = static_cast<char>(c);
         buffer[count] = '\0';
         echo.typed(static_cast<char>(c));
@@ -197,8 +197,8 @@ char* edit_line(Console& console, TextWindow* window, char* buffer, int kind, co
     return buffer;
 }
 
-char* read_answer(Console& console, TextWindow* window, char* buffer, int kind, const char* allowed,
-                  int max) {
+char* read_answer(Console& console, TextWindow* window, char* buffer, EditKind kind,
+                  const char* allowed, int max) {
     if (max > kLongestAnswer) max = kLongestAnswer;
     if (console.input.is_keyboard()) return edit_line(console, window, buffer, kind, allowed, max);
     // A line longer than the buffer is taken in pieces, one per answer, as
@@ -207,6 +207,29 @@ char* read_answer(Console& console, TextWindow* window, char* buffer, int kind, 
     if (std::fgets(line, sizeof line, console.input.file) != nullptr)
         std::memcpy(buffer, line, std::strlen(line) + 1);
     return buffer;
+}
+
+namespace {
+
+char* read_from(Console& console, TextWindow* window, AnswerFrom from, EditKind kind,
+                const char* allowed, int max) {
+    if (from == AnswerFrom::kKeyboard)
+        return edit_line(console, window, console.answer_buffer, kind, allowed, max);
+    return read_answer(console, window, console.answer_buffer, kind, allowed, max);
+}
+
+}  // namespace
+
+void answer_with_default(Console& console, TextWindow* window, AnswerFrom from, EditKind kind,
+                         const char* allowed, int max, int& value) {
+    const char* answer = read_from(console, window, from, kind, allowed, max);
+    if (!answer_is_empty(answer)) scan_int(answer, value);
+}
+
+void answer_with_default(Console& console, TextWindow* window, AnswerFrom from, EditKind kind,
+                         const char* allowed, int max, double& value) {
+    const char* answer = read_from(console, window, from, kind, allowed, max);
+    if (!answer_is_empty(answer)) scan_double(answer, value);
 }
 
 bool answer_is_empty(const char* answer) {
@@ -223,18 +246,18 @@ bool answer_is_no(const char* answer) {
 
 void ask_number(Console& console, TextWindow* window, const char* prompt, double& value) {
     WindowLayer& windows = console.windows;
-    windows.win_printf(window, 1, prompt, value);
+    windows.win_printf(window, prompt, value);
     // A file at its end delivers nothing; the offered value then stays,
     // rather than the last line read (a menu choice, another parameter)
     // being taken again for this number.
     console.answer_buffer[0] = '\0';
-    read_answer(console, window, console.answer_buffer, kEditReal, nullptr, 8);
+    answer_with_default(console, window, AnswerFrom::kInputSource, EditKind::kReal, nullptr, 8,
+                        value);
     windows.hide_cursor();
-    if (!answer_is_empty(console.answer_buffer)) scan_double(console.answer_buffer, value);
     if (console.input.is(console.files.regret_in)) {
-        windows.win_printf(window, 1, "\n\t    using... %8.4lf", value);
+        windows.win_printf(window, "\n\t    using... %8.4lf", value);
     } else {
-        windows.win_printf(window, 1, "\t    using... %8.4lf\n", value);
+        windows.win_printf(window, "\t    using... %8.4lf\n", value);
     }
     if (console.files.regret_out) {
         file_printf(console.files.regret_out, "%8.4lf\n", value);
@@ -243,14 +266,15 @@ void ask_number(Console& console, TextWindow* window, const char* prompt, double
 }
 
 bool read_yes_no(Console& console, TextWindow* window, bool yes_by_default) {
-    const char* answer = edit_line(console, window, console.answer_buffer, kEditFromSet, "yYnN", 1);
+    const char* answer =
+        edit_line(console, window, console.answer_buffer, EditKind::kFromSet, "yYnN", 1);
     if (answer_is_yes(answer)) return true;
     if (answer_is_no(answer)) return false;
     return yes_by_default;
 }
 
 bool ask_yes_no(Console& console, const char* message) {
-    console.windows.win_printf(console.work_window, 1, "%s", message);
+    console.windows.win_printf(console.work_window, "%s", message);
     if (console.input.is(console.files.regret_in)) return true;
     return read_yes_no(console, console.work_window, true);
 }

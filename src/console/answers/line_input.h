@@ -8,13 +8,13 @@
 namespace tvx {
 
 // The character filters of edit_line.
-enum EditKind : int {
-    kEditPrintable = 1,  // codes 32..127
-    kEditInteger = 2,    // digits, - and +
-    kEditReal = 3,       // digits, -, + and .
-    kEditLetters = 4,    // A-Z, a-z
-    kEditCapitals = 5,   // letters, stored as capitals
-    kEditFromSet = 6,    // only the characters of the given set
+enum class EditKind {
+    kPrintable,  // codes 32..127
+    kInteger,    // digits, - and +
+    kReal,       // digits, -, + and .
+    kLetters,    // A-Z, a-z
+    kCapitals,   // letters, stored as capitals
+    kFromSet,    // only the characters of the given set
 };
 
 inline constexpr int kPlainScreenLimit = 41;
@@ -26,14 +26,26 @@ inline constexpr int kPlainScreenLimit = 41;
 // are taken, what the answer buffer holds besides its NUL. While a longer
 // answer is edited in text mode the cursor shows where the next character
 // goes; it is hidden when the answer is done.
-char* edit_line(Console& console, TextWindow* window, char* buffer, int kind, const char* allowed,
-                int max);
+char* edit_line(Console& console, TextWindow* window, char* buffer, EditKind kind,
+                const char* allowed, int max);
 
 // The next answer from the input source: edit_line from the keyboard, or the
 // next line of the file (at most 255 characters, kept as it is). At the end
 // of the file the buffer keeps its previous contents.
-char* read_answer(Console& console, TextWindow* window, char* buffer, int kind, const char* allowed,
-                  int max);
+char* read_answer(Console& console, TextWindow* window, char* buffer, EditKind kind,
+                  const char* allowed, int max);
+
+// Where an answer with a default is read: always the keyboard (edit_line),
+// or the input source (read_answer).
+enum class AnswerFrom { kKeyboard, kInputSource };
+
+// Reads an answer into the answer buffer and scans a number from it into
+// value; an empty answer (or one without a number) keeps the default value
+// holds.
+void answer_with_default(Console& console, TextWindow* window, AnswerFrom from, EditKind kind,
+                         const char* allowed, int max, int& value);
+void answer_with_default(Console& console, TextWindow* window, AnswerFrom from, EditKind kind,
+                         const char* allowed, int max, double& value);
 
 // Whether an answer is empty: its first character is NUL, CR or LF.
 bool answer_is_empty(const char* answer);

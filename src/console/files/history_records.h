@@ -1,14 +1,13 @@
 // The lines of a history file, formatted in this one place: the keyboard
 // session writes them as its answers are accepted (and the same lines open
 // the output file), the importer writes them from a table of measurements,
-// and batch mode reads them back as answers. Each line holds its answer
-// first; the text after it is a comment that the replay ignores.
+// and batch mode reads them back as answers (console/answers/history_answers.h).
+// Each line holds its answer first; the text after it is a comment that the
+// replay ignores.
 #pragma once
 
 #include <cstddef>
 #include <string>
-
-#include "console/answers/answer_scan.h"
 
 namespace tvx {
 
@@ -29,17 +28,5 @@ std::string observation_record(float var1, float var2, bool both);
 
 // The answer that ended data entry, exactly as typed, with no line end.
 std::string quit_record(const char* answer);
-
-// The name a variable-name answer gives: its first word, cut before the
-// first "." and to 9 characters; fallback when that leaves nothing.
-std::string variable_name_from_answer(const char* answer, const std::string& fallback);
-
-// The value entered that a replayed observation line holds. A line written
-// for a transformed single value (transformed_line) holds the transform and
-// then the value entered: the second number is taken when there is one, so
-// that the replay transforms it once, as the recorded session did; a line
-// with one number holds the value entered. kOutOfRange when the number
-// taken is one no float can hold.
-RealScan entered_value(const char* line, bool transformed_line, float& value);
 
 }  // namespace tvx

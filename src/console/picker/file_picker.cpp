@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "console/files/file_names.h"
-#include "console/picker/file_picker_frame.h"
 #include "console/picker/file_picker_listing.h"
 #include "console/picker/pick_list.h"
+#include "console/windows/box_drawing.h"
 #include "console/windows/popup_box.h"
 #include "pc/standard_output.h"
 

@@ -7,7 +7,7 @@
 #include <cctype>
 #include <set>
 
-#include "console/picker/file_picker_frame.h"
+#include "console/windows/box_drawing.h"
 
 namespace tvx {
 namespace {

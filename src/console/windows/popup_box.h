@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "console/picker/file_picker_frame.h"
+#include "console/windows/box_drawing.h"
 #include "pc/machine.h"
 #include "pc/printf_format.h"
 

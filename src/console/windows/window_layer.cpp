@@ -71,7 +71,7 @@ void write_frame_text(Machine& machine, const TextWindow& window, int row, int s
 }
 
 void draw_frame(Machine& machine, const TextWindow& window) {
-    const FrameGlyphs& glyphs = window.border == 1 ? kSingleFrame : kDoubleFrame;
+    const FrameGlyphs& glyphs = window.border == FrameKind::kSingle ? kSingleFrame : kDoubleFrame;
     std::uint8_t attr = make_attr(window.border_fg, window.border_bg);
     int bottom = window.top + window.rows - 1, right = window.left + window.cols - 1;
     for (int col = window.left + 1; col < right; ++col) {
@@ -121,14 +121,14 @@ bool WindowLayer::is_open(const TextWindow* window) const {
                                             });
 }
 
-TextWindow* WindowLayer::win_open(int top, int left, int interior_rows, int interior_cols,
-                                  int text_fg, int text_bg, int border, int border_fg,
-                                  int border_bg, const char* title, int title_fg, int title_bg,
-                                  const char* foot, int foot_fg, int foot_bg) {
-    int frame = border != 0 ? 2 : 0;
-    int rows = interior_rows + frame, cols = interior_cols + frame;
+TextWindow* WindowLayer::win_open(const WindowPlace& place, const WindowStyle& style,
+                                  const char* title, const char* foot) {
+    const int top = place.top, left = place.left;
+    const bool framed = style.frame != FrameKind::kNone;
+    int frame = framed ? 2 : 0;
+    int rows = place.interior_rows + frame, cols = place.interior_cols + frame;
     // the frame must lie on the screen and hold at least one interior cell
-    if (interior_rows < 1 || interior_cols < 1 || !on_screen(top, left) ||
+    if (place.interior_rows < 1 || place.interior_cols < 1 || !on_screen(top, left) ||
         !on_screen(top + rows - 1, left + cols - 1))
         return nullptr;
 
@@ -150,17 +150,17 @@ TextWindow* WindowLayer::win_open(int top, int left, int interior_rows, int inte
     window.left = narrow(left);
     window.rows = narrow(rows);
     window.cols = narrow(cols);
-    window.text_fg = narrow(text_fg);
-    window.text_bg = narrow(text_bg);
-    window.border = narrow(border);
-    window.border_fg = narrow(border_fg);
-    window.border_bg = narrow(border_bg);
-    window.title_fg = narrow(title_fg);
-    window.title_bg = narrow(title_bg);
-    window.foot_fg = narrow(foot_fg);
-    window.foot_bg = narrow(foot_bg);
-    window.last_row = narrow(border != 0 ? top + rows - 2 : top + rows - 1);
-    window.last_col = narrow(border != 0 ? left + cols - 2 : left + cols - 1);
+    window.text_fg = narrow(style.text.fg);
+    window.text_bg = narrow(style.text.bg);
+    window.border = style.frame;
+    window.border_fg = narrow(style.frame_colours.fg);
+    window.border_bg = narrow(style.frame_colours.bg);
+    window.title_fg = narrow(style.title_colours.fg);
+    window.title_bg = narrow(style.title_colours.bg);
+    window.foot_fg = narrow(style.foot_colours.fg);
+    window.foot_bg = narrow(style.foot_colours.bg);
+    window.last_row = narrow(framed ? top + rows - 2 : top + rows - 1);
+    window.last_col = narrow(framed ? left + cols - 2 : left + cols - 1);
     if (shadows_active_) {
         window.shadow_kind = narrow(shadow_style_.kind);
         window.shadow_attr = make_attr(shadow_style_.fg, shadow_style_.bg);
@@ -170,7 +170,7 @@ TextWindow* WindowLayer::win_open(int top, int left, int interior_rows, int inte
     // The frame's cells are drawn straight into text memory, so the hardware
     // cursor is left where it was.
     link_on_top(window);
-    std::uint8_t text_attr = make_attr(text_fg, text_bg);
+    std::uint8_t text_attr = make_attr(style.text.fg, style.text.bg);
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < cols; ++c) {
             Cell& screen = machine_.cell(top + r, left + c);
@@ -178,13 +178,34 @@ TextWindow* WindowLayer::win_open(int top, int left, int interior_rows, int inte
             screen = Cell{' ', text_attr};
         }
     }
-    if (border != 0) {
+    if (framed) {
         draw_frame(machine_, window);
-        draw_title(machine_, window, top, window.title, title_fg, title_bg);
-        draw_title(machine_, window, top + rows - 1, window.foot, foot_fg, foot_bg);
+        draw_title(machine_, window, top, window.title, style.title_colours.fg,
+                   style.title_colours.bg);
+        draw_title(machine_, window, top + rows - 1, window.foot, style.foot_colours.fg,
+                   style.foot_colours.bg);
     }
     draw_shadow(window);
     return &window;
+}
+
+TextWindow* WindowLayer::win_reopen(TextWindow*& slot, const WindowPlace& place,
+                                    const WindowStyle& style, const char* title, const char* foot) {
+    if (is_open(slot)) win_close(slot);
+    slot = win_open(place, style, title, foot);
+    return slot;
+}
+
+std::size_t WindowLayer::held_bytes() const {
+    std::size_t bytes = windows_.capacity() * sizeof(windows_[0]);
+    for (const std::unique_ptr<TextWindow>& window : windows_) {
+        bytes += sizeof(TextWindow) + window->saved.capacity() * sizeof(Cell) +
+                 window->title.capacity() + window->foot.capacity();
+        if (window->shadow)
+            bytes += sizeof(WindowShadow) +
+                     window->shadow->covered.capacity() * sizeof(WindowShadow::SavedCell);
+    }
+    return bytes;
 }
 
 // Hides the windows above from the top down, hides and unlinks this one,

@@ -23,11 +23,48 @@ struct WindowShadow {
     std::vector<SavedCell> covered;
 };
 
+// The frame around a window's interior.
+enum class FrameKind : std::int16_t { kNone, kSingle, kDouble };
+
+// Foreground and background colour (CGA 0-15 and 0-7) of a part of a window.
+struct WindowColours {
+    int fg = 7, bg = 0;
+};
+
+// Where a window stands: the top-left cell of its frame and the size of its
+// interior (the frame adds a row and a column on each side).
+struct WindowPlace {
+    int top = 0, left = 0;
+    int interior_rows = 1, interior_cols = 1;
+};
+
+// How a window looks: its text, its frame and the colours of the frame and
+// of the title and foot written on it.
+struct WindowStyle {
+    WindowColours text;
+    FrameKind frame = FrameKind::kSingle;
+    WindowColours frame_colours, title_colours, foot_colours;
+};
+
+// A single frame with text, frame, title and foot in one pair of colours.
+constexpr WindowStyle single_frame(WindowColours colours) {
+    return {colours, FrameKind::kSingle, colours, colours, colours};
+}
+
+// The program's windows: the whole screen inside one frame, and the looks
+// its windows take, named by their colours.
+inline constexpr WindowPlace kFullScreen{0, 0, 23, 78};
+inline constexpr WindowStyle kWhiteOnBlue = single_frame({7, 1});   // start-up, menus
+inline constexpr WindowStyle kBlackOnGreen = single_frame({0, 2});  // dialogues, analyses
+inline constexpr WindowStyle kBlueOnCyan = single_frame({1, 3});    // data entry
+inline constexpr WindowStyle kBlueOnWhite = single_frame({1, 7});   // the input mode question
+inline constexpr WindowStyle kRedOnWhite = single_frame({4, 7});    // the regret analysis menu
+
 struct TextWindow {
     std::int16_t top = 0, left = 0;
     std::int16_t rows = 0, cols = 0;  // outer size: the interior plus 2 with a border
     std::int16_t text_fg = 7, text_bg = 0;
-    std::int16_t border = 0;  // 0 none, 1 single line, 2 or more double line
+    FrameKind border = FrameKind::kNone;
     std::int16_t border_fg = 7, border_bg = 0;
     std::int16_t title_fg = 7, title_bg = 0;
     std::int16_t foot_fg = 7, foot_bg = 0;
@@ -44,8 +81,9 @@ struct TextWindow {
     std::int16_t shadow_kind = 0;
     std::uint8_t shadow_attr = 0, shadow_character = 0;
 
-    int first_row() const { return border ? top + 1 : top; }
-    int first_col() const { return border ? left + 1 : left; }
+    bool framed() const { return border != FrameKind::kNone; }
+    int first_row() const { return framed() ? top + 1 : top; }
+    int first_col() const { return framed() ? left + 1 : left; }
     int interior_rows() const { return last_row - first_row() + 1; }
     int interior_cols() const { return last_col - first_col() + 1; }
 };
@@ -66,20 +104,28 @@ class WindowLayer {
     void set_shadow(int kind, int fg, int bg, int character);
 
     // Null when memory is short (nothing drawn).
-    TextWindow* win_open(int top, int left, int interior_rows, int interior_cols, int text_fg,
-                         int text_bg, int border, int border_fg, int border_bg, const char* title,
-                         int title_fg, int title_bg, const char* foot, int foot_fg, int foot_bg);
+    TextWindow* win_open(const WindowPlace& place, const WindowStyle& style, const char* title = "",
+                         const char* foot = "");
+    // Closes the window in slot, if one is open there, and opens the next one
+    // into it: a screen that opens its window afresh each time it runs keeps
+    // one window on the stack, not one a visit.
+    TextWindow* win_reopen(TextWindow*& slot, const WindowPlace& place, const WindowStyle& style,
+                           const char* title = "", const char* foot = "");
     int win_close(TextWindow* window);
     int win_activate(TextWindow* window);
     int win_toggle(TextWindow* window);
     int win_clear(TextWindow* window);
     void win_goto(int row, int col);
-    // Formatted, word-wrapped output at the window cursor (wrap 1), or the
-    // characters as they are, control characters as glyphs (wrap 0).
-    int win_printf(TextWindow* window, int wrap, const char* format, ...) TVX_PRINTF(4, 5);
+    // Formatted output at the window cursor: control characters move the
+    // cursor, and lines break at blanks while wrap_mode is on.
+    int win_printf(TextWindow* window, const char* format, ...) TVX_PRINTF(3, 4);
+    // The characters as they are, control characters shown as glyphs.
     int win_put_raw(TextWindow* window, const char* format, ...) TVX_PRINTF(3, 4);
-    // The same without formatting.
-    int win_write(TextWindow* window, int wrap, const std::string& text);
+    // win_printf without formatting.
+    int win_write(TextWindow* window, const std::string& text);
+    // How many windows are open, shown or hidden, and the bytes they hold.
+    std::size_t open_count() const { return windows_.size(); }
+    std::size_t held_bytes() const;
 
     PcKey read_key() { return machine_.wait_key(); }
     int set_cursor_shape(int hidden, int start, int end);

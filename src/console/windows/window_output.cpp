@@ -149,14 +149,10 @@ class InteriorPen {
 
 }  // namespace
 
-int WindowLayer::win_write(TextWindow* window, int wrap, const std::string& text) {
+int WindowLayer::win_write(TextWindow* window, const std::string& text) {
     if (window == nullptr || window != top_) return -1;
     InteriorPen pen(machine_, *window, wrap_mode);
-    if (wrap != 0) {
-        pen.write_formatted(text);
-    } else {
-        pen.write_raw(text);
-    }
+    pen.write_formatted(text);
     return 0;
 }
 
@@ -172,7 +168,7 @@ bool format_scratch(char (&scratch)[kScratchBytes], int& length, const char* for
 
 }  // namespace
 
-int WindowLayer::win_printf(TextWindow* window, int wrap, const char* format, ...) {
+int WindowLayer::win_printf(TextWindow* window, const char* format, ...) {
     if (window == nullptr || window != top_) return -1;
     char scratch[kScratchBytes];
     int length = 0;
@@ -181,7 +177,7 @@ int WindowLayer::win_printf(TextWindow* window, int wrap, const char* format, ..
     bool fits = format_scratch(scratch, length, format, args);
     va_end(args);
     if (!fits) return -1;
-    return win_write(window, wrap, std::string(scratch, static_cast<std::size_t>(length)));
+    return win_write(window, std::string(scratch, static_cast<std::size_t>(length)));
 }
 
 int WindowLayer::win_put_raw(TextWindow* window, const char* format, ...) {
@@ -193,7 +189,9 @@ int WindowLayer::win_put_raw(TextWindow* window, const char* format, ...) {
     bool fits = format_scratch(scratch, length, format, args);
     va_end(args);
     if (!fits) return -1;
-    return win_write(window, 0, std::string(scratch, static_cast<std::size_t>(length)));
+    InteriorPen pen(machine_, *window, wrap_mode);
+    pen.write_raw(std::string_view(scratch, static_cast<std::size_t>(length)));
+    return 0;
 }
 
 }  // namespace tvx

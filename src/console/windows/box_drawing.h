@@ -1,5 +1,5 @@
-// Drawing for the file picker's boxes (the pick list and the pop-up
-// message box), straight into the machine's cells. Every write is clipped
+// Drawing boxes straight into the machine's cells, for the pop-up message
+// box and the picker's pick list. Every write is clipped
 // to the screen, so a box that reaches past an edge cannot corrupt memory.
 #pragma once
 
@@ -11,7 +11,7 @@
 
 namespace tvx {
 
-// Border kinds of the picker's boxes; any other value is drawn with that
+// Border kinds of these boxes; any other value is drawn with that
 // character all round.
 inline constexpr int kSingleLineBorder = -1;
 inline constexpr int kDoubleLineBorder = -2;

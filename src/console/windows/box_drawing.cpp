@@ -1,4 +1,4 @@
-#include "console/picker/file_picker_frame.h"
+#include "console/windows/box_drawing.h"
 
 #include "console/windows/frame_glyphs.h"
 
