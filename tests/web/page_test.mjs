@@ -5,7 +5,8 @@
 // with the program's own rendering (tolvanex-screen-image) at a text screen
 // and with the saved PNG at a plot; a reload in the middle of a session;
 // uploaded files replayed.
-//   node page_test.mjs PAGE.html BUILD_DIR WORK_DIR
+//   node page_test.mjs PAGE.html BUILD_DIR WORK_DIR [WIDTHxHEIGHT]
+// (the browser window's size, 1280x900 by default: the canvas at scale 1)
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -16,13 +17,15 @@ import { Browser, decodePng, download, kIdle, openPage, parseKeys, screenshotCan
 import { kAutomaticSession, kBatchSession, kKeyboardSession, kToDumps, kToPlot }
     from './sessions.mjs';
 
-const [pageFile, buildDir, workDir] = process.argv.slice(2);
+const [pageFile, buildDir, workDir, windowSize = '1280x900'] = process.argv.slice(2);
+const [windowWidth, windowHeight] = windowSize.split('x').map(Number);
 const native = path.join(workDir, 'native');   // tolvanex-play's folder
 const downloads = path.join(workDir, 'downloads');
 fs.rmSync(workDir, { recursive: true, force: true });
 fs.mkdirSync(native, { recursive: true });
 
 const kStart = Date.now();
+let scale = 0;
 let failures = 0;
 function check(ok, what) {
     if (!ok) {
@@ -140,7 +143,7 @@ async function upload(browser, name, bytes) {
     fs.writeFileSync(path.join(native, name), bytes);
 }
 
-const browser = await Browser.launch();
+const browser = await Browser.launch({ width: windowWidth, height: windowHeight });
 try {
     await openPage(browser, pathToFileURL(path.resolve(pageFile)).href);
 
@@ -166,6 +169,14 @@ try {
     const farewell = await browser.evaluate('tolvanex.screenText()');
     for (const line of expected.exit.split('\n').map((l) => l.trim()).filter((l) => l.length > 0))
         check(farewell.includes(line), `the closing reminders lack "${line}"`);
+    // a larger window: the canvas scales up, pixel for pixel (the closing
+    // reminders as the session left the screen)
+    await browser.send('Emulation.setDeviceMetricsOverride',
+                       { width: 2 * windowWidth, height: 2 * windowHeight, deviceScaleFactor: 1, mobile: false });
+    await browser.waitFor(`tolvanex.scale() > ${await browser.evaluate('tolvanex.scale()')}`, 'a larger scale');
+    const closing = samePixels(await canvasPicture(browser), nativePicture(kKeyboardSession));
+    check(!closing, `the canvas at the closing reminders, re-scaled: ${closing}`);
+    await browser.send('Emulation.clearDeviceMetricsOverride');
     await compareFiles(browser, 'after the keyboard session');
     const problem = samePixels(plotShot, decodePng(fs.readFileSync(path.join(native, 'plot.png'))));
     check(!problem, `the canvas at the P-P plot against plot.png: ${problem}`);
@@ -182,6 +193,7 @@ try {
     await typeSession(browser, 'automatic regret calcs', kAutomaticSession);
     await compareFiles(browser, 'after automatic regret calcs');
 
+    scale = await browser.evaluate('tolvanex.scale()');
     check(browser.pageErrors.length === 0, `errors in the page: ${browser.pageErrors.join('\n')}`);
 } catch (error) {
     failures++;
@@ -190,4 +202,4 @@ try {
     await browser.close();
 }
 if (failures > 0) process.exit(1);
-console.log('web page: ok');
+console.log(`web page at scale ${scale}: ok`);

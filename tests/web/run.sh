@@ -11,4 +11,7 @@ bash "$root/scripts/ensure-packages.sh" chromium
 bash "$root/web.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-node "$root/tests/web/page_test.mjs" "$root/build-web/tolvanex.html" "$build" "$work"
+# the canvas at scale 1, and at scale 2 from the start
+for size in 1280x900 1700x1100; do
+    node "$root/tests/web/page_test.mjs" "$root/build-web/tolvanex.html" "$build" "$work" "$size"
+done
