@@ -393,6 +393,7 @@ FileStream Machine::open_file(const std::string& name, const char* mode) {
     written->opened = true;
     written->whole_size = appending ? info.st_size : 0;
     keep_written_file(written, appending);
+    file_changed();  // created, or emptied
     return FileStream(file, std::move(written), this);
 }
 

@@ -222,13 +222,14 @@ class Machine {
     }
     // A file stream's first failed write.
     void report_write_failure(const WrittenFile& file);
-    // Told after every record a file stream of this machine has written: for
-    // a front end that keeps the directory in storage of its own as well.
-    void set_record_observer(std::function<void()> observer) {
-        record_observer_ = std::move(observer);
+    // Told after every file this machine opens for writing (created or
+    // emptied) and every record its file streams write: for a front end that
+    // keeps the directory in storage of its own as well.
+    void set_file_change_observer(std::function<void()> observer) {
+        file_change_observer_ = std::move(observer);
     }
-    void record_written() {
-        if (record_observer_) record_observer_();
+    void file_changed() {
+        if (file_change_observer_) file_change_observer_();
     }
     // A file that could not even be created, for the writers that have no
     // message of their own (the printer file, pictures): recorded with
@@ -270,7 +271,7 @@ class Machine {
     std::string open_failure_;
     std::vector<std::shared_ptr<WrittenFile>> written_files_;
     std::function<void(const WrittenFile&)> write_failure_notice_;
-    std::function<void()> record_observer_;
+    std::function<void()> file_change_observer_;
     FrontEnd* front_end_ = nullptr;
 
     void keep_written_file(const std::shared_ptr<WrittenFile>& file, bool appending);

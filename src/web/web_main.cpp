@@ -72,7 +72,7 @@ int main() {
     for (;;) {
         tvx::Machine machine;
         machine.set_directory(kSessionDirectory);
-        machine.set_record_observer([] { tvx::page::schedule_sync(); });
+        machine.set_file_change_observer([] { tvx::page::schedule_sync(); });
         tvx::WebFrontEnd front_end(g_painter);
         machine.attach(&front_end);
         int status = 1;

@@ -21,17 +21,18 @@ struct FileStreamTest : ::testing::Test {
         machine.set_write_failure_notice([this](const WrittenFile& file) {
             notices.push_back(file.name + ": " + file.failure);
         });
-        machine.set_record_observer([this] { ++records; });
+        machine.set_file_change_observer([this] { ++changes; });
     }
     TempDir dir;
     Machine machine;
     std::vector<std::string> notices;
-    int records = 0;  // records the machine was told of
+    int changes = 0;  // changes to files the machine was told of
 };
 
 // Seven-byte records under a size limit: the record that crosses the
 // limit is taken out again, and the file stays stopped even for a record
-// that would still fit; the machine is told of each whole record only.
+// that would still fit; the machine is told of the opening and of each
+// whole record only.
 TEST_F(FileStreamTest, ARecordThatDoesNotFitIsTakenOut) {
     struct Case {
         const char* name;
@@ -49,8 +50,8 @@ TEST_F(FileStreamTest, ARecordThatDoesNotFitIsTakenOut) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         notices.clear();
-        records = 0;
         dir.write(c.name, c.before);
+        changes = 0;
         FileStream stream = machine.open_file(c.name, c.mode);
         ASSERT_TRUE(stream);
         {
@@ -62,7 +63,7 @@ TEST_F(FileStreamTest, ARecordThatDoesNotFitIsTakenOut) {
         EXPECT_FALSE(stream.write("x", 1));
         stream.close();
         EXPECT_EQ(dir.read(c.name), c.kept);
-        EXPECT_EQ(records, c.records);
+        EXPECT_EQ(changes, 1 + c.records);
         EXPECT_EQ(notices, std::vector<std::string>{std::string(c.name) + ": File too large"});
     }
 }

@@ -147,7 +147,12 @@ const browser = await Browser.launch({ width: windowWidth, height: windowHeight 
 try {
     await openPage(browser, pathToFileURL(path.resolve(pageFile)).href);
 
-    // A reload in the middle of a session keeps every file written so far.
+    // A reload in the middle of a session keeps every file written so far:
+    // files just created, and files with records, dumps and pictures.
+    await typeSession(browser, 'the files just created', 'K{Enter}{Enter} ');
+    await browser.reload();
+    await browser.waitFor(kIdle, 'the first key wait after the reload');
+    await compareFiles(browser, 'after a reload at the files just created');
     await typeSession(browser, 'the session before the reload', kToDumps);
     await browser.reload();
     await browser.waitFor(kIdle, 'the first key wait after the reload');

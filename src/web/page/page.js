@@ -78,7 +78,9 @@ Module.tolvanexPage = (() => {
         const area = $('screen-area');
         const ratio = window.devicePixelRatio || 1;
         const width = area.clientWidth * ratio, height = area.clientHeight * ratio;
-        scale = Math.max(1, Math.floor(Math.min(width / 640, height / 400)));
+        const next = Math.max(1, Math.floor(Math.min(width / 640, height / 400)));
+        if (next === scale && context) return;
+        scale = next;
         canvas.width = 640 * scale;
         canvas.height = 400 * scale;
         canvas.style.width = canvas.width / ratio + 'px';
@@ -266,7 +268,9 @@ Module.tolvanexPage = (() => {
     function frameReady() {
         canvas = $('screen');
         fit();
-        window.addEventListener('resize', fit);
+        // the screen's area changes with the window (and the panel's layout)
+        if (window.ResizeObserver) new ResizeObserver(fit).observe($('screen-area'));
+        else window.addEventListener('resize', fit);
         window.addEventListener('keydown', onKeyDown, true);
         $('panel').addEventListener('click', onPanelClick);
         $('upload').addEventListener('change', (event) => {
