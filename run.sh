@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds TolVanex and starts it in this terminal, in the current directory
+# Builds TolVanex (in build-run/) and starts it in this terminal, in the current directory
 # (where its files are written), with the arguments given (./run.sh --help).
 # Installs what the build needs when run as root; otherwise names the
 # packages to install.
@@ -9,5 +9,7 @@ root=$(cd "$(dirname "$0")" && pwd)
 bash "$root/scripts/ensure-packages.sh" \
     build-essential cmake pkg-config libncurses-dev libboost-dev libgtest-dev libpng-dev \
     libcli11-dev libcsv-dev
-bash "$root/scripts/build.sh" build -DTOLVANEX_WERROR=OFF -- tolvanex tolvanex-play
-exec "$root/build/tolvanex" "$@"
+# A build of its own: ./test.sh builds build/ with warnings as errors, and
+# sharing a folder with other flags would recompile everything each time.
+bash "$root/scripts/build.sh" build-run -DTOLVANEX_WERROR=OFF -- tolvanex tolvanex-play
+exec "$root/build-run/tolvanex" "$@"

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "pc/machine.h"
+#include "pc/session_exit.h"
 #include "script/key_script.h"
 #include "script/scripted_front_end.h"
 #include "session/program.h"
@@ -44,7 +45,8 @@ void drop_pending_interrupt() {
 
 }  // namespace
 
-void play_session(const std::string& keys, const FileContents& files) {
+void play_on_machine(const std::string& keys, const FileContents& files,
+                     const std::function<void(Machine&)>& play) {
     const std::filesystem::path& dir = scratch_directory();
     empty_directory(dir);
     for (const auto& [name, bytes] : files)
@@ -58,10 +60,15 @@ void play_session(const std::string& keys, const FileContents& files) {
     machine.set_clock(make_stepping_clock());
     machine.attach(&front_end);
     try {
-        run_program(machine);
+        play(machine);
     } catch (const ScriptExhausted&) {
+    } catch (const SessionExit&) {
     }
     drop_pending_interrupt();
+}
+
+void play_session(const std::string& keys, const FileContents& files) {
+    play_on_machine(keys, files, [](Machine& machine) { run_program(machine); });
 }
 
 }  // namespace tvx::fuzz

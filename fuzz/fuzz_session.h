@@ -2,6 +2,7 @@
 // directory that holds only the files given, as tolvanex-play plays it.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,5 +22,19 @@ using FileContents = std::vector<std::pair<std::string, std::string>>;  // name,
 // The session may end (X, Q, Esc in the interrupt dialogue) or run out of
 // keys; either is a normal end. Anything else that escapes is a fault.
 void play_session(const std::string& keys, const FileContents& files);
+
+}  // namespace tvx::fuzz
+
+namespace tvx {
+class Machine;
+}
+
+namespace tvx::fuzz {
+
+// The same scratch directory and scripted machine, with play in place of
+// the whole program: a target that needs only part of a session sets the
+// rest up directly, and each input costs that much less.
+void play_on_machine(const std::string& keys, const FileContents& files,
+                     const std::function<void(Machine&)>& play);
 
 }  // namespace tvx::fuzz

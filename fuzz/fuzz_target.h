@@ -36,5 +36,6 @@ int answer_scans(const std::uint8_t* data, std::size_t size);
 int key_script_session(const std::uint8_t* data, std::size_t size);
 int csv_import(const std::uint8_t* data, std::size_t size);
 int new_data_replay(const std::uint8_t* data, std::size_t size);
+int session_output(const std::uint8_t* data, std::size_t size);
 
 }  // namespace tvx::fuzz

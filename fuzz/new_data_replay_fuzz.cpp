@@ -1,56 +1,98 @@
 // The new-data file as outside input: the fuzzed bytes are fuzz.new, which
-// capability monitoring (M) replays in batch mode, without pauses, over a
-// typed history that has been fitted. The file's length chooses the
-// history, so that the seeds stay files as keyboard monitoring writes them:
-// single values, single values under one of the three moving statistics
-// (the replay then takes each line's second number), or pairs.
+// capability monitoring replays in batch mode, without pauses, over a
+// history whose regret index fit is done. The history is set directly
+// rather than typed, so that each input costs little more than the
+// monitoring itself. The file's length chooses the history, so that the
+// seeds stay files as keyboard monitoring writes them: single values,
+// single values under one of the three moving statistics (the replay then
+// takes each line's second number), or pairs. A file without a quit line
+// has its last line taken again until 401 new values are held; most lengths
+// get a quit line added at the end, and one length in eight is replayed as
+// it stands.
 #include <string>
+#include <vector>
 
+#include "analysis/capability_screens.h"
+#include "analysis/regret_index_fit.h"
 #include "fuzz_session.h"
 #include "fuzz_target.h"
+#include "model/session.h"
+#include "pc/machine.h"
+#include "session/session_flow.h"
+#include "stats/moving_statistics.h"
 
 namespace {
 
 struct HistoryKind {
-    // values per observation, the moving statistics option with its weight
-    // and start-up value, the names, a key
-    const char* description;
-    const char* observations;
-    const char* regret;  // S and the kind with its answers, the diagram's key
+    int moving_option;
+    bool pairs;
+    tvx::RegretSpec function;
     const char* notice;  // the key that the moving statistics notice waits for
 };
 
-using tvx::fuzz::kTypedPairs;
-using tvx::fuzz::kTypedSingles;
-
-// By the file's length modulo 5.
+// By the file's length modulo 5: the moving statistics start from 10.
 const HistoryKind kKinds[] = {
-    {"10{Enter} ", kTypedSingles, "s2y10{Enter} ", ""},
-    // first differences, EWMA and deviations from it, from the start-up value 10
-    {"1110{Enter}{Enter} ", kTypedSingles, "s3y0{Enter} ", " "},
-    {"12{Enter}10{Enter}{Enter} ", kTypedSingles, "s2y10{Enter} ", " "},
-    {"13{Enter}10{Enter}{Enter} ", kTypedSingles, "s3y0{Enter} ", " "},
-    {"2{Enter}{Enter} ", kTypedPairs, "s5y{Enter}{Enter} ", ""},
+    {0, false, {tvx::RegretType::QUADRATC, 10.0, 1.0, 1.0}, ""},
+    {1, false, {tvx::RegretType::ABSVALUE, 0.0, 1.0, 1.0}, " "},
+    {2, false, {tvx::RegretType::QUADRATC, 10.0, 1.0, 1.0}, " "},
+    {3, false, {tvx::RegretType::ABSVALUE, 0.0, 1.0, 1.0}, " "},
+    {0, true, {tvx::RegretType::BILINEAR, 0.0, 1.0, 1.0}, ""},
 };
+
+const std::vector<float> kSingles = {9.5f, 10.0f, 10.5f, 11.0f, 9.0f, 12.0f};
+const std::vector<float> kPairs = {9.5f, 1.0f, 10.0f, 2.0f, 12.0f, 0.0f, 8.0f, 3.0f};
+
+// The history as data entry would have stored these values.
+void set_history(tvx::ProcessHistory& history, const HistoryKind& kind) {
+    history.values_per_obs = kind.pairs ? 2 : 1;
+    history.moving_option = kind.moving_option;
+    history.ewma_weight = 0.2;
+    history.ewma_complement = 0.8;
+    history.startup_value = 10.0;
+    history.has_startup = kind.moving_option > 0;
+    history.ms_previous = 10.0;
+    history.variable_one_name = "demand";
+    history.variable_two_name = "stock";
+    int n = 0;
+    if (kind.pairs) {
+        for (std::size_t i = 0; i + 1 < kPairs.size(); i += 2, ++n) {
+            history.var1[n] = kPairs[i];
+            history.var2[n] = kPairs[i + 1];
+        }
+    } else {
+        for (float raw : kSingles) {
+            float stored = raw;
+            if (kind.moving_option > 0) tvx::next_moving_statistic(history, raw, stored);
+            history.var1[n] = stored;
+            history.var2[n++] = kind.moving_option > 0 ? raw : 0.0f;
+        }
+    }
+    history.obs_count = n;
+}
 
 }  // namespace
 
 TVX_FUZZ_TARGET(new_data_replay) {
     std::string new_data(reinterpret_cast<const char*>(data), size);
     const HistoryKind& kind = kKinds[size % 5];
-    // set-up with the default names, the description, no listing, the
-    // history and Q, keys for the summary; the regret, the index fit with
-    // the offered ER and VR, keys for its P-P plot and its end, back to the
-    // menu
-    std::string keys = std::string("K{Enter}{Enter} ") + kind.description + "n" +
-                       kind.observations + "q{Enter}        r" + kind.regret +
-                       "i{Enter}{Enter}n   r" +
-                       // M: raw history, batch input of fuzz.new without pauses, the
-                       // diagram's key, stair-steps, a key to the plot
-                       "m" + kind.notice + "rbfuzz{Enter}n {Enter} " +
-                       // keys for lines of pairs that do not read, Esc out of the
-                       // plot, the listing, a key, X
-                       "xxxxxxxx{Esc}y x";
-    play_session(keys, {{"fuzz.new", new_data}});
+    if ((size / 5) % 8 != 7) new_data += "\nq";
+    // the index fit with the offered ER and VR and keys for its P-P plot;
+    // then monitoring: raw history, batch input of fuzz.new without pauses,
+    // the diagram's key, stair-steps, a key to the plot, keys for lines of
+    // pairs that do not read, Esc out of the plot, the listing and a key
+    std::string keys = std::string("{Enter}{Enter}n{Esc}{Esc}{Space}") + kind.notice +
+                       "rbfuzz{Enter}n {Enter} xxxxxxxx{Esc}y ";
+    tvx::fuzz::play_on_machine(keys, {{"fuzz.new", new_data}}, [&kind](tvx::Machine& machine) {
+        tvx::Session session(machine);
+        tvx::start_up(session);
+        tvx::open_parameter_window(session);
+        session.console.files.output_stream = machine.open_file("tolvanex.out", "w");
+        tvx::reset_analysis_state(session);
+        set_history(session.history, kind);
+        session.regret.function = kind.function;
+        session.regret.progress = tvx::RegretProgress::kSpecified;
+        tvx::regret_index_fit(session);
+        tvx::capability_monitoring(session);
+    });
     return 0;
 }

@@ -15,6 +15,11 @@ mkdir -p fuzz-artifacts
 inputs=("$fuzz_dir/corpus/$target")
 [[ -d $fuzz_dir/regressions/$target ]] && inputs+=("$fuzz_dir/regressions/$target")
 
+# Each line of a new-data file is a value and a plot redrawn: longer files
+# add little but time (401 values are reached by a file without a quit line).
+options=()
+[[ $target == new_data_replay ]] && options+=(-max_len=512)
+
 # -timeout: one input that takes this long is a fault (a session that never ends)
 "$program" -max_total_time="$seconds" -timeout=25 -rss_limit_mb=4096 -print_final_stats=1 \
-    -artifact_prefix="$PWD/fuzz-artifacts/$target-" "$scratch" "${inputs[@]}"
+    "${options[@]}" -artifact_prefix="$PWD/fuzz-artifacts/$target-" "$scratch" "${inputs[@]}"

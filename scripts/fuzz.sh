@@ -10,10 +10,18 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-600}
 shift || true
 targets=("$@")
-((${#targets[@]} > 0)) || targets=(history_replay regret_calcs_replay answer_scans key_script_session)
+# every target of fuzz/: one NAME_fuzz.cpp each
+if ((${#targets[@]} == 0)); then
+    for source in "$root"/fuzz/*_fuzz.cpp; do
+        name=$(basename "$source" .cpp)
+        targets+=("${name%_fuzz}")
+    done
+fi
 
 bash "$root/scripts/ensure-packages.sh" clang libclang-rt-14-dev
-bash "$root/scripts/build.sh" build-fuzz -DTOLVANEX_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++
+# the flags of ./test.sh's fuzzing pass, so that neither rebuilds the other's objects
+bash "$root/scripts/build.sh" build-fuzz -DTOLVANEX_WERROR=ON -DTOLVANEX_FUZZ=ON \
+    -DCMAKE_CXX_COMPILER=clang++
 
 cd "$root/build-fuzz"
 pids=()

@@ -9,7 +9,9 @@
 #include <string>
 
 #include "cli/command_line.h"
+#include "cli/examples_command.h"
 #include "pc/machine.h"
+#include "report/session_report.h"
 #include "session/program.h"
 #include "terminal/input_wait.h"
 #include "terminal/terminal_front_end.h"
@@ -69,6 +71,11 @@ int main(int argc, char** argv) {
             return invocation.status;
         case tvx::Invocation::Action::kImport:
             return tvx::run_import(invocation.import, stdout, stderr);
+        case tvx::Invocation::Action::kExamples:
+            return tvx::run_examples(tvx::example_directories(tvx::running_program()),
+                                     invocation.directory, stdout, stderr);
+        case tvx::Invocation::Action::kReport:
+            return tvx::run_report(invocation.directory, invocation.report_name, stdout, stderr);
         case tvx::Invocation::Action::kSession:
             break;
     }

@@ -2,6 +2,8 @@
 
 #include "console/answers/file_name_answer.h"
 #include "console/answers/line_input.h"
+#include "console/files/file_creation.h"
+#include "pc/standard_output.h"
 
 namespace tvx {
 namespace {
@@ -51,21 +53,17 @@ void create_keyboard_new_data(Session& session, TextWindow* window) {
     WindowLayer& windows = console.windows;
     windows.win_printf(window, "\n\tThe filename for saving Keyboard input is to be : %s\n",
                        files.new_data_base.c_str());
-    files.new_data_stream = session.machine.open_file(files.new_data_base, "w");
-    if (!files.new_data_stream) {
-        windows.win_printf(window, "\tCannot write to Keyboard save file : %s\n",
-                           files.new_data_base.c_str());
-        files.new_data_stream = session.machine.open_file(kDefaultNewData, "w");
-        if (files.new_data_stream) {
-            windows.win_printf(window, "\t...using default Keyboard file name : tolvanex.new.\n");
-            files.new_data_base = kDefaultNewData;
-        } else {
-            windows.win_printf(window, "\tCannot open default Keyboard file : tolvanex.new.\n");
-        }
-        // The regret diagram comes next and would cover the news at once.
-        windows.read_key();
-    }
-    if (files.new_data_stream) files.new_data_created = true;
+    // Values kept from an earlier run are not lost by starting again.
+    CreatedFile created = create_with_fallback(
+        console, window, files.new_data_base, kDefaultNewData,
+        {string_printf("\tCannot write to Keyboard save file : %s\n", files.new_data_base.c_str()),
+         "\t...using default Keyboard file name : tolvanex.new.\n",
+         "\tCannot open default Keyboard file : tolvanex.new.\n"},
+        KeepEarlier::kYes);
+    files.new_data_stream = std::move(created.stream);
+    // The regret diagram comes next and would cover the news at once.
+    if (created.fell_back) windows.read_key();
+    if (files.new_data_stream) files.note_new_data_created(files.new_data_base);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "cli/command_line.h"
 
 #include <CLI/CLI.hpp>
+#include <cmath>
 
 #include "console/answers/answer_scan.h"
 
@@ -14,6 +15,8 @@ namespace {
 constexpr const char* kUsage =
     "usage: tolvanex [-C DIR | DIR]\n"
     "       tolvanex [-C DIR] import [OPTIONS] FILE\n"
+    "       tolvanex examples [DIR]\n"
+    "       tolvanex [-C DIR] report NAME\n"
     "       tolvanex --help | --version | import --help\n";
 constexpr const char* kImportUsage = "usage: tolvanex [-C DIR] import [OPTIONS] FILE\n";
 
@@ -30,10 +33,22 @@ constexpr const char* kImportDescription =
     "replay. Nothing is written unless every value is\n"
     "a finite number.";
 
+constexpr const char* kExamplesDescription =
+    "Copies the example histories, regret calcs and\n"
+    "new data into DIR (the current directory by\n"
+    "default), never over an existing file.";
+
+constexpr const char* kReportDescription =
+    "Writes NAME.html, one page with the results of\n"
+    "the session whose output file is NAME.out and\n"
+    "the plots it saved, from the files in the\n"
+    "directory (-C DIR, or the current one).";
+
 constexpr const char* kFooter =
     "Exit status: 0 when done; 1 after Esc in the interrupt dialogue, without a\n"
-    "terminal, or when an import fails; 2 for a command line that cannot work.\n"
-    "See tolvanex(1).";
+    "terminal, or when an import, the examples or a report fail; 2 for a command\n"
+    "line that cannot work; 3 when the session ends with a file it wrote\n"
+    "incomplete, missing or replaced. See tolvanex(1).";
 
 // The separators that --sep takes, by character or by name.
 const std::map<std::string, std::string> kSeparatorNames = {
@@ -74,7 +89,10 @@ class HelpFormatter : public CLI::Formatter {
   public:
     HelpFormatter() { column_width(24); }
     std::string make_usage(const CLI::App* app, std::string) const override {
-        return app->get_parent() == nullptr ? kUsage : kImportUsage;
+        if (app->get_parent() == nullptr) return kUsage;
+        if (app->get_name() == "examples") return "usage: tolvanex examples [DIR]\n";
+        if (app->get_name() == "report") return "usage: tolvanex [-C DIR] report NAME\n";
+        return kImportUsage;
     }
     std::string make_option_opts(const CLI::Option* option) const override {
         std::string type = option->get_type_name();
@@ -83,6 +101,7 @@ class HelpFormatter : public CLI::Formatter {
 };
 
 struct ImportArguments {
+    std::vector<std::string> inputs;  // one; more is refused with a message of its own
     std::string column;
     std::vector<std::string> pairs;
     std::vector<std::string> names;
@@ -90,8 +109,62 @@ struct ImportArguments {
     bool header = false, no_header = false;
     int moving = 0;
     std::string weight, startup;
+    std::string scale;
     bool first = false;
 };
+
+// The options that take a value, with what the value is, for the message
+// when it is empty: CLI11 reads "--name=" as --name taking the next
+// argument, and an empty argument as no column at all.
+const std::map<std::string, std::string> kValueOptions = {
+    {"-C", "a directory"},      {"--directory", "a directory"},
+    {"-c", "a column"},         {"--column", "a column"},
+    {"-p", "two columns"},      {"--pairs", "two columns"},
+    {"-n", "a name"},           {"--name", "a name"},
+    {"-m", "an option"},        {"--moving", "an option"},
+    {"-w", "a weight"},         {"--weight", "a weight"},
+    {"-s", "a start-up value"}, {"--startup", "a start-up value"},
+    {"-o", "a file name"},      {"--output", "a file name"},
+    {"--sep", "a separator"},   {"--scale", "a factor"},
+};
+
+// Whether a list given to --pairs or --name leaves a piece empty.
+bool has_empty_piece(const std::string& list) {
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t comma = list.find(',', start);
+        if (comma == start || (comma == std::string::npos && start == list.size())) return true;
+        if (comma == std::string::npos) return false;
+        start = comma + 1;
+    }
+}
+
+// An empty value, or an empty piece of a list, named before CLI11 misreads it.
+std::string empty_value(int argc, const char* const* argv) {
+    for (int i = 1; i < argc; ++i) {
+        std::string argument = argv[i];
+        if (argument == "--") break;
+        std::string option = argument, value;
+        bool attached = false;
+        if (std::size_t equals = argument.find('=');
+            argument.starts_with("--") && equals != std::string::npos) {
+            option = argument.substr(0, equals);
+            value = argument.substr(equals + 1);
+            attached = true;
+        }
+        auto known = kValueOptions.find(option);
+        if (known == kValueOptions.end()) continue;
+        if (!attached) {
+            if (i + 1 >= argc) continue;  // CLI11 says that the value is missing
+            value = argv[++i];
+        }
+        if (value.empty()) return option + " needs " + known->second + ", and its value is empty";
+        bool list = option == "-p" || option == "--pairs" || option == "-n" || option == "--name";
+        if (list && has_empty_piece(value))
+            return option + " " + value + ": a name or column in the list is empty";
+    }
+    return "";
+}
 
 Invocation answered(int status) {
     Invocation invocation;
@@ -109,6 +182,9 @@ Invocation misused(std::ostream& err, const std::string& message) {
 std::string settle_import(const ImportArguments& given, CLI::App& import, ImportOptions& options) {
     TableImportOptions& table = options.table;
     bool pairs = import.count("--pairs") > 0;
+    if (given.inputs.size() > 1)
+        return "import reads one file, and " + given.inputs[1] + " is a second one";
+    options.input = given.inputs.front();
     if (pairs && given.pairs.size() != 2) return "--pairs takes two columns: --pairs A,B";
     if (given.names.size() > (pairs ? 2u : 1u))
         return pairs ? "--name takes two names at most with --pairs" : "--name takes one name";
@@ -135,6 +211,7 @@ std::string settle_import(const ImportArguments& given, CLI::App& import, Import
         scan_double(given.weight.c_str(), answers.ewma_weight);
         options.weight_answer = given.weight;
     }
+    if (!given.scale.empty()) scan_double(given.scale.c_str(), table.scale);
     if (!given.startup.empty()) {
         scan_double(given.startup.c_str(), answers.startup_value);
         options.startup_answer = given.startup;
@@ -144,14 +221,14 @@ std::string settle_import(const ImportArguments& given, CLI::App& import, Import
 
 void add_import_options(CLI::App& import, ImportOptions& options, ImportArguments& given) {
     import
-        .add_option("FILE", options.input, "The CSV or plain-text file (- for the\nstandard input)")
+        .add_option("FILE", given.inputs, "The CSV or plain-text file (- for the\nstandard input)")
         ->type_name("")
         ->required();
     CLI::Option* column = import
                               .add_option("-c,--column", given.column,
                                           "The column of the values, by header name or\nnumber "
-                                          "from 1 (default: the first column that\nholds a "
-                                          "number)")
+                                          "from 1 (default: the first column of\nnumbers that "
+                                          "does not count the rows)")
                               ->type_name("COLUMN");
     import
         .add_option("-p,--pairs", given.pairs,
@@ -182,25 +259,38 @@ void add_import_options(CLI::App& import, ImportOptions& options, ImportArgument
         ->type_name("VALUE")
         ->check(prompt_answer("-.0123456789"));
     import
-        .add_option("-o,--output", options.output,
-                    "The history file (default: the input's base\nname and .hst, in the "
-                    "current directory)")
-        ->type_name("NAME");
-    import.add_flag("-f,--force", options.force, "Replace an existing history file");
-    import.add_flag("--first", given.first,
-                    "Take the first 1200 values of a longer file\ninstead of refusing it");
-    import
-        .add_option("--sep", given.separator,
-                    "The separator: , ; tab (default: found from\nthe first line)")
-        ->type_name("SEP")
-        ->check(CLI::IsMember(kSeparatorNames).description(""));
-    CLI::Option* header =
-        import.add_flag("--header", given.header, "The first line names the columns");
-    import.add_flag("--no-header", given.no_header, "The first line holds values")
-        ->excludes(header);
-}
-
+        .add_option("--scale", given.scale,
+                    "Multiply every value by FACTOR before it is\nwritten (1000: mm into um), "
+                    "as if the\nscaled values were typed")
+        ->type_name("FACTOR")
+        ->check(CLI::Validator(
+            [](std::string& text) -> std::string {
+                double value = 0.0;
+    const char* end = nullptr;
+    if (scan_double(text.c_str(), value, &end) && *end == '\0' && value != 0.0 &&
+        std::isfinite(value))
+        return "";
+    return "a number other than 0 is needed, not " + text;
+},
+            ""));
+import
+    .add_option("-o,--output", options.output,
+                "The history file (default: the input's base\nname and .hst, in the "
+                "current directory)")
+    ->type_name("NAME");
+import.add_flag("-f,--force", options.force, "Replace an existing history file");
+import.add_flag("--first", given.first,
+                "Take the first 1200 values of a longer file\ninstead of refusing it");
+import
+    .add_option("--sep", given.separator,
+                "The separator: , ; tab (default: found from\nthe first line)")
+    ->type_name("SEP")
+    ->check(CLI::IsMember(kSeparatorNames).description(""));
+CLI::Option* header = import.add_flag("--header", given.header, "The first line names the columns");
+import.add_flag("--no-header", given.no_header, "The first line holds values")->excludes(header);
 }  // namespace
+
+}  // namespace tvx
 
 Invocation parse_command_line(int argc, const char* const* argv, std::ostream& out,
                               std::ostream& err) {
@@ -228,6 +318,21 @@ Invocation parse_command_line(int argc, const char* const* argv, std::ostream& o
     import->footer("See IMPORT in tolvanex(1).");
     add_import_options(*import, options, given);
 
+    std::string examples_directory;
+    CLI::App* examples = app.add_subcommand("examples", kExamplesDescription);
+    examples->footer("See EXAMPLE FILES in tolvanex(1).");
+    examples->add_option("DIR", examples_directory, "The directory to copy them into")
+        ->type_name("")
+        ->check(kDirectory);
+    CLI::App* report = app.add_subcommand("report", kReportDescription);
+    report->fallthrough();
+    report->footer("See REPORT in tolvanex(1).");
+    report->add_option("NAME", invocation.report_name, "The session's name (NAME.out)")
+        ->type_name("")
+        ->required();
+
+    if (std::string problem = empty_value(argc, argv); !problem.empty())
+        return misused(err, problem);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -240,6 +345,17 @@ Invocation parse_command_line(int argc, const char* const* argv, std::ostream& o
 
     std::string directory = !option_directory.empty() ? option_directory : positional_directory;
     if (!directory.empty()) invocation.directory = directory;
+    if (examples->parsed()) {
+        if (!directory.empty() && !examples_directory.empty())
+            return misused(err, "examples takes its directory once: examples DIR");
+        if (!examples_directory.empty()) invocation.directory = examples_directory;
+        invocation.action = Invocation::Action::kExamples;
+    }
+    if (report->parsed()) {
+        if (!positional_directory.empty())
+            return misused(err, "a directory for report is given with -C DIR");
+        invocation.action = Invocation::Action::kReport;
+    }
     if (import->parsed()) {
         if (!positional_directory.empty())
             return misused(err, "a directory for import is given with -C DIR");

@@ -17,12 +17,15 @@ struct Invocation {
     enum class Action {
         kSession,
         kImport,
-        kExit,  // answered already (help, version, an error): end with status
+        kExamples,  // copy the example files into `directory`
+        kReport,    // write the report of `report_name` in `directory`
+        kExit,      // answered already (help, version, an error): end with status
     };
     Action action = Action::kSession;
     int status = 0;
     std::filesystem::path directory = ".";  // the session's
     ImportOptions import;
+    std::string report_name;
 };
 
 Invocation parse_command_line(int argc, const char* const* argv, std::ostream& out,

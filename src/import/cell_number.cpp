@@ -22,8 +22,10 @@ CellNumber cell_number(std::string_view text, bool decimal_comma) {
     CellNumber cell{CellKind::kNotNumber};
     const char* end = nullptr;
     if (scan_float(number.c_str(), cell.value, &end) == RealScan::kValue &&
-        end == number.c_str() + number.size())
+        end == number.c_str() + number.size()) {
         cell.kind = CellKind::kNumber;
+        scan_double(number.c_str(), cell.exact);
+    }
     return cell;
 }
 

@@ -16,7 +16,8 @@ enum class CellKind {
 
 struct CellNumber {
     CellKind kind = CellKind::kEmpty;
-    float value = 0.0f;
+    float value = 0.0f;  // as the data-entry prompt would store it
+    double exact = 0.0;  // the cell's decimal as a double, for scaling and rounding checks
 };
 
 CellNumber cell_number(std::string_view text, bool decimal_comma);

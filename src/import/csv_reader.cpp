@@ -2,6 +2,7 @@
 
 #include <csv.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "pc/standard_output.h"
@@ -73,7 +74,9 @@ char detect_separator(std::string_view first_line) {
     }
     for (std::size_t k = 0; k < std::size(kSeparators); ++k)
         if (counts[k] > 0) return kSeparators[k];
-    return ',';
+    // One column: its cells may hold decimal commas, which a comma
+    // separator would split into two cells.
+    return kOneColumn;
 }
 
 CsvReader::CsvReader(char separator, std::function<bool(const CsvRow&)> on_row)
@@ -120,18 +123,24 @@ bool CsvReader::finish() {
 bool CsvReader::start_when_ready(bool at_end) {
     if (held_.size() < kUtf8Mark.size() && !at_end && kUtf8Mark.substr(0, held_.size()) == held_)
         return false;  // too early to tell whether a mark starts the file
-    if (held_.starts_with(kUtf8Mark)) held_.erase(0, kUtf8Mark.size());
+    if (searched_ == 0 && held_.starts_with(kUtf8Mark)) held_.erase(0, kUtf8Mark.size());
     if (held_.starts_with(kUtf16LittleMark) || held_.starts_with(kUtf16BigMark)) {
         fail(0, "the file is UTF-16 text; save it as CSV in UTF-8, or as plain text");
         return false;
     }
-    std::size_t start = 0;
+    // Bytes already searched for a line end are not searched again: a first
+    // line that arrives a byte at a time costs no more than one in a piece.
+    std::size_t start = line_start_;
     while (start < held_.size()) {
-        std::size_t end = held_.find_first_of("\r\n", start);
+        std::size_t end = held_.find_first_of("\r\n", std::max(start, searched_));
         std::string_view line(held_.data() + start,
                               (end == std::string::npos ? held_.size() : end) - start);
+        if (end == std::string::npos && !at_end && held_.size() < kLongestFirstLine) {
+            line_start_ = start;
+            searched_ = held_.size();
+            return false;
+        }
         bool blank = line.find_first_not_of(" \t") == std::string_view::npos;
-        if (end == std::string::npos && !at_end && held_.size() < kLongestFirstLine) return false;
         if (!blank || end == std::string::npos) {
             if (line.size() == kSeparatorLine.size() + 1 && line.starts_with(kSeparatorLine)) {
                 if (separator_ == 0) separator_ = line.back();

@@ -65,15 +65,21 @@ class CsvReader {
     bool stopped_ = false;
     bool after_cr_ = false;  // the last byte parsed was a CR: a line end unless LF follows
     char separator_ = 0;
-    std::string held_;  // bytes before the separator is known
-    long line_ = 1;     // the line being parsed
+    std::string held_;            // bytes before the separator is known
+    std::size_t line_start_ = 0;  // where in held_ the line being looked at starts
+    std::size_t searched_ = 0;    // held_ holds no line end before this, from line_start_
+    long line_ = 1;               // the line being parsed
     CsvRow row_;
     std::size_t row_bytes_ = 0;
     InputError error_;
 };
 
+// The separator taken for a table whose first line holds none: a line
+// with one cell, so the table is one column, read with decimal commas.
+inline constexpr char kOneColumn = ';';
+
 // The separator that a first line of a table suggests: tab, then semicolon,
-// then comma, the first that appears outside quotes; comma for none.
+// then comma, the first that appears outside quotes; kOneColumn for none.
 char detect_separator(std::string_view first_line);
 
 }  // namespace tvx

@@ -5,29 +5,16 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
+
+#include "pc/regular_file.h"
 
 namespace tvx {
 namespace {
 
 namespace fs = std::filesystem;
-
-bool write_all(int fd, const std::string& text) {
-    const char* p = text.data();
-    std::size_t left = text.size();
-    while (left > 0) {
-        ssize_t written = ::write(fd, p, left);
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) {
-            if (written == 0) errno = EIO;
-            return false;
-        }
-        p += written;
-        left -= static_cast<std::size_t>(written);
-    }
-    return true;
-}
 
 // The temporary file takes the final name; without replace, only if that
 // name is free (checked and taken in one step).
@@ -41,6 +28,43 @@ int take_name(const fs::path& temporary, const fs::path& path, bool replace) {
     ::unlink(temporary.c_str());
     return 0;
 }
+
+// The hidden file being written, for a signal that ends the import to remove.
+char pending_path[4096] = {};
+constexpr int kEndingSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
+
+extern "C" void remove_pending_and_end(int signal) {
+    if (pending_path[0] != '\0') ::unlink(pending_path);
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+// While it lives, a signal that ends the program removes the hidden file first.
+class PendingFile {
+  public:
+    explicit PendingFile(const std::string& path) {
+        if (path.size() >= sizeof pending_path) return;
+        std::memcpy(pending_path, path.c_str(), path.size() + 1);
+        struct sigaction action {};
+        action.sa_handler = remove_pending_and_end;
+        sigemptyset(&action.sa_mask);
+        for (std::size_t k = 0; k < std::size(kEndingSignals); ++k)
+            ::sigaction(kEndingSignals[k], &action, &previous_[k]);
+        installed_ = true;
+    }
+    ~PendingFile() {
+        if (!installed_) return;
+        for (std::size_t k = 0; k < std::size(kEndingSignals); ++k)
+            ::sigaction(kEndingSignals[k], &previous_[k], nullptr);
+        pending_path[0] = '\0';
+    }
+    PendingFile(const PendingFile&) = delete;
+    PendingFile& operator=(const PendingFile&) = delete;
+
+  private:
+    struct sigaction previous_[std::size(kEndingSignals)]{};
+    bool installed_ = false;
+};
 
 }  // namespace
 
@@ -64,7 +88,11 @@ bool write_history_file(const fs::path& path, const std::string& text, bool repl
     hidden += path.filename().string();
     hidden += ".XXXXXX";
     std::string pattern = (path.parent_path() / hidden).string();
+    // Watched from before it exists, so that no signal finds it unwatched.
+    PendingFile pending(pattern);
     int fd = ::mkstemp(pattern.data());
+    if (pattern.size() < sizeof pending_path)
+        std::memcpy(pending_path, pattern.c_str(), pattern.size() + 1);
     if (fd < 0) {
         failure = "cannot write " + path.string() + ": " + std::strerror(errno);
         return false;
@@ -72,7 +100,8 @@ bool write_history_file(const fs::path& path, const std::string& text, bool repl
     fs::path temporary(pattern);
     mode_t mask = ::umask(0);
     ::umask(mask);
-    bool written = ::fchmod(fd, 0666 & ~mask) == 0 && write_all(fd, text) && ::fsync(fd) == 0;
+    bool written = ::fchmod(fd, 0666 & ~mask) == 0 && write_whole(fd, text.data(), text.size()) &&
+                   ::fsync(fd) == 0;
     int saved = errno;
     if (::close(fd) != 0 && written) {
         written = false;

@@ -23,14 +23,17 @@ std::string what_was_taken(const TableImport& import, const std::string& input) 
         import.values_used < import.values_found
             ? string_printf("the first %zu of %zu rows, ", import.values_used, import.values_found)
             : string_printf("%zu ", import.values_used);
+    std::string scaled = import.scale != 1.0 ? string_printf(" times %g", import.scale) : "";
     if (answers.values_per_obs == 2)
-        return taken + string_printf("pairs of %s and %s (columns %d and %d of %s)",
-                                     answers.variable_one_name.c_str(),
-                                     answers.variable_two_name.c_str(), import.columns[0],
-                                     import.columns[1], input.c_str());
-    return taken + string_printf("values of %s (column %d of %s)",
-                                 answers.variable_one_name.c_str(), import.columns[0],
-                                 input.c_str());
+        return taken +
+               string_printf("pairs of %s and %s (columns %d and %d of %s)",
+                             answers.variable_one_name.c_str(), answers.variable_two_name.c_str(),
+                             import.columns[0], import.columns[1], input.c_str()) +
+               scaled;
+    return taken +
+           string_printf("values of %s (column %d of %s)", answers.variable_one_name.c_str(),
+                         import.columns[0], input.c_str()) +
+           scaled;
 }
 
 std::string ranges(const TableImport& import) {
@@ -55,13 +58,37 @@ std::string replay_answers(const ImportOptions& options) {
     return text + ".\n";
 }
 
-// A column that counts 1, 2, 3... likelier numbers the rows than measures.
-std::string counting_note(const TableImport& import) {
-    if (!import.counts_up) return "";
+// Why the column was taken, when none was named and the first one holding
+// numbers only counts the rows.
+std::string column_note(const TableImport& import) {
+    switch (import.column_reason) {
+        case ColumnReason::kPastCounter:
+            return string_printf(
+                "Column %d counts the rows (0, 1, 2 or 1, 2, 3 ...), so column %d, the first "
+                "column of numbers that does not, was taken; --column chooses another.\n",
+                import.counter_column, import.columns[0]);
+        case ColumnReason::kOnlyCounter:
+            return string_printf(
+                "Column %d counts the rows (0, 1, 2 or 1, 2, 3 ...) and no other column holds "
+                "numbers, so it was taken; if it numbers the rows, choose the measurements "
+                "with --column.\n",
+                import.counter_column);
+        case ColumnReason::kGiven:
+        case ColumnReason::kFirstNumbers:
+            break;
+    }
+    return "";
+}
+
+// The history keeps two decimals: say what that changes.
+std::string decimals_note(const TableImport& import) {
+    const LostDecimals& lost = import.decimals;
+    if (lost.changed == 0) return "";
     return string_printf(
-        "Column %d counts up by one from row to row: if it numbers the rows, "
-        "choose the measurements with --column.\n",
-        import.columns[0]);
+        "%zu of %zu values have more than two decimals: the history file keeps two; the "
+        "largest change is %.6g. --scale multiplies every value first (--scale 1000 keeps "
+        "three decimals as whole numbers).\n",
+        lost.changed, lost.values, lost.largest);
 }
 
 }  // namespace
@@ -123,7 +150,8 @@ int run_import(const ImportOptions& options, std::FILE* out, std::FILE* err) {
     }
     std::fprintf(out, "%s: %s, %s.\n%s%s", output.c_str(),
                  what_was_taken(import, input_name).c_str(), ranges(import).c_str(),
-                 counting_note(import).c_str(), replay_answers(options).c_str());
+                 (column_note(import) + decimals_note(import)).c_str(),
+                 replay_answers(options).c_str());
     return std::fflush(out) == 0 ? kImportDone : kImportFailed;
 }
 

@@ -29,11 +29,22 @@ struct TableChoice {
     bool pairs = false;
     std::size_t capacity = 0;  // values wanted at most
     bool take_first = false;   // rows past capacity are counted, not read, instead of refused
+    double scale = 1.0;        // every value is multiplied by it before it is stored
+    bool separator_given = false;
 };
 
 struct Measurement {
     std::array<float, 2> values{};
+    std::array<double, 2> exact{};  // the cells' decimals, scaled, before they became floats
     long line = 0;
+};
+
+// How the default column was chosen, for the summary.
+enum class ColumnReason {
+    kGiven,         // named on the command line
+    kFirstNumbers,  // the first column of numbers
+    kPastCounter,   // the first one past a column that counts the rows
+    kOnlyCounter,   // a column that counts the rows, and no other holds numbers
 };
 
 class MeasurementTable {
@@ -54,12 +65,30 @@ class MeasurementTable {
     const std::vector<int>& columns() const { return columns_; }  // 1-based, once known
     // The header's name of each chosen column ("" without a header).
     const std::vector<std::string>& header_names() const { return header_names_; }
+    ColumnReason column_reason() const { return reason_; }
+    int counter_column() const { return counter_column_; }  // 1-based; 0 for none passed over
 
   private:
+    // A column that may hold the values when none was named: read in full,
+    // so that a column counting the rows can be passed over at the end.
+    struct Candidate {
+        int column = 0;
+        std::vector<Measurement> measurements;
+        InputError error;
+        bool counts_rows = true;
+        double previous_raw = 0.0;
+    };
+
     bool is_header(const CsvRow& row) const;
     bool resolve_columns(const CsvRow& first_data_row);
     bool resolve(const std::string& wanted, int& column);
+    bool check_width(const CsvRow& row);
     bool take_values(const CsvRow& row);
+    void take_candidates(const CsvRow& row);
+    bool choose_candidate();
+    bool read_cell(const CsvRow& row, int column, Measurement& measurement, std::size_t k,
+                   InputError& error) const;
+    bool note_decimal_comma_pair(const CsvRow& row);
     bool fail(long line, int column, std::string message);
 
     TableChoice choice_;
@@ -71,6 +100,14 @@ class MeasurementTable {
     std::vector<std::string> header_names_;
     std::vector<Measurement> measurements_;
     std::size_t found_ = 0;
+    std::size_t width_ = 0;  // cells of the first row, the header or the first values
+    std::vector<Candidate> candidates_;
+    ColumnReason reason_ = ColumnReason::kGiven;
+    int counter_column_ = 0;
+    // Every row is two whole numbers split by a comma found, not given: 10,25
+    // is then as likely one value with a decimal comma.
+    bool decimal_comma_pairs_ = true;
+    long first_value_line_ = 0;
     InputError error_;
 };
 

@@ -1,6 +1,8 @@
 #include "import/table_import.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <memory>
 
 #include "console/answers/history_answers.h"
@@ -23,13 +25,22 @@ std::string imported_variable_name(const std::string& text, const std::string& f
 
 namespace {
 
-bool counts_up(const std::vector<Measurement>& measurements, bool pairs) {
-    if (pairs || measurements.size() < 3) return false;
-    float first = measurements[0].values[0];
-    if (first != 0.0f && first != 1.0f) return false;
-    for (std::size_t i = 1; i < measurements.size(); ++i)
-        if (measurements[i].values[0] != measurements[i - 1].values[0] + 1.0f) return false;
-    return true;
+// What writing with two decimals does to the values as they were read.
+LostDecimals lost_decimals(const std::vector<Measurement>& measurements, int values_per_obs) {
+    LostDecimals lost;
+    for (const Measurement& measurement : measurements) {
+        for (int k = 0; k < values_per_obs; ++k) {
+            ++lost.values;
+            double exact = measurement.exact[k];
+            double written = std::strtod(
+                string_printf("%.2f", static_cast<double>(measurement.values[k])).c_str(), nullptr);
+            double change = std::fabs(written - exact);
+            if (change <= 1e-9 * std::max(1.0, std::fabs(exact))) continue;
+            ++lost.changed;
+            lost.largest = std::max(lost.largest, change);
+        }
+    }
+    return lost;
 }
 
 }  // namespace
@@ -40,6 +51,8 @@ TableImport import_table(const ByteSource& read, TableImportOptions options) {
     answers.values_per_obs = options.table.pairs ? 2 : 1;
     if (options.table.pairs) answers.moving_option = 0;
     options.table.capacity = values_taken(answers);
+    options.table.scale = options.scale;
+    options.table.separator_given = options.separator != 0;
     auto fail = [&result](const InputError& error) {
         result.failed = true;
         result.error = error;
@@ -92,7 +105,10 @@ TableImport import_table(const ByteSource& read, TableImportOptions options) {
     result.values_found = table->values_found();
     result.values_used = std::min(measurements.size(), options.table.capacity);
     result.separator = reader.separator();
-    result.counts_up = counts_up(measurements, options.table.pairs);
+    result.scale = options.scale;
+    result.column_reason = table->column_reason();
+    result.counter_column = table->counter_column();
+    result.decimals = lost_decimals(measurements, answers.values_per_obs);
     return result;
 }
 

@@ -20,6 +20,14 @@ struct TableImportOptions {
     char separator = 0;              // 0: found from the first line
     std::vector<std::string> names;  // as given, one per variable; empty: the header's
     HistoryAnswers answers;          // values_per_obs and the names are filled in here
+    double scale = 1.0;              // every value is multiplied by it as it is read
+};
+
+// Values that the history's two decimals change.
+struct LostDecimals {
+    std::size_t values = 0;
+    std::size_t changed = 0;
+    double largest = 0.0;
 };
 
 struct TableImport {
@@ -31,9 +39,12 @@ struct TableImport {
     std::size_t values_used = 0;
     std::size_t values_found = 0;
     char separator = 0;
-    // Single values that start at 0 or 1 and grow by one each row (3 or more):
-    // the column that numbers the rows, chosen by mistake perhaps.
-    bool counts_up = false;
+    // How a column was chosen when none was named, and the column passed
+    // over (or taken) because it counts the rows.
+    ColumnReason column_reason = ColumnReason::kGiven;
+    int counter_column = 0;
+    LostDecimals decimals;
+    double scale = 1.0;
 };
 
 // read fills a buffer and returns how many bytes it put there: 0 at the end,

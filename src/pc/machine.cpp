@@ -12,6 +12,7 @@
 
 #include "pc/font8x8.h"
 #include "pc/front_end.h"
+#include "pc/kept_copy.h"
 #include "pc/regular_file.h"
 #include "pc/session_exit.h"
 
@@ -113,11 +114,14 @@ int Machine::scroll_up(int top, int left, int bottom, int right, int lines, std:
     if (!valid_rect(top, left, bottom, right)) return -1;
     int height = bottom - top + 1;
     if (lines <= 0 || lines > height) lines = height;
+    std::size_t width = static_cast<std::size_t>(right - left + 1);
     for (int r = top; r <= bottom; ++r) {
-        for (int c = left; c <= right; ++c) {
-            int from = r + lines;
-            cell(r, c) = from <= bottom ? cell(from, c) : Cell{' ', attr};
-        }
+        Cell* to = &cell(r, left);
+        int from = r + lines;
+        if (from <= bottom)
+            std::copy_n(&cell(from, left), width, to);
+        else
+            std::fill_n(to, width, Cell{' ', attr});
     }
     return 0;
 }
@@ -126,11 +130,14 @@ int Machine::scroll_down(int top, int left, int bottom, int right, int lines, st
     if (!valid_rect(top, left, bottom, right)) return -1;
     int height = bottom - top + 1;
     if (lines <= 0 || lines > height) lines = height;
+    std::size_t width = static_cast<std::size_t>(right - left + 1);
     for (int r = bottom; r >= top; --r) {
-        for (int c = left; c <= right; ++c) {
-            int from = r - lines;
-            cell(r, c) = from >= top ? cell(from, c) : Cell{' ', attr};
-        }
+        Cell* to = &cell(r, left);
+        int from = r - lines;
+        if (from >= top)
+            std::copy_n(&cell(from, left), width, to);
+        else
+            std::fill_n(to, width, Cell{' ', attr});
     }
     return 0;
 }
@@ -176,18 +183,24 @@ void Machine::set_pixel(int x, int y, int colour) {
 
 void Machine::draw_glyph(std::uint8_t ch, int colour, int row, int col) {
     // In mode 4 a character cell is 8x8 pixels; attribute bit 7 XORs the glyph.
+    // A cell's row of 8 pixels is two whole bytes of the page, written as such.
     const Glyph& glyph = font8x8_glyph(ch);
     bool exclusive_or = (colour & 0x80) != 0;
+    int left = col * 8;
+    if (left < 0 || left + 8 > kGraphicsWidth) return;
     for (int gy = 0; gy < 8; ++gy) {
-        for (int gx = 0; gx < 8; ++gx) {
-            int x = col * 8 + gx, y = row * 8 + gy;
-            if (y >= kGraphicsHeight) return;
-            bool on = (glyph[gy] >> (7 - gx)) & 1;
-            if (exclusive_or) {
-                if (on) set_pixel(x, y, pixel(x, y) ^ (colour & 3));
-            } else {
-                set_pixel(x, y, on ? (colour & 3) : 0);
-            }
+        int y = row * 8 + gy;
+        if (y < 0) continue;
+        if (y >= kGraphicsHeight) return;
+        for (int half = 0; half < 2; ++half) {
+            int x = left + 4 * half;
+            std::uint8_t pattern = 0;
+            for (int k = 0; k < 4; ++k)
+                if ((glyph[gy] >> (7 - 4 * half - k)) & 1)
+                    pattern = static_cast<std::uint8_t>(pattern | (colour & 3)
+                                                                      << mode4_pixel_shift(x + k));
+            std::uint8_t& byte = page_[mode4_byte_offset(x, y)];
+            byte = exclusive_or ? static_cast<std::uint8_t>(byte ^ pattern) : pattern;
         }
     }
 }
@@ -366,18 +379,47 @@ std::filesystem::path Machine::find_file(const std::string& name) const {
 }
 
 FileStream Machine::open_file(const std::string& name, const char* mode) {
+    return open_file(name, mode, false);
+}
+
+FileStream Machine::create_file_keeping_copy(const std::string& name) {
+    return open_file(name, "w", true);
+}
+
+FileStream Machine::open_file(const std::string& name, const char* mode, bool keep_earlier) {
     open_failure_.clear();
+    left_uncopied_ = false;
     if (name.empty()) {
         open_failure_ = std::strerror(ENOENT);
         return FileStream();
     }
     bool reading = mode[0] == 'r';
     bool appending = mode[0] == 'a';
-    int flags = reading ? O_RDONLY : O_WRONLY | O_CREAT | (appending ? O_APPEND : O_TRUNC);
+    // A file whose contents are kept is emptied only once they are.
+    bool emptying = !reading && !appending;
+    int flags = reading     ? O_RDONLY
+                : appending ? O_WRONLY | O_CREAT | O_APPEND
+                            : O_WRONLY | O_CREAT | (keep_earlier ? 0 : O_TRUNC);
     std::filesystem::path path = reading ? find_file(name) : path_of(name);
     struct stat info {};
     int fd = open_regular_file(path, flags, info, open_failure_);
     if (fd < 0) return FileStream();
+    std::string kept;
+    if (emptying && keep_earlier && info.st_size > 0) {
+        std::string why;
+        kept = kept_copy_name(name);
+        if (!keep_copy(path, info, path_of(kept), why)) {
+            open_failure_ = "its contents could not be kept as " + kept + " (" + why + ")";
+            left_uncopied_ = true;
+            ::close(fd);
+            return FileStream();
+        }
+        if (::ftruncate(fd, 0) != 0) {
+            open_failure_ = std::strerror(errno);
+            ::close(fd);
+            return FileStream();
+        }
+    }
     std::FILE* file = ::fdopen(fd, reading ? "r" : appending ? "a" : "w");
     if (file == nullptr) {
         open_failure_ = std::strerror(errno);
@@ -392,6 +434,7 @@ FileStream Machine::open_file(const std::string& name, const char* mode) {
     written->inode = info.st_ino;
     written->opened = true;
     written->whole_size = appending ? info.st_size : 0;
+    written->kept_copy = kept;
     keep_written_file(written, appending);
     file_changed();  // created, or emptied
     return FileStream(file, std::move(written), this);

@@ -203,6 +203,13 @@ class Machine {
     // opened for writing joins written_files(). A null stream when it cannot
     // be opened; open_failure() then says why.
     FileStream open_file(const std::string& name, const char* mode);
+    // Creates a file as open_file(name, "w") does, but first keeps a file of
+    // that name that holds anything as kept_copy_name(name), replacing an
+    // older copy. When no copy can be made, the file is left as it was and
+    // not opened (open_failure() says why).
+    FileStream create_file_keeping_copy(const std::string& name);
+    // Whether the last open failed only because no copy could be kept.
+    bool left_uncopied() const { return left_uncopied_; }
     const std::string& open_failure() const { return open_failure_; }
     std::filesystem::path path_of(const std::string& name) const;
     // The file of the current directory that name stands for when case is
@@ -269,11 +276,13 @@ class Machine {
     std::function<TimeOfDay()> clock_;
     std::filesystem::path directory_ = ".";
     std::string open_failure_;
+    bool left_uncopied_ = false;
     std::vector<std::shared_ptr<WrittenFile>> written_files_;
     std::function<void(const WrittenFile&)> write_failure_notice_;
     std::function<void()> file_change_observer_;
     FrontEnd* front_end_ = nullptr;
 
+    FileStream open_file(const std::string& name, const char* mode, bool keep_earlier);
     void keep_written_file(const std::shared_ptr<WrittenFile>& file, bool appending);
 };
 

@@ -18,6 +18,8 @@ struct WrittenFile {
     ino_t inode = 0;
     bool opened = false;   // false: it could not even be created
     off_t whole_size = 0;  // where its last whole record ends
+    // The name under which the file it emptied was kept; empty when none was.
+    std::string kept_copy;
     // Why it could not be written to the end, in words; empty while it is whole.
     std::string failure;
 

@@ -2,6 +2,7 @@
 
 #include "console/answers/answer_scan.h"
 #include "console/answers/line_input.h"
+#include "console/files/regret_calcs_records.h"
 #include "console/windows/window_layer.h"
 #include "regret/regret_dialogue_steps.h"
 
@@ -75,7 +76,8 @@ void regret_function_menu(Session& session) {
         windows.win_activate(console.work_window);
         windows.win_clear(console.work_window);
         if (choice != RegretType::NONE)
-            file_printf(console.files.regret_out, "%d\n", regret_code(choice));
+            file_printf(console.files.regret_out, "%s",
+                        regret_choice_record(regret_code(choice)).c_str());
         if (run_regret_step(session, choice)) break;
     }
     session.regret.progress = RegretProgress::kSpecified;

@@ -11,7 +11,6 @@
 namespace tvx {
 namespace {
 
-// The PNG file's bytes; empty when libpng cannot make them.
 std::vector<std::uint8_t> encode_png(const std::vector<std::uint8_t>& indices,
                                      const std::uint8_t* colour_map) {
     png_image image;
@@ -41,6 +40,18 @@ std::vector<std::uint8_t> encode_png(const std::vector<std::uint8_t>& indices,
 
 }  // namespace
 
+std::vector<std::uint8_t> four_colour_png(const std::vector<std::uint8_t>& indices,
+                                          const std::array<Rgb, 4>& colours) {
+    std::uint8_t colour_map[4 * 3];
+    for (int i = 0; i < 4; ++i) {
+        colour_map[3 * i] = colours[i].r;
+        colour_map[3 * i + 1] = colours[i].g;
+        colour_map[3 * i + 2] = colours[i].b;
+    }
+    if (indices.size() != static_cast<std::size_t>(kGraphicsWidth) * kGraphicsHeight) return {};
+    return encode_png(indices, colour_map);
+}
+
 std::array<Rgb, 4> cga_screen_colours(const Machine& machine) {
     std::array<int, 4> pc_colours =
         graphics_pc_colours(machine.video_mode(), machine.bios_byte(kBiosColourSelectByte));
@@ -51,13 +62,6 @@ std::array<Rgb, 4> cga_screen_colours(const Machine& machine) {
 }
 
 int write_screen_png(Machine& machine, const std::string& name) {
-    std::array<Rgb, 4> colours = cga_screen_colours(machine);
-    std::uint8_t colour_map[4 * 3];
-    for (int i = 0; i < 4; ++i) {
-        colour_map[3 * i] = colours[i].r;
-        colour_map[3 * i + 1] = colours[i].g;
-        colour_map[3 * i + 2] = colours[i].b;
-    }
     std::vector<std::uint8_t> indices(static_cast<std::size_t>(kGraphicsWidth) * kGraphicsHeight);
     for (int y = 0; y < kGraphicsHeight; ++y) {
         for (int x = 0; x < kGraphicsWidth; ++x) {
@@ -65,7 +69,7 @@ int write_screen_png(Machine& machine, const std::string& name) {
                 static_cast<std::uint8_t>(machine.pixel(x, y));
         }
     }
-    std::vector<std::uint8_t> encoded = encode_png(indices, colour_map);
+    std::vector<std::uint8_t> encoded = four_colour_png(indices, cga_screen_colours(machine));
     if (encoded.empty()) return -1;
     // encoded in memory first, so that the file goes out through the
     // session's checked writes, as one record

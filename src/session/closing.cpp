@@ -1,4 +1,5 @@
 #include <cstdarg>
+#include <filesystem>
 #include <vector>
 
 #include "console/files/file_names.h"
@@ -69,6 +70,16 @@ void remind_unusable(Session& session, const NamedFile& named, const char* use) 
     remind(session, "\n\tIt cannot %s.\n\n", use);
 }
 
+// Where the earlier file of a created file's name was kept, if one was.
+void remind_kept_copy(Session& session, const WrittenFile* file) {
+    if (file == nullptr || file->kept_copy.empty()) return;
+    std::filesystem::path copy = session.machine.path_of(file->kept_copy);
+    std::error_code error;
+    std::filesystem::path full = std::filesystem::absolute(copy, error);
+    if (!error) copy = full.lexically_normal();
+    remind(session, "\tThe earlier %s was kept as... %s\n\n", file->name.c_str(), copy.c_str());
+}
+
 // Files that no reminder names (the printer file, pictures) but that are
 // not what the session wrote to them.
 void remind_other_files(Session& session, const std::vector<std::string>& named) {
@@ -84,7 +95,33 @@ void remind_other_files(Session& session, const std::vector<std::string>& named)
     }
 }
 
+// How to make the report of this run, one line under the output file's
+// reminder: in the session's directory, named on the command line when it
+// is not the one the program was started in.
+void remind_report(Session& session, const std::string& output_name) {
+    std::error_code error;
+    std::filesystem::path here = std::filesystem::current_path(error);
+    std::filesystem::path directory = session.machine.directory();
+    bool elsewhere = !error && std::filesystem::weakly_canonical(directory, error) != here;
+    std::string option = elsewhere ? "-C " + directory.string() + " " : "";
+    remind(session, "\n\tReport with saved plots... tolvanex %sreport %s", option.c_str(),
+           cut_to_base(output_name).c_str());
+}
+
 }  // namespace
+
+void quit_session(Session& session) {
+    // The files stay as they are; only a copy kept of an earlier file of the
+    // same name is worth a word, since the file itself was emptied.
+    bool first = true;
+    for (const auto& file : session.machine.written_files()) {
+        if (file->kept_copy.empty()) continue;
+        if (first) remind(session, "\n");
+        first = false;
+        remind_kept_copy(session, file.get());
+    }
+    throw SessionExit{0};
+}
 
 void close_session(Session& session) {
     SessionFiles& files = session.console.files;
@@ -108,6 +145,7 @@ void close_session(Session& session) {
         } else {
             remind_unusable(session, kept, "replay all of the present session");
         }
+        remind_kept_copy(session, kept.file);
     }
     if (files.regret_out_created) {
         remind(session, "\nTOLVANEX created a Regret Calcs file... %s\n",
@@ -122,18 +160,17 @@ void close_session(Session& session) {
             remind_unusable(session, kept, "repeat all of these Regret Calculations");
         }
     }
-    if (files.new_data_created) {
-        remind(session, "\nTOLVANEX created a New Data Input file... %s\n",
-               files.new_data_base.c_str());
-        NamedFile kept = named_file(session, files.new_data_base, named);
-        files.new_data_base = cut_to_base(files.new_data_base);
+    for (const std::string& name : files.new_data_created) {
+        remind(session, "\nTOLVANEX created a New Data Input file... %s\n", name.c_str());
+        NamedFile kept = named_file(session, name, named);
         if (kept.whole()) {
             remind(session, "\n\tYou can edit & UPDATE the %s [.new] Input",
-                   files.new_data_base.c_str());
+                   cut_to_base(name).c_str());
             remind(session, "\n\tfile to CONTINUE... Capability Monitoring.\n\n");
         } else {
             remind_unusable(session, kept, "CONTINUE Capability Monitoring with all its data");
         }
+        remind_kept_copy(session, kept.file);
     }
     if (files.output_opened) {
         remind(session, "\nTOLVANEX created an Output File named... %s\n",
@@ -143,7 +180,9 @@ void close_session(Session& session) {
             remind(session, "\n\tUse the DOS invocation... TYPE %s | MORE",
                    files.output_name.c_str());
             remind(session, "\n\tto review detailed computational results from");
-            remind(session, "\n\tthis TOLVANEX run.\n\n");
+            remind(session, "\n\tthis TOLVANEX run.");
+            remind_report(session, files.output_name);
+            remind(session, "\n\n");
         } else {
             remind_unusable(session, kept, "show all the results of this run");
         }

@@ -166,7 +166,7 @@ void data_description(Session& session) {
     windows.win_printf(work, "\n\n\tHistorical Data, in any sequence, are to be entered");
     windows.win_printf(work, "\n\tin the Next Window...  Press Q to QUIT now...");
     windows.win_printf(work, "\n\tPress Other Key to Continue...");
-    if (scan_code(windows.read_key()) == scan::kQ) throw SessionExit{0};
+    if (scan_code(windows.read_key()) == scan::kQ) quit_session(session);
 }
 
 }  // namespace tvx

@@ -24,6 +24,9 @@ void reset_analysis_state(Session& session);
 void process_capability_menu(Session& session);
 // X: closes the files, writes the reminders and ends the program (status 0).
 [[noreturn]] void close_session(Session& session);
+// Q at a quit prompt: ends the program at once (status 0), saying only
+// where an earlier file of a name the session created was kept.
+[[noreturn]] void quit_session(Session& session);
 // The keyboard-interrupt dialogue: Esc ends the program with status 1.
 void on_interrupt(Session& session);
 

@@ -7,8 +7,10 @@
 
 #include "console/answers/file_name_answer.h"
 #include "console/answers/line_input.h"
+#include "console/files/file_creation.h"
 #include "console/windows/window_layer.h"
 #include "pc/session_exit.h"
+#include "pc/standard_output.h"
 #include "session/history_choice.h"
 #include "session/session_flow.h"
 
@@ -107,18 +109,15 @@ void create_history_file(Session& session) {
     console.input.file = nullptr;
     windows.win_printf(main, "\n\tThe filename for saving Keyboard input is to be : %s\n",
                        files.history_name.c_str());
-    files.history_out = session.machine.open_file(files.history_name, "w");
-    if (!files.history_out) {
-        windows.win_printf(main, "\tCannot write to Keyboard save file : %s\n",
-                           files.history_name.c_str());
-        files.history_out = session.machine.open_file("tolvanex.hst", "w");
-        if (files.history_out) {
-            windows.win_printf(main, "\t...using default Keyboard file name : tolvanex.hst.\n");
-            files.history_name = "tolvanex.hst";
-        } else {
-            windows.win_printf(main, "\tCannot open default Keyboard file : tolvanex.hst.\n");
-        }
-    }
+    // The earlier history of that name is kept: typing a new one must not lose it.
+    files.history_out =
+        create_with_fallback(console, main, files.history_name, "tolvanex.hst",
+                             {string_printf("\tCannot write to Keyboard save file : %s\n",
+                                            files.history_name.c_str()),
+                              "\t...using default Keyboard file name : tolvanex.hst.\n",
+                              "\tCannot open default Keyboard file : tolvanex.hst.\n"},
+                             KeepEarlier::kYes)
+            .stream;
     if (files.history_out) files.history_out_created = true;
 }
 
@@ -147,18 +146,14 @@ void create_output_file(Session& session) {
     TextWindow* main = console.main_window;
     windows.win_printf(main, "\n\tThe TOLVANEX Output Save file is to be: %s\n",
                        files.output_name.c_str());
-    files.output_stream = session.machine.open_file(files.output_name, "w");
-    if (!files.output_stream) {
-        windows.win_printf(main, "\tCannot write to Output filename : %s\n",
-                           files.output_name.c_str());
-        files.output_stream = session.machine.open_file("tolvanex.out", "w");
-        if (files.output_stream) {
-            windows.win_printf(main, "\t...using default Outfile name : tolvanex.out\n");
-            files.output_name = "tolvanex.out";
-        } else {
-            windows.win_printf(main, "\tCannot write to Output filename : tolvanex.out\n");
-        }
-    }
+    files.output_stream =
+        create_with_fallback(
+            console, main, files.output_name, "tolvanex.out",
+            {string_printf("\tCannot write to Output filename : %s\n", files.output_name.c_str()),
+             "\t...using default Outfile name : tolvanex.out\n",
+             "\tCannot write to Output filename : tolvanex.out\n"},
+            KeepEarlier::kNo)
+            .stream;
     if (files.output_stream) files.output_opened = true;
 }
 
@@ -212,7 +207,7 @@ void session_setup(Session& session) {
     open_regret_calcs_files(session);
 
     windows.win_printf(main, "\n\n\t\tPress Q to QUIT now...Other Key to Continue...");
-    if (scan_code(windows.read_key()) == scan::kQ) throw SessionExit{0};
+    if (scan_code(windows.read_key()) == scan::kQ) quit_session(session);
 }
 
 }  // namespace tvx

@@ -5,7 +5,7 @@
 
 #include "console/windows/window_layer.h"
 #include "session/session_flow.h"
-#include "session/summary_statistics.h"
+#include "stats/summary_statistics.h"
 
 namespace tvx {
 namespace {

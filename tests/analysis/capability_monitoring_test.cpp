@@ -9,7 +9,9 @@
 #include "analysis/capability_screens.h"
 #include "analysis/regret_index_fit.h"
 #include "fit_fixtures.h"
+#include "pc/session_exit.h"
 #include "regret_fit_reference.h"
+#include "session/session_flow.h"
 #include "support/session_rig.h"
 
 namespace tvx {
@@ -164,7 +166,7 @@ TEST(CapabilityMonitoring, KeyboardRecordsAndTheirBatchReplaysAgree) {
         const MonitoringData& data = typed.rig.session.monitoring;
         const SessionFiles& files = typed.rig.session.console.files;
         EXPECT_EQ(files.new_data_base, "lot7.new");
-        EXPECT_TRUE(files.new_data_created);
+        EXPECT_EQ(files.new_data_created, std::vector<std::string>{"lot7.new"});
         std::string saved = typed.rig.dir.read("lot7.new");
         std::vector<float> var1(data.NewVar1.begin(), data.NewVar1.begin() + data.new_count);
         std::vector<float> var2(data.NewVar2.begin(), data.NewVar2.begin() + data.new_count);
@@ -204,7 +206,7 @@ TEST(CapabilityMonitoring, KeyboardRecordsAndTheirBatchReplaysAgree) {
             ScreenRig batch(h, keys, &saved);
             EXPECT_EQ(batch.rig.session.monitoring.new_count, accepted);
             EXPECT_EQ(batch.records(), records);
-            EXPECT_FALSE(batch.rig.session.console.files.new_data_created);
+            EXPECT_TRUE(batch.rig.session.console.files.new_data_created.empty());
         }
     }
 }
@@ -290,7 +292,7 @@ TEST(CapabilityMonitoring, NewDataFilesThatCannotBeUsed) {
         EXPECT_FALSE(rig.some_screen_shows("Pause at each New Data Value"));
         EXPECT_EQ(rig.session.monitoring.new_count, 1);
         const SessionFiles& files = rig.session.console.files;
-        EXPECT_EQ(files.new_data_created, *c.saved_as != '\0');
+        EXPECT_EQ(files.new_data_created.empty(), *c.saved_as == '\0');
         if (*c.saved_as != '\0') {
             EXPECT_EQ(files.new_data_base, c.saved_as);
             EXPECT_EQ(rig.dir.read(c.saved_as), " 10.50\nq");
@@ -324,11 +326,48 @@ TEST(CapabilityMonitoring, RefusesBeforeAFitAndForAnExpectancyOfZero) {
         ASSERT_EQ(rig.screens.size(), 1u);
         EXPECT_NE(rig.screens[0].find(c.line), std::string::npos) << rig.screens[0];
         EXPECT_EQ(rig.session.fit.CumFreq[0], 0.5) << "nothing rebuilt";
-        EXPECT_FALSE(rig.session.console.files.new_data_created);
+        EXPECT_TRUE(rig.session.console.files.new_data_created.empty());
         EXPECT_FALSE(rig.dir.exists("tolvanex.new"));
         EXPECT_EQ(testing::cells_text(rig.machine(), 2, 1, 40), std::string(40, ' '))
             << "the window is cleared";
     }
+}
+
+}  // namespace
+}  // namespace tvx
+
+namespace tvx {
+namespace {
+
+// A replayed file and then a typed one over earlier values: the typed file
+// keeps the earlier values beside it, and the reminders name it alone.
+TEST(CapabilityMonitoring, RemindersNameTheCreatedFilesAndTheKeptValues) {
+    SessionRig rig(std::string(kFitKeys) + "rbbatch3{Enter}n" + kStairsToPlot + "{Esc}" +
+                   kAfterPlot + "rklot7{Enter}" + kStairsToPlot +
+                   "10.5{Enter}{Space}{Esc}q{Enter}" + kAfterPlot);
+    rig.dir.write("batch3.new", " 12.00\n  9.50\nq");
+    rig.dir.write("lot7.new", " 11.00\n 11.50\nq");
+    fit_history(rig, kSingles);
+    capability_monitoring(rig.session);
+    capability_monitoring(rig.session);
+    EXPECT_TRUE(rig.all_keys_used());
+    EXPECT_EQ(rig.dir.read("lot7.new"), " 10.50\nq");
+    EXPECT_EQ(rig.dir.read("lot7.new.bak"), " 11.00\n 11.50\nq");
+    EXPECT_EQ(rig.dir.read("batch3.new"), " 12.00\n  9.50\nq");
+    EXPECT_FALSE(rig.dir.exists("batch3.new.bak"));
+
+    EXPECT_THROW(close_session(rig.session), SessionExit);
+    const std::string& farewell = rig.session.farewell;
+    EXPECT_EQ(farewell.find("batch3"), std::string::npos) << farewell;
+    std::string copy =
+        std::filesystem::absolute(rig.dir.path() / "lot7.new.bak").lexically_normal().string();
+    EXPECT_NE(farewell.find("\nTOLVANEX created a New Data Input file... lot7.new\n"
+                            "\n\tYou can edit & UPDATE the lot7 [.new] Input"
+                            "\n\tfile to CONTINUE... Capability Monitoring.\n\n"
+                            "\tThe earlier lot7.new was kept as... " +
+                            copy + "\n\n"),
+              std::string::npos)
+        << farewell;
 }
 
 }  // namespace

@@ -39,7 +39,8 @@ TEST(CommandLine, SessionHelpAndVersion) {
     EXPECT_EQ(help.invocation.action, Action::kExit);
     EXPECT_EQ(help.invocation.status, 0);
     EXPECT_NE(help.out.find(kUsageStart), std::string::npos);
-    EXPECT_NE(help.out.find("Exit status:"), std::string::npos);
+    for (const char* status : {"Exit status: 0 ", "; 1 after", "; 2 for", "3 when the session"})
+        EXPECT_NE(help.out.find(status), std::string::npos) << status;
     Parsed import_help = parse({"import", "--help"});
     EXPECT_EQ(import_help.invocation.status, 0);
     EXPECT_NE(import_help.out.find("--pairs A,B"), std::string::npos);
@@ -84,6 +85,29 @@ TEST(CommandLine, WrongCommandLinesGetOneLineAndTheUsage) {
     }
 }
 
+// Each of these is told what is wrong with it, not a misreading of it.
+TEST(CommandLine, EmptyValuesAndASecondFileAreNamed) {
+    const std::vector<std::pair<std::vector<const char*>, const char*>> wrong = {
+        {{"import", "a.csv", "b.csv"}, "import reads one file, and b.csv is a second one"},
+        {{"import", "--pairs", ",", "a.csv"}, "--pairs ,: a name or column in the list is empty"},
+        {{"import", "--pairs=a,", "a.csv"}, "--pairs a,: a name or column in the list is empty"},
+        {{"import", "--name=", "a.csv"}, "--name needs a name, and its value is empty"},
+        {{"import", "--output=", "a.csv"}, "--output needs a file name, and its value is empty"},
+        {{"import", "-c", "", "a.csv"}, "-c needs a column, and its value is empty"},
+        {{"import", "--scale", "0", "a.csv"}, "a number other than 0 is needed, not 0"},
+    };
+    for (const auto& [arguments, message] : wrong) {
+        SCOPED_TRACE(message);
+        Parsed parsed = parse(arguments);
+        EXPECT_EQ(parsed.invocation.status, kCommandLineMisused);
+        EXPECT_NE(parsed.err.substr(0, parsed.err.find('\n')).find(message), std::string::npos)
+            << parsed.err;
+    }
+    Parsed scaled = parse({"import", "--scale", "1e3", "a.csv"});
+    ASSERT_EQ(scaled.invocation.action, Invocation::Action::kImport) << scaled.err;
+    EXPECT_EQ(scaled.invocation.import.table.scale, 1000.0);
+}
+
 TEST(CommandLine, ImportOptions) {
     Parsed parsed =
         parse({"import", "-C",  "/tmp",    "data.csv", "-c",    "Diameter",  "-n",
@@ -115,6 +139,32 @@ TEST(CommandLine, ImportOptions) {
     EXPECT_EQ(pairs.invocation.import.table.names, (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(parse({"import", "x", "--sep", "tab"}).invocation.import.table.separator, '\t');
     EXPECT_EQ(parse({"import", "x", "-m", "1"}).invocation.import.table.answers.moving_option, 1);
+}
+
+TEST(CommandLine, ExamplesAndReport) {
+    using Action = Invocation::Action;
+    Parsed examples = parse({"examples"});
+    EXPECT_EQ(examples.invocation.action, Action::kExamples);
+    EXPECT_EQ(examples.invocation.directory, ".");
+    EXPECT_EQ(parse({"examples", "/tmp"}).invocation.directory, "/tmp");
+    EXPECT_EQ(parse({"-C", "/tmp", "examples"}).invocation.directory, "/tmp");
+
+    Parsed report = parse({"-C", "/tmp", "report", "diameter"});
+    EXPECT_EQ(report.invocation.action, Action::kReport);
+    EXPECT_EQ(report.invocation.directory, "/tmp");
+    EXPECT_EQ(report.invocation.report_name, "diameter");
+
+    for (std::vector<const char*> wrong : {std::vector<const char*>{"report"},
+                                           {"examples", "/no/such/dir"},
+                                           {"/tmp", "report", "x"},
+                                           {"-C", "/tmp", "examples", "/tmp"}}) {
+        Parsed parsed = parse(wrong);
+        EXPECT_EQ(parsed.invocation.status, kCommandLineMisused) << wrong[0];
+        EXPECT_NE(parsed.err.find(kUsageStart), std::string::npos);
+    }
+    Parsed help = parse({"--help"});
+    EXPECT_NE(help.out.find("tolvanex examples [DIR]"), std::string::npos);
+    EXPECT_NE(help.out.find("tolvanex [-C DIR] report NAME"), std::string::npos);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ const Target kTargets[] = {
     {"history_replay", history_replay}, {"regret_calcs_replay", regret_calcs_replay},
     {"answer_scans", answer_scans},     {"key_script_session", key_script_session},
     {"csv_import", csv_import},         {"new_data_replay", new_data_replay},
+    {"session_output", session_output},
 };
 
 std::vector<std::filesystem::path> inputs_in(const std::filesystem::path& dir) {

@@ -94,7 +94,7 @@ TEST(CsvReader, SeparatorOfTheFirstLine) {
     EXPECT_EQ(detect_separator("a\tb;c,d"), '\t');
     EXPECT_EQ(detect_separator("1,5;2,5"), ';');
     EXPECT_EQ(detect_separator("a,b"), ',');
-    EXPECT_EQ(detect_separator("12.5"), ',');
+    EXPECT_EQ(detect_separator("12.5"), kOneColumn);  // one column, decimal commas allowed
     EXPECT_EQ(detect_separator("\"a;b\",c"), ',');
 }
 

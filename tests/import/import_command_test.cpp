@@ -72,11 +72,29 @@ TEST(ImportCommand, WritesTheHistoryAndSaysWhat) {
     options.table.table.columns.clear();
     options.output = "numbers";
     CommandRun counted = run(options);
-    EXPECT_NE(counted.out.find("3 values of Nr (column 1 of gauge.csv), from 1 to 3.\nColumn 1 "
-                               "counts up by one from row to row: if it numbers the rows, choose "
-                               "the measurements with --column.\n"),
+    EXPECT_NE(counted.out.find(
+                  "3 values of Diameter (column 2 of gauge.csv), from 12.47 to 12.6.\nColumn 1 "
+                  "counts the rows (0, 1, 2 or 1, 2, 3 ...), so column 2, the first column of "
+                  "numbers that does not, was taken; --column chooses another.\n"),
               std::string::npos)
         << counted.out;
+
+    // three decimals: the summary says what two keep, and --scale keeps them
+    dir.write("fine.csv", "Gauge\n24.967\n25.033\n25.5\n");
+    CommandRun fine = run(in(dir, "fine.csv"));
+    EXPECT_NE(fine.out.find("from 24.967 to 25.5.\n2 of 3 values have more than two decimals: "
+                            "the history file keeps two; the largest change is 0.003."),
+              std::string::npos)
+        << fine.out;
+    ImportOptions scaled = in(dir, "fine.csv");
+    scaled.output = "scaled";
+    scaled.table.scale = 1000;
+    CommandRun times = run(scaled);
+    EXPECT_NE(times.out.find("3 values of Gauge (column 1 of fine.csv) times 1000, from 24967 to "
+                             "25500.\n"),
+              std::string::npos)
+        << times.out;
+    EXPECT_EQ(times.out.find("decimals"), std::string::npos);
 }
 
 TEST(ImportCommand, NeverOverAnExistingFileUnlessForced) {

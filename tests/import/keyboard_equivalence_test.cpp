@@ -87,6 +87,25 @@ TEST(KeyboardEquivalence, ImportWritesWhatTheKeyboardSessionWrites) {
          moving(2, 0.05, 0),
          "12.05{Enter}0{Enter}v{Enter} ",
          {"1", "2", "4"}},
+        {"three decimals scaled into whole numbers, as if typed so",
+         "Gauge\n24.967\n25.033\n0.1234\n",
+         [] {
+             TableImportOptions o;
+             o.scale = 1000;
+             return o;
+         }(),
+         "10Gauge{Enter} ",
+         {"24967", "25033", "123.4"}},
+        {"a column counting the rows passed over",
+         "Sample,d\n1,2.5\n2,3.25\n3,1\n",
+         {},
+         "10d{Enter} ",
+         {"2.5", "3.25", "1"}},
+        {"one column of decimal commas",
+         "Diameter\n10,25\n9,5\n\"-7,11\"\n",
+         {},
+         "10Diameter{Enter} ",
+         {"10.25", "9.5", "-7.11"}},
         {"1201 values with the first consumed fill the history", column_of(long_run, "v"),
          moving(1, 0.2, -999), "11{Enter}v{Enter} ", long_run, false},
     };

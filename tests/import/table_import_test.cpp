@@ -89,7 +89,43 @@ TEST(TableImport, RefusalsNameTheLineAndColumn) {
          {},
          "t, line 3, column 1: the cell is empty"},
         {"a short row", "a,b\n1,2\n3\n", columns({"b"}),
-         "t, line 3, column 2: the line ends before this column"},
+         "t, line 3: the line holds 1 cell where the header holds 2: one is missing (decimal "
+         "commas? --sep ';' reads them)"},
+        {"one column of decimal commas, no header, the comma taken for the separator",
+         "-30,39\n-23\n",
+         {},
+         "t, line 2: the line holds 1 cell where the first line holds 2: one is missing (decimal "
+         "commas? --sep ';' reads them)"},
+        {"a row with a cell more than the header",
+         "a;b\n1;2\n3;4;5\n",
+         {},
+         "t, line 3, column 3: the line holds more cells than the 2 of the header"},
+        {"one column split by a comma found in the data",
+         "Diameter\n10;25\n",
+         {},
+         "t, line 2, column 2: the line holds more cells than the 1 of the header"},
+        {"a cell more than the first line, no header",
+         "1,2\n3,4,5\n",
+         {},
+         "t, line 2, column 3: the line holds more cells than the 2 of the first line (decimal "
+         "commas? --sep ';' reads them)"},
+        {"two whole numbers on every line, the comma found",
+         "10,25\n9,5\n11,75\n",
+         {},
+         "t, line 1: the lines hold two whole numbers split by a comma, which may be one value "
+         "with a decimal comma: --sep ';' reads them so, --column 1 takes the first of two "
+         "columns"},
+        {"quoted decimal commas in a comma table are no header",
+         "\"-7,11\",\"3,5\"\n\"1,5\",\"2,5\"\n",
+         {},
+         "t, line 1: the first line of data holds no number; choose a column"},
+        {"a scale that leaves single precision", "v\n1e37\n",
+         [] {
+             TableImportOptions o;
+             o.scale = 1000;
+             return o;
+         }(),
+         "t, line 2, column 1: \"1e37\" times 1000 leaves the range of single precision"},
         {"a number with its unit",
          "v\n12.5 mm\n",
          {},
@@ -138,6 +174,47 @@ TEST(TableImport, RefusalsNameTheLineAndColumn) {
         ASSERT_TRUE(import.failed);
         EXPECT_EQ(describe_input_error("t", import.error), c.error);
     }
+}
+
+// With no column named, the first column of numbers that does not count the
+// rows, and how it was chosen; and what the two decimals change.
+TEST(TableImport, DefaultColumnAndLostDecimals) {
+    struct Case {
+        const char* label;
+        std::string table;
+        int column;
+        ColumnReason reason;
+        int counter;
+        std::size_t changed;
+        double largest;
+    };
+    const Case cases[] = {
+        {"measurements first", "d,n\n2.5,1\n3,2\n4,3\n", 1, ColumnReason::kFirstNumbers, 0, 0, 0},
+        {"a counter from 1 passed over", "n;d\n1;24,967\n2;25,033\n3;25\n", 2,
+         ColumnReason::kPastCounter, 1, 2, 0.003},
+        {"a counter from 0, then text, then values", "n,x,d\n0,a,1.005\n1,b,2\n2,c,3\n", 3,
+         ColumnReason::kPastCounter, 1, 1, 0.005},
+        {"a counter alone is taken", "n\n1\n2\n3\n", 1, ColumnReason::kOnlyCounter, 1, 0, 0},
+        {"two rows are too few to count", "n,d\n1,5\n2,6\n", 1, ColumnReason::kFirstNumbers, 0, 0,
+         0},
+        {"a count that skips is no counter", "n,d\n1,5\n2,6\n4,7\n", 1, ColumnReason::kFirstNumbers,
+         0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        TableImport import = import_string(c.table, {});
+        ASSERT_FALSE(import.failed) << describe_input_error("t", import.error);
+        EXPECT_EQ(import.columns, std::vector<int>{c.column});
+        EXPECT_EQ(import.column_reason, c.reason);
+        EXPECT_EQ(import.counter_column, c.counter);
+        EXPECT_EQ(import.decimals.changed, c.changed);
+        EXPECT_NEAR(import.decimals.largest, c.largest, 1e-9);
+    }
+    // an error in the column that would be taken is the import's error
+    TableImport bad = import_string("n,d\n1,5\n2,x\n3,7\n", {});
+    ASSERT_TRUE(bad.failed);
+    EXPECT_EQ(describe_input_error("t", bad.error),
+              "t, line 3, column 2: \"x\" is not a finite number");
 }
 
 TEST(TableImport, LongFiles) {

@@ -55,11 +55,68 @@ TEST(SessionSetup, TypedNamesAndQuitLeaveTheFilesEmpty) {
     }
 }
 
-TEST(SessionSetup, CreatingAFileEmptiesTheOldOne) {
+// Starting again, even only to quit, keeps the last history one generation
+// deep and says where; the output file is emptied as before, and an empty file is not kept.
+TEST(SessionSetup, AnEarlierHistoryIsKeptBesideIt) {
     TempDir dir;
+    dir.write("tolvanex.hst", "day one\n");
+    dir.write("tolvanex.hst.bak", "older\n");
     dir.write("tolvanex.out", "an earlier run\n");
-    play(dir.path(), named_setup("", ""));
-    EXPECT_EQ(dir.read("tolvanex.out"), "");
+    for (int day = 2; day <= 3; ++day) {
+        SCOPED_TRACE(day);
+        Transcript t = play(dir.path(), named_setup("", ""));
+        ASSERT_FALSE(t.run.script_ran_out) << t.run.failure;
+        EXPECT_EQ(dir.read("tolvanex.hst"), "");
+        EXPECT_EQ(dir.read("tolvanex.hst.bak"), "day one\n");
+        EXPECT_EQ(dir.read("tolvanex.out"), "");
+        EXPECT_FALSE(dir.exists("tolvanex.out.bak"));
+        EXPECT_FALSE(dir.exists("tolvanex.xxx.bak"));
+        // quitting at once says no more than where the earlier history went,
+        // and day two's history was empty
+        if (day == 3)
+            EXPECT_EQ(t.run.farewell, "");
+        else
+            EXPECT_EQ(t.run.farewell, "\n\tThe earlier tolvanex.hst was kept as... " +
+                                          std::filesystem::absolute(dir.path() / "tolvanex.hst.bak")
+                                              .lexically_normal()
+                                              .string() +
+                                          "\n\n");
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                            std::filesystem::directory_iterator()),
+              4);
+}
+
+TEST(SessionSetup, TheRemindersSayWhereTheEarlierHistoryIsKept) {
+    TempDir dir;
+    dir.write("tolvanex.hst", "day one\n");
+    Transcript t = play(dir.path(), kToMenu + "x");
+    ASSERT_FALSE(t.run.script_ran_out) << t.run.failure;
+    std::string copy =
+        std::filesystem::absolute(dir.path() / "tolvanex.hst.bak").lexically_normal().string();
+    EXPECT_NE(t.run.farewell.find("\tas Batch History Input file to replay the present session."
+                                  "\n\n\tThe earlier tolvanex.hst was kept as... " +
+                                  copy + "\n\n"),
+              std::string::npos)
+        << t.run.farewell;
+    EXPECT_EQ(t.run.status, 0);
+}
+
+// When the copy cannot be made the history is left alone: no file of that
+// name is written, and the user is told why.
+TEST(SessionSetup, AHistoryThatCannotBeKeptIsLeftAlone) {
+    TempDir dir;
+    dir.write("tolvanex.hst", "day one\n");
+    std::filesystem::create_directories(dir.path() / "tolvanex.hst.bak" / "full");
+    Transcript t = play(dir.path(), "K{Enter}{Enter}" + kFromSetupToMenu + "x");
+    ASSERT_FALSE(t.run.script_ran_out) << t.run.failure;
+    EXPECT_EQ(dir.read("tolvanex.hst"), "day one\n");
+    EXPECT_TRUE(t.showed("tolvanex.hst is left as it was: its contents could not be kept as"));
+    EXPECT_TRUE(t.showed("Cannot open default Keyboard file : tolvanex.hst."));
+    EXPECT_EQ(t.run.farewell.find("Batch History Input file..."), std::string::npos);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                            std::filesystem::directory_iterator()),
+              4);  // no scratch copy left behind: the history, the copy's name, .out, .xxx
 }
 
 TEST(SessionSetup, QuitAfterTheDescription) {

@@ -21,18 +21,32 @@ struct PngPixels {
     }
 };
 
-inline PngPixels read_png(const std::filesystem::path& path) {
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
+// The pixels of a PNG image that libpng has begun to read.
+inline PngPixels finish_png(png_image& image) {
     PngPixels pixels;
-    if (png_image_begin_read_from_file(&image, path.c_str()) == 0) return pixels;
     image.format = PNG_FORMAT_RGB;
     pixels.rgb.resize(PNG_IMAGE_SIZE(image));
     if (png_image_finish_read(&image, nullptr, pixels.rgb.data(), 0, nullptr) == 0) return pixels;
     pixels.width = static_cast<int>(image.width);
     pixels.height = static_cast<int>(image.height);
     return pixels;
+}
+
+inline PngPixels read_png(const std::filesystem::path& path) {
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_file(&image, path.c_str()) == 0) return {};
+    return finish_png(image);
+}
+
+// A PNG file's bytes held in memory, such as an image inline in a page.
+inline PngPixels read_png(const std::vector<std::uint8_t>& bytes) {
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) == 0) return {};
+    return finish_png(image);
 }
 
 }  // namespace tvx::testing

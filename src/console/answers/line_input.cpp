@@ -5,6 +5,7 @@
 #include <string>
 
 #include "console/answers/answer_scan.h"
+#include "console/files/regret_calcs_records.h"
 #include "pc/pc_keys.h"
 #include "pc/standard_output.h"
 
@@ -260,7 +261,7 @@ void ask_number(Console& console, TextWindow* window, const char* prompt, double
         windows.win_printf(window, "\t    using... %8.4lf\n", value);
     }
     if (console.files.regret_out) {
-        file_printf(console.files.regret_out, "%8.4lf\n", value);
+        file_printf(console.files.regret_out, "%s", regret_number_record(value).c_str());
         windows.hide_cursor();
     }
 }

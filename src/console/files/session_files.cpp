@@ -1,6 +1,13 @@
 #include "console/files/session_files.h"
 
+#include <algorithm>
+
 namespace tvx {
+
+void SessionFiles::note_new_data_created(const std::string& name) {
+    if (std::find(new_data_created.begin(), new_data_created.end(), name) == new_data_created.end())
+        new_data_created.push_back(name);
+}
 
 void SessionFiles::close_all() {
     history_in.close();

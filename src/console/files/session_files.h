@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "pc/file_stream.h"
 
@@ -30,8 +31,10 @@ struct SessionFiles {
     bool history_out_created = false;
     bool output_opened = false;
     bool regret_out_created = false;
-    bool new_data_created = false;
+    // The new-data files created, in the order first created.
+    std::vector<std::string> new_data_created;
 
+    void note_new_data_created(const std::string& name);
     void close_all();
 };
 

@@ -1,4 +1,4 @@
-#include "session/summary_statistics.h"
+#include "stats/summary_statistics.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
 // Summary statistics and histogram classes.
-#include "session/summary_statistics.h"
+#include "stats/summary_statistics.h"
 
 #include <gtest/gtest.h>
 
