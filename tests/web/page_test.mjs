@@ -163,28 +163,36 @@ try {
     // (values being typed, the cursor on) and at the P-P plot.
     const textPoint = 'K{Enter}{Enter} 1{Enter}{Enter} {Enter}9.5{Enter}10';
     const textPicture = nativePicture(textPoint);
-    let plotShot = null;
+    const plotShots = [];
     const { expected } = await typeSession(browser, 'the keyboard session', kKeyboardSession, {
         [textPoint]: async () => {
             const problem = samePixels(await canvasPicture(browser), textPicture);
             check(!problem, `the canvas at a text screen: ${problem}`);
         },
-        [kToPlot]: async () => { plotShot = await canvasPicture(browser); },
+        [kToPlot]: async () => {
+            plotShots.push(await canvasPicture(browser));
+            // the window resized: the canvas takes another whole scale
+            const scale = await browser.evaluate('tolvanex.scale()');
+            const [width, height] = scale === 1 ? [2 * windowWidth, 2 * windowHeight] : [1280, 900];
+            await browser.send('Emulation.setDeviceMetricsOverride',
+                               { width, height, deviceScaleFactor: 1, mobile: false });
+            await browser.waitFor(`tolvanex.scale() !== ${scale}`, 'another scale');
+            plotShots.push(await canvasPicture(browser));
+            await browser.send('Emulation.clearDeviceMetricsOverride');
+            await browser.waitFor(`tolvanex.scale() === ${scale}`, 'the scale back');
+        },
     });
+    // the closing reminders (those that name no folder, which differs)
     const farewell = await browser.evaluate('tolvanex.screenText()');
-    for (const line of expected.exit.split('\n').map((l) => l.trim()).filter((l) => l.length > 0))
-        check(farewell.includes(line), `the closing reminders lack "${line}"`);
-    // a larger window: the canvas scales up, pixel for pixel (the closing
-    // reminders as the session left the screen)
-    await browser.send('Emulation.setDeviceMetricsOverride',
-                       { width: 2 * windowWidth, height: 2 * windowHeight, deviceScaleFactor: 1, mobile: false });
-    await browser.waitFor(`tolvanex.scale() > ${await browser.evaluate('tolvanex.scale()')}`, 'a larger scale');
-    const closing = samePixels(await canvasPicture(browser), nativePicture(kKeyboardSession));
-    check(!closing, `the canvas at the closing reminders, re-scaled: ${closing}`);
-    await browser.send('Emulation.clearDeviceMetricsOverride');
+    for (const line of expected.exit.split('\n').filter((l) => /REMINDER|TOLVANEX created/.test(l)))
+        check(farewell.includes(line), `the closing reminders lack "${line.trim()}"`);
+    const plotPicture = decodePng(fs.readFileSync(path.join(native, 'plot.png')));
+    for (const shot of plotShots) {
+        const problem = samePixels(shot, plotPicture);
+        check(!problem, `the canvas at the P-P plot (${shot.width}x${shot.height}) against plot.png: ${problem}`);
+    }
+    check(plotShots.length === 2 && plotShots[0].width !== plotShots[1].width, 'the canvas took another scale');
     await compareFiles(browser, 'after the keyboard session');
-    const problem = samePixels(plotShot, decodePng(fs.readFileSync(path.join(native, 'plot.png'))));
-    check(!problem, `the canvas at the P-P plot against plot.png: ${problem}`);
 
     // A key starts the next session: a batch replay of an uploaded history.
     await typeKey(browser, { key: ' ', code: 'Space', keyCode: 32, text: ' ' });
