@@ -4,7 +4,8 @@
 # and UndefinedBehaviorSanitizer (build-sanitize/), and last each fuzz
 # target of fuzz/ for a few seconds, built with Clang's libFuzzer under the
 # same sanitizers (build-fuzz/; scripts/fuzz.sh runs them for longer).
-# --quick skips the sanitizer and fuzzing passes. Installs what is needed
+# Before those, the web page (build-web/, tests/web/) in headless chromium.
+# --quick skips the web page, the sanitizer and the fuzzing passes. Installs what is needed
 # when run as root; otherwise names the packages to install.
 set -euo pipefail
 
@@ -35,6 +36,8 @@ run_suite() {
 
 run_suite build -DTOLVANEX_WERROR=ON
 if ((sanitize)); then
+    echo "=== The web page (build-web/) in headless chromium"
+    bash "$root/tests/web/run.sh" "$root/build"
     run_suite build-sanitize -DTOLVANEX_WERROR=ON -DTOLVANEX_SANITIZE=ON
     run_suite build-fuzz -DTOLVANEX_WERROR=ON -DTOLVANEX_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++
 fi

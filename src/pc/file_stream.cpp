@@ -89,6 +89,7 @@ bool FileStream::write(const void* data, std::size_t size) const {
         left -= static_cast<std::size_t>(sent);
     }
     written_->whole_size += static_cast<off_t>(size);
+    if (machine_ != nullptr) machine_->file_changed();
     return true;
 }
 

@@ -436,6 +436,7 @@ FileStream Machine::open_file(const std::string& name, const char* mode, bool ke
     written->whole_size = appending ? info.st_size : 0;
     written->kept_copy = kept;
     keep_written_file(written, appending);
+    file_changed();  // created, or emptied
     return FileStream(file, std::move(written), this);
 }
 

@@ -229,6 +229,15 @@ class Machine {
     }
     // A file stream's first failed write.
     void report_write_failure(const WrittenFile& file);
+    // Told after every file this machine opens for writing (created or
+    // emptied) and every record its file streams write: for a front end that
+    // keeps the directory in storage of its own as well.
+    void set_file_change_observer(std::function<void()> observer) {
+        file_change_observer_ = std::move(observer);
+    }
+    void file_changed() {
+        if (file_change_observer_) file_change_observer_();
+    }
     // A file that could not even be created, for the writers that have no
     // message of their own (the printer file, pictures): recorded with
     // open_failure() as the reason, and shown.
@@ -270,6 +279,7 @@ class Machine {
     bool left_uncopied_ = false;
     std::vector<std::shared_ptr<WrittenFile>> written_files_;
     std::function<void(const WrittenFile&)> write_failure_notice_;
+    std::function<void()> file_change_observer_;
     FrontEnd* front_end_ = nullptr;
 
     FileStream open_file(const std::string& name, const char* mode, bool keep_earlier);

@@ -21,15 +21,18 @@ struct FileStreamTest : ::testing::Test {
         machine.set_write_failure_notice([this](const WrittenFile& file) {
             notices.push_back(file.name + ": " + file.failure);
         });
+        machine.set_file_change_observer([this] { ++changes; });
     }
     TempDir dir;
     Machine machine;
     std::vector<std::string> notices;
+    int changes = 0;  // changes to files the machine was told of
 };
 
 // Seven-byte records under a size limit: the record that crosses the
 // limit is taken out again, and the file stays stopped even for a record
-// that would still fit.
+// that would still fit; the machine is told of the opening and of each
+// whole record only.
 TEST_F(FileStreamTest, ARecordThatDoesNotFitIsTakenOut) {
     struct Case {
         const char* name;
@@ -37,16 +40,18 @@ TEST_F(FileStreamTest, ARecordThatDoesNotFitIsTakenOut) {
         std::string before;  // the file's bytes before it is opened
         rlim_t limit;
         std::string kept;
+        int records;
     };
     const Case cases[] = {
-        {"created.hst", "w", "old\n", 24, "  1.00\n  2.00\n  3.00\n"},
-        {"limit-at-record-end.hst", "w", "", 21, "  1.00\n  2.00\n  3.00\n"},
-        {"appended.hst", "a", "old\n", 24, "old\n  1.00\n  2.00\n"},
+        {"created.hst", "w", "old\n", 24, "  1.00\n  2.00\n  3.00\n", 3},
+        {"limit-at-record-end.hst", "w", "", 21, "  1.00\n  2.00\n  3.00\n", 3},
+        {"appended.hst", "a", "old\n", 24, "old\n  1.00\n  2.00\n", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         notices.clear();
         dir.write(c.name, c.before);
+        changes = 0;
         FileStream stream = machine.open_file(c.name, c.mode);
         ASSERT_TRUE(stream);
         {
@@ -58,6 +63,7 @@ TEST_F(FileStreamTest, ARecordThatDoesNotFitIsTakenOut) {
         EXPECT_FALSE(stream.write("x", 1));
         stream.close();
         EXPECT_EQ(dir.read(c.name), c.kept);
+        EXPECT_EQ(changes, 1 + c.records);
         EXPECT_EQ(notices, std::vector<std::string>{std::string(c.name) + ": File too large"});
     }
 }
