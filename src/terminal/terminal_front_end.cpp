@@ -33,6 +33,9 @@ constexpr int kEscapeDelayMs = 25;
 
 // How long the terminal may take to answer its queries, for slow links.
 constexpr auto kReplyWait = std::chrono::milliseconds(1000);
+// How long answers that come after that are still known for answers and
+// dropped: they only settle nothing more.
+constexpr auto kLateReplyWait = std::chrono::seconds(30);
 // The cell size taken for a terminal made to draw sixel graphics that does
 // not tell its own: small, so that the image stays inside the window.
 constexpr CellPixels kAssumedCell{6, 12};
@@ -125,6 +128,7 @@ bool TerminalFrontEnd::start(std::string& error) {
 
 void TerminalFrontEnd::ask_terminal_queries() {
     reply_deadline_.reset();
+    late_reply_deadline_.reset();
     reply_bytes_.clear();
     replies_ = TerminalReplies{};
     typed_.clear();
@@ -134,13 +138,18 @@ void TerminalFrontEnd::ask_terminal_queries() {
     // In raw mode already: the answers come unechoed, byte by byte.
     write_all(STDOUT_FILENO, kTerminalQueries);
     reply_deadline_ = Clock::now() + kReplyWait;
+    late_reply_deadline_ = Clock::now() + kLateReplyWait;
+}
+
+bool TerminalFrontEnd::filtering_late_replies() const {
+    return !awaiting_replies() && late_reply_deadline_ && Clock::now() < *late_reply_deadline_;
 }
 
 void TerminalFrontEnd::collect_replies(bool give_up) {
     // Until the answers are in, and the keys typed meanwhile given to
     // curses, the terminal is read here: curses must not read an answer as
     // keys, nor a key before those typed earlier.
-    if (!awaiting_replies() && typed_.empty()) return;
+    if (!awaiting_replies() && !filtering_late_replies() && typed_.empty()) return;
     for (;;) {
         pollfd watched{STDIN_FILENO, POLLIN, 0};
         if (::poll(&watched, 1, 0) <= 0 || (watched.revents & POLLIN) == 0) break;
@@ -161,10 +170,18 @@ void TerminalFrontEnd::collect_replies(bool give_up) {
         typed_ += replies.typed;
         if (replies_.attributes_seen || over) {
             reply_deadline_.reset();
+            if (replies_.attributes_seen) late_reply_deadline_.reset();
             settle_graphics_output(replies_);
         }
     }
-    if (!awaiting_replies()) {
+    if (filtering_late_replies()) {
+        // Nothing is held back now (a lone Esc must not wait): a late answer
+        // is known only when it has come whole.
+        TerminalReplies late = read_terminal_replies(reply_bytes_);
+        typed_ += late.typed;
+        if (late.attributes_seen) late_reply_deadline_.reset();
+        reply_bytes_.clear();
+    } else if (!awaiting_replies()) {
         typed_ += reply_bytes_;
         reply_bytes_.clear();
     }

@@ -67,6 +67,10 @@ class TerminalFrontEnd : public FrontEnd {
     void wait_for_replies();
     void settle_graphics_output(const TerminalReplies& replies);
     bool awaiting_replies() const { return reply_deadline_.has_value(); }
+    // After the deadline: answers that come late (a loaded machine, a slow
+    // link) are still taken out of the input, whole, for a while, so that
+    // they never reach the session as keys.
+    bool filtering_late_replies() const;
 
     // --- Showing the machine (terminal_draw.cpp) ---------------------------
     // What the terminal is showing: the text screen or the graphics page,
@@ -128,6 +132,7 @@ class TerminalFrontEnd : public FrontEnd {
     // The start-up queries' answers, while they are awaited.
     GraphicsChoice choice_ = GraphicsChoice::kAsked;
     std::optional<Clock::time_point> reply_deadline_;
+    std::optional<Clock::time_point> late_reply_deadline_;
     std::string reply_bytes_;        // read, not yet known to be answers or keys
     TerminalReplies replies_;        // the answers so far
     std::string typed_;              // keys typed meanwhile, for curses

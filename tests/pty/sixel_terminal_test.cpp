@@ -4,8 +4,10 @@
 // TOLVANEX_GRAPHICS forces either.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/fake_terminal.h"
@@ -141,6 +143,23 @@ TEST(SixelTerminal, SixelBrailleOrHalfBlocksAsTheTerminalAnswersOrIsTold) {
         EXPECT_EQ(has_braille, c.drawn == kBraille);
         EXPECT_EQ(has_blocks, c.drawn == kHalfBlocks);
     }
+}
+
+// Answers that come after the program stopped waiting for them (a loaded
+// machine, a slow link) are still answers: never keys for the session.
+TEST(SixelTerminal, LateAnswersAreNotTakenForKeys) {
+    TempDir dir;
+    FakeTerminalOptions options;
+    options.answers = false;
+    FakeTerminal terminal(TOLVANEX_PROGRAM, dir.path(), options);
+    ASSERT_TRUE(terminal.wait_for("key now -->"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    std::size_t from = terminal.output().size();
+    terminal.type("\x1b[6;20;10t\x1b[?63;1;2;4;6c");
+    terminal.settle();
+    EXPECT_EQ(terminal.output().find("Try Again", from), std::string::npos);
+    terminal.type("K");
+    EXPECT_TRUE(terminal.wait_for("Specify filename"));
 }
 
 // A resize clears the terminal and sends the whole page again at the new
