@@ -96,6 +96,9 @@ class Reader {
                      std::string& problem) const;
     ReportSection& open_section(Kind kind);
     ReportSection* last(Kind kind);
+    // The last section when it is of this kind and its records are still
+    // coming (no table of it has begun); null otherwise.
+    ReportSection* open_records(Kind kind);
     void start_table(ReportSection& section, std::vector<std::string> columns);
     // The index fit that a test belongs to: the one still being iterated,
     // or a new one.
@@ -132,6 +135,11 @@ ReportSection& Reader::open_section(Kind kind) {
 ReportSection* Reader::last(Kind kind) {
     if (out_.sections.empty() || out_.sections.back().kind != kind) return nullptr;
     return &out_.sections.back();
+}
+
+ReportSection* Reader::open_records(Kind kind) {
+    ReportSection* section = last(kind);
+    return section != nullptr && section->tables.empty() ? section : nullptr;
 }
 
 void Reader::start_table(ReportSection& section, std::vector<std::string> columns) {
@@ -270,8 +278,7 @@ bool Reader::regret_record(std::string_view line, std::string& problem) {
 }
 
 ReportSection& Reader::index_fit_for_test() {
-    ReportSection* fit = last(Kind::kIndexFit);
-    if (fit != nullptr && fit->tables.empty()) return *fit;
+    if (ReportSection* fit = open_records(Kind::kIndexFit)) return *fit;
     ReportSection& section = open_section(Kind::kIndexFit);
     section.iterations.columns = {"Iteration",         "Kolmogorov-Smirnov Statistic",
                                   "5% Critical Value", "1% Critical Value",
@@ -344,13 +351,12 @@ bool Reader::fit_record(std::string_view line, std::string& problem) {
     bool test = verdict || starts_with(line, "Kolmogorov-Smirnov Statistic =") ||
                 starts_with(line, "5% Critical Value =");
     if (test) {
-        ReportSection* composite = last(Kind::kCompositeFit);
-        if (composite != nullptr && composite->tables.empty())
+        if (ReportSection* composite = open_records(Kind::kCompositeFit))
             return test_record(line, *composite, problem);
         if (starts_with(line, "Kolmogorov-Smirnov Statistic ="))
             return test_record(line, index_fit_for_test(), problem);
-        ReportSection* fit = last(Kind::kIndexFit);
-        if (fit == nullptr || !fit->tables.empty()) {
+        ReportSection* fit = open_records(Kind::kIndexFit);
+        if (fit == nullptr) {
             problem = quoted(line) + " stands outside a test";
             return false;
         }
@@ -379,13 +385,12 @@ bool Reader::fit_record(std::string_view line, std::string& problem) {
         return true;
     }
     if (line == "Lack-of-Fit to a Poisson...") {
-        ReportSection* fit = last(Kind::kIndexFit);
-        if (fit == nullptr || !fit->tables.empty()) fit = &open_section(Kind::kIndexFit);
+        if (open_records(Kind::kIndexFit) == nullptr) open_section(Kind::kIndexFit);
         return true;
     }
     if (line == "Index,  ObsFreq,  CumFreq, and Poisson Fit...") {
-        ReportSection* fit = last(Kind::kIndexFit);
-        if (fit == nullptr || !fit->tables.empty()) {
+        ReportSection* fit = open_records(Kind::kIndexFit);
+        if (fit == nullptr) {
             problem = quoted(line) + " stands outside a regret index fit";
             return false;
         }
@@ -403,9 +408,9 @@ bool Reader::fit_record(std::string_view line, std::string& problem) {
     };
     for (std::string_view label : kComposite) {
         if (!starts_with(line, label)) continue;
-        ReportSection* composite = last(Kind::kCompositeFit);
+        ReportSection* composite = open_records(Kind::kCompositeFit);
         std::string value;
-        if (composite == nullptr || !composite->tables.empty()) {
+        if (composite == nullptr) {
             problem = quoted(line) + " stands outside a composite fit";
             return false;
         }
@@ -414,8 +419,8 @@ bool Reader::fit_record(std::string_view line, std::string& problem) {
         return true;
     }
     if (line == "Index,  ObsFreq,  CumFreq, and Composite Fit...") {
-        ReportSection* composite = last(Kind::kCompositeFit);
-        if (composite == nullptr || !composite->tables.empty()) {
+        ReportSection* composite = open_records(Kind::kCompositeFit);
+        if (composite == nullptr) {
             problem = quoted(line) + " stands outside a composite fit";
             return false;
         }
@@ -431,7 +436,7 @@ bool Reader::gamma_record(std::string_view line, std::string& problem) {
             "Iteration", "Slope", "Equivalent Expectancy", "Multiple Correlation"};
         return true;
     }
-    ReportSection* gamma = last(Kind::kGammaFit);
+    ReportSection* gamma = open_records(Kind::kGammaFit);
     struct Label {
         std::string_view prefix;
         int place;  // 0 the order statistics, 1-4 an iteration's cell, 5 the closing values
@@ -449,7 +454,7 @@ bool Reader::gamma_record(std::string_view line, std::string& problem) {
     for (const Label& label : kLabels) {
         if (!starts_with(line, label.prefix)) continue;
         std::string value;
-        if (gamma == nullptr || !gamma->tables.empty()) {
+        if (gamma == nullptr) {
             problem = quoted(line) + " stands outside a gamma fit";
             return false;
         }
@@ -472,7 +477,7 @@ bool Reader::gamma_record(std::string_view line, std::string& problem) {
         return true;
     }
     if (line == "Order,  Observed  and Gamma Quantile...") {
-        if (gamma == nullptr || !gamma->tables.empty()) {
+        if (gamma == nullptr) {
             problem = quoted(line) + " stands outside a gamma fit";
             return false;
         }
