@@ -18,8 +18,9 @@ bool all_files_whole(const Machine& machine) {
 
 }  // namespace
 
-ProgramResult run_program(Machine& machine) {
+ProgramResult run_program(Machine& machine, const FolderWords& words) {
     Session session(machine);
+    session.console.folder_words = &words;
     machine.set_interrupt_dialogue([&session] { on_interrupt(session); });
     machine.set_write_failure_notice(
         [&machine](const WrittenFile& file) { show_write_failure(machine, file); });

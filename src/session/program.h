@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "console/files/folder_words.h"
+
 namespace tvx {
 
 class Machine;
@@ -19,7 +21,9 @@ struct ProgramResult {
     std::string farewell;
 };
 
-// Runs one whole session; returns when the program would exit.
-ProgramResult run_program(Machine& machine);
+// Runs one whole session; returns when the program would exit. words name
+// the place of the session's files in the reminders and the picker (they
+// must outlive the call).
+ProgramResult run_program(Machine& machine, const FolderWords& words = directory_words());
 
 }  // namespace tvx
