@@ -1,7 +1,6 @@
 #include "web/page_text.h"
 
 #include <cstdint>
-#include <map>
 
 #include "pc/font8x8.h"
 #include "pc/machine.h"
@@ -12,15 +11,12 @@ namespace {
 constexpr int kCell = 8;
 constexpr int kColumns = kGraphicsWidth / kCell;
 
-// The printable characters by their glyphs (the first of two alike wins).
-const std::map<Glyph, char>& printable_glyphs() {
-    static const std::map<Glyph, char> glyphs = [] {
-        std::map<Glyph, char> map;
-        for (int ch = '!'; ch <= '~'; ++ch)
-            map.emplace(font8x8_glyph(static_cast<std::uint8_t>(ch)), static_cast<char>(ch));
-        return map;
-    }();
-    return glyphs;
+// The printable character whose glyph bits are (the first of two alike), or
+// a blank.
+char printable_glyph(const Glyph& bits) {
+    for (int ch = '!'; ch <= '~'; ++ch)
+        if (font8x8_glyph(static_cast<std::uint8_t>(ch)) == bits) return static_cast<char>(ch);
+    return ' ';
 }
 
 char cell_character(const Machine& machine, int row, int col) {
@@ -35,9 +31,7 @@ char cell_character(const Machine& machine, int row, int col) {
             bits[gy] = static_cast<std::uint8_t>(bits[gy] | (0x80 >> gx));
         }
     }
-    if (colour == 0) return ' ';
-    auto found = printable_glyphs().find(bits);
-    return found == printable_glyphs().end() ? ' ' : found->second;
+    return colour == 0 ? ' ' : printable_glyph(bits);
 }
 
 bool under_font_text(const Machine& machine, int row, int col) {

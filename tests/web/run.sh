@@ -15,3 +15,5 @@ trap 'rm -rf "$work"' EXIT
 for size in 1280x900 1700x1100; do
     node "$root/tests/web/page_test.mjs" "$root/build-web/tolvanex.html" "$build" "$work" "$size"
 done
+# the folder in the browser's storage: tabs, reloads, uploads, closed tabs, small windows
+node "$root/tests/web/folder_test.mjs" "$root/build-web/tolvanex.html" "$build" "$work"

@@ -83,9 +83,9 @@ Module.tolvanexPage = (() => {
     // --- the canvas ------------------------------------------------------------
     // The screen is 640x400 device pixels at scale 1: text pixels are 1x2,
     // graphics pixels 2x2. The scale is the largest whole one that fits;
-    // below 1 (a phone) the largest that fits, nearest neighbour. Where the
-    // panel and a screen of scale 1 do not fit side by side, the panel goes
-    // below the screen.
+    // where none fits (a phone) the largest that fits, nearest neighbour.
+    // Where the panel and a screen of scale 1 do not fit side by side, the
+    // panel goes below the screen.
     const source = document.createElement('canvas');
     let canvas, context, scale = 0, imageWidth = 0, imageHeight = 0;
     function fit() {
@@ -98,8 +98,10 @@ Module.tolvanexPage = (() => {
         const sideBySide = sideWidth * ratio >= 640;
         page.classList.toggle('stacked', !sideBySide);
         const areaWidth = (sideBySide ? sideWidth : width) * ratio, areaHeight = height * ratio;
+        // a whole factor that leaves the screen smaller than at scale 1 on a
+        // common display (a phone's dense one) gives way to the fraction
         const fits = Math.min(areaWidth / 640, areaHeight / 400);
-        const next = fits >= 1 ? Math.floor(fits) : fits;
+        const next = Math.floor(fits) >= Math.max(1, ratio) ? Math.floor(fits) : fits;
         area.style.height = sideBySide ? '' : Math.floor(400 * next) / ratio + 'px';
         if (next === scale && context) return;
         scale = next;
@@ -164,7 +166,9 @@ Module.tolvanexPage = (() => {
         } else {
             const rows = now.map((line, i) => ({ line, old: i < announced.length ? announced[i] : '' }))
                 .filter((row) => row.line !== row.old);
-            const echo = rows.every((row) => row.line.startsWith(row.old) || row.old.startsWith(row.line));
+            // an answer typed or rubbed out on a row that held text already
+            const echo = rows.every((row) => row.old !== '' && row.line !== '' &&
+                                    (row.line.startsWith(row.old) || row.old.startsWith(row.line)));
             if (!echo) words = rows.map((row) => row.line).filter((line) => line !== '').join('\n');
         }
         announced = now;
@@ -199,9 +203,12 @@ Module.tolvanexPage = (() => {
         const names = localStorage.getItem(kCutSession);
         if (!names) return;
         localStorage.removeItem(kCutSession);
-        tvxPanel.notice(`The last session here did not end by itself (its tab was closed, reloaded or taken ` +
-                        `over). Every record it accepted is kept; ${names.split(' ').join(', ')} end at their ` +
-                        'last record (a history without the line that Q writes).');
+        // a history or new-data file ends with the q line the session writes at Q
+        const unended = names.split(' ').filter((name) => /\.(hst|new)$/i.test(name));
+        tvxPanel.notice('The last session here did not end by itself (its tab was closed, reloaded or taken ' +
+                        'over); every record it accepted is kept.' + (unended.length === 0 ? '' :
+                        ` ${unended.join(', ')} ${unended.length > 1 ? 'end' : 'ends'} after the last value ` +
+                        'typed, without the q line that ends a file at Q.'));
     }
 
     function showHolderNote(text, button) {

@@ -84,17 +84,17 @@ const tvxPanel = (() => {
         notice(`${name} is open in the session, which is ${doing} it: ` +
                'that can wait until the session has closed it (at X, or once the replay is read).');
     }
-    async function remove(name) {
+    function remove(name) {
         if (tvxFolder.isOpen(name)) return openNotice(name, 'using');
         const bytes = tvxFolder.read(name);
-        await tvxFolder.remove(name);
+        tvxFolder.remove(name);
         refresh();
         notice(`${name} deleted.`, [{ label: 'Undo', run: () => restore(name, bytes) }]);
     }
-    async function restore(name, bytes) {
+    function restore(name, bytes) {
         const there = tvxFolder.find(name);
         if (there && tvxFolder.isOpen(there)) return openNotice(there, 'writing');
-        await tvxFolder.put(name, bytes, { keepEarlier: !!there });
+        tvxFolder.put(name, bytes, { keepEarlier: !!there });
         refresh();
         notice(there ? `${name} is back; the one written since is kept as ${name}.bak.` : `${name} is back.`);
     }
@@ -128,11 +128,11 @@ const tvxPanel = (() => {
                                      `The earlier one is kept as ${there}.bak.`, ['Replace', 'Cancel']);
             if (answer !== 'Replace') return notice(`${there} is kept as it was; the upload was left out.`);
             if (tvxFolder.isOpen(there)) return openNotice(there, 'using');
-            await tvxFolder.put(there, bytes, { keepEarlier: true });
+            tvxFolder.put(there, bytes, { keepEarlier: true });
             refresh();
             return notice(`${there} replaced by the upload; the earlier one is kept as ${there}.bak.`);
         }
-        await tvxFolder.put(name, bytes);
+        tvxFolder.put(name, bytes);
         refresh();
         notice(renamed ? renamed.trim() : `${name} uploaded.`);
     }
