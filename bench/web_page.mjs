@@ -51,7 +51,8 @@ for (let run = 0; run < runs; ++run) {
     const browser = await Browser.launch();
     try {
         await openPage(browser, url);
-        firstScreens.push(await browser.evaluate('tolvanex.stats.firstScreenMs'));
+        // the first key wait may come before the frame that paints its screen
+        firstScreens.push(await browser.waitFor('tolvanex.stats.firstScreenMs', 'the first screen painted'));
         await browser.send('Performance.enable');
         const task = async () => (await browser.send('Performance.getMetrics')).metrics
             .find((m) => m.name === 'TaskDuration').value;

@@ -248,10 +248,17 @@ Module.tolvanexPage = (() => {
         if (asked) tvxHolder.takeOver();
         await holding;
         hideHolderNote();
+        // a tab that hangs keeps the storage busy until it is closed
+        const stuck = setTimeout(() => showHolderNote('The other tab does not answer and keeps the browser’s ' +
+            'storage busy: close that tab, and this one starts by itself.', false), 3000);
         try {
             await tvxFolder.mount(dir, tvxHolder.token, { onLost: () => letSessionGo('lost'),
                                                           onChanged: storageState });
+            clearTimeout(stuck);
+            hideHolderNote();
         } catch (error) {
+            clearTimeout(stuck);
+            hideHolderNote();
             storageFailure = 'This browser keeps no files here (' + (error.message || error) +
                 '). The session runs, but its files go with the tab: download them.';
         }
@@ -289,6 +296,7 @@ Module.tolvanexPage = (() => {
         if (gone === 'asked') {
             tvxFolder.store();
             await tvxStorage.flush();
+            tvxStorage.letGo();
             tvxHolder.letGo();
         }
         const at = new Date().toLocaleTimeString([], { hour: '2-digit', minute: '2-digit' });

@@ -319,8 +319,13 @@ const tvxStorage = (() => {
         return (await snapshot()).get(name) || null;
     }
 
+    // This tab no longer writes: it let the folder go.
+    function letGo() {
+        token = null;
+    }
+
     return {
-        claim, list, read, write, remove, flush, status,
+        claim, letGo, list, read, write, remove, flush, status,
         holds: () => token !== null && !lost,
         pending: () => [...files.values()].filter((st) => !st.clean).length,
     };
