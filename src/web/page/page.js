@@ -18,7 +18,9 @@ Module.tolvanexPage = (() => {
         framesPainted: 0, // frames that changed the canvas
         firstScreenMs: null,
         sessionsEnded: 0,
+        keyToFrameMs: [], // from a key to the frame that next changed the canvas (the latest 1000)
     };
+    let keyAt = null;
 
     // --- the session and the folder ------------------------------------------------
     // A session runs from its first key to its closing; leaving the page then
@@ -59,6 +61,7 @@ Module.tolvanexPage = (() => {
         event.stopPropagation();
         startAudio();
         if (document.activeElement !== canvas) canvas.focus();
+        keyAt = event.timeStamp;
         push(key);
     }
 
@@ -137,6 +140,8 @@ Module.tolvanexPage = (() => {
             blit(x, y, w, h);
             stats.framesPainted = frames;
             if (stats.firstScreenMs === null) stats.firstScreenMs = performance.now();
+            if (keyAt !== null && stats.keyToFrameMs.push(now - keyAt) > 1000) stats.keyToFrameMs.shift();
+            keyAt = null;
         }
         requestAnimationFrame(frame);
     }
