@@ -160,23 +160,40 @@ Module.tolvanexPage = (() => {
         $('screen-text').textContent = shown;
         lines = shown.split('\n').slice(0, 25);
     }
+    const kFrame = /[\u2500-\u259f]/;
     function plain(line) {
         return line.replace(/[\u2500-\u259f]/g, ' ').replace(/\s+/g, ' ').trim();
     }
+    // What changed on a row: the stretch between its first and last changed
+    // characters, widened to the frames around it (the window it is in).
+    function changedStretch(now, old) {
+        const a = Array.from(now), b = Array.from(old);
+        let first = 0, last = Math.max(a.length, b.length) - 1;
+        while (first <= last && a[first] === b[first]) ++first;
+        while (last >= first && a[last] === b[last]) --last;
+        if (first > last) return '';
+        while (first > 0 && !kFrame.test(a[first]) && !kFrame.test(a[first - 1])) --first;
+        while (last < a.length - 1 && !kFrame.test(a[last]) && !kFrame.test(a[last + 1])) ++last;
+        return plain(a.slice(first, last + 1).join(''));
+    }
     function news() {
-        const now = lines.map(plain);
         let words = '';
         if (plot && !announcedPlot) {
-            words = 'Plot: ' + now.filter((line) => line !== '').join(' ');
+            words = 'Plot: ' + lines.map(plain).filter((line) => line !== '').join(' ');
         } else {
-            const rows = now.map((line, i) => ({ line, old: i < announced.length ? announced[i] : '' }))
-                .filter((row) => row.line !== row.old);
+            const rows = [];
+            lines.forEach((line, i) => {
+                const old = i < announced.length ? announced[i] : '';
+                if (line !== old) rows.push({ line: plain(line), old: plain(old), stretch: changedStretch(line, old) });
+            });
             // an answer typed or rubbed out on a row that held text already
             const echo = rows.every((row) => row.old !== '' && row.line !== '' &&
                                     (row.line.startsWith(row.old) || row.old.startsWith(row.line)));
-            if (!echo) words = rows.map((row) => row.line).filter((line) => line !== '').join('\n');
+            // text that only moved (a window scrolled) is not news
+            const before = announced.map(plain).join('\n');
+            if (!echo) words = rows.map((row) => row.stretch).filter((text) => text !== '' && !before.includes(text)).join('\n');
         }
-        announced = now;
+        announced = lines.slice();
         announcedPlot = plot;
         return words;
     }

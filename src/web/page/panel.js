@@ -124,8 +124,9 @@ const tvxPanel = (() => {
         }
         if (there) {
             const size = sizeText(tvxFolder.list().find((f) => f.name === there).size);
+            const older = tvxFolder.find(there + '.bak') ? `, in place of the older ${there}.bak` : '';
             const answer = await ask(`${renamed}Replace ${there} (${size}) with the upload? ` +
-                                     `The earlier one is kept as ${there}.bak.`, ['Replace', 'Cancel']);
+                                     `The earlier one is kept as ${there}.bak${older}.`, ['Replace', 'Cancel']);
             if (answer !== 'Replace') return notice(`${there} is kept as it was; the upload was left out.`);
             if (tvxFolder.isOpen(there)) return openNotice(there, 'using');
             tvxFolder.put(there, bytes, { keepEarlier: true });
