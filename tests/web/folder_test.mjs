@@ -225,10 +225,13 @@ await withBrowser({}, async (browser) => {
     const native = path.join(workDir, 'reload');
     await openPage(browser, url);
     await session(native).type(browser, kFiveValues, 'five values');
+    // the files keep their times (the report picks a session's pictures by them)
+    const times = JSON.stringify(await browser.evaluate('tolvanex.files()'));
     await browser.reload();
     await browser.waitFor(kIdle, 'the first key wait after the reload');
     check(browser.dialogs.some((d) => d.type === 'beforeunload'), 'the reload mid-session asked first');
     sameFiles(await stored(browser), folderFiles(native), 'after the reload');
+    check(JSON.stringify(await browser.evaluate('tolvanex.files()')) === times, 'the files\' times after the reload');
     check((await browser.evaluate(panelNotice)).includes('tolvanex.hst ends after the last value typed'),
           `the panel says why the history has no end line: ${await browser.evaluate(panelNotice)}`);
     await session(native).type(browser, 'B{Enter}{Enter} 0{Enter}y  ', 'the replay of the cut history');
@@ -268,6 +271,9 @@ await withBrowser({}, async (browser) => {
     fs.writeFileSync(path.join(native, 'my_data_e.hst'), '1\nv\n  1.00\nq\n');
     // over an idle file: a question; Cancel keeps it, Replace keeps the earlier as .bak
     await upload(browser, 'extra.hst', 'one');
+    const uploaded = (await browser.evaluate('tolvanex.files()')).find((f) => f.name === 'extra.hst');
+    check(uploaded.modified === Math.floor(fs.statSync(path.join(workDir, 'uploads', 'extra.hst')).mtimeMs),
+          'the upload keeps its file\'s time');
     const question = await upload(browser, 'extra.hst', 'two');
     check(question.includes('Replace extra.hst') && question.includes('kept as extra.hst.bak'), `the question: ${question}`);
     await noticeButton(browser, 'Cancel');

@@ -63,9 +63,10 @@ const tvxFolder = (() => {
         FS.mkdir(dir);
         watch();
         const stored = await tvxStorage.claim(token, callbacks);
-        stored.forEach((bytes, name) => {
+        stored.forEach((file, name) => {
             if (!visible(name) || name.includes('/')) return;
-            FS.writeFile(pathOf(name), bytes);
+            FS.writeFile(pathOf(name), file.bytes);
+            FS.utime(pathOf(name), file.modified, file.modified);
             storedNodes.set(name, nodeOf(name));
         });
         changed.clear();
@@ -88,13 +89,17 @@ const tvxFolder = (() => {
             else if (changed.has(node)) from = changed.get(node);
             else continue;
             storedNodes.set(name, node);
-            tvxStorage.write(name, FS.readFile(pathOf(name)), from);
+            tvxStorage.write(name, FS.readFile(pathOf(name)), from, modified(name));
         }
         changed.clear();
     }
 
+    function modified(name) {
+        return FS.stat(pathOf(name)).mtime.getTime();
+    }
+    // The files with their sizes and times (milliseconds).
     function list() {
-        return names().map((name) => ({ name, size: FS.stat(pathOf(name)).size }))
+        return names().map((name) => ({ name, size: FS.stat(pathOf(name)).size, modified: modified(name) }))
             .sort((a, b) => (a.name < b.name ? -1 : a.name > b.name ? 1 : 0));
     }
     function read(name) {
@@ -113,11 +118,12 @@ const tvxFolder = (() => {
         return names().find((other) => other.toLowerCase() === lower) || null;
     }
 
-    // A file from outside (an upload, an undone delete). keepEarlier: a file
+    // A file from outside (an upload, an undone delete, what a tool of the
+    // page wrote), with its time when it has one. keepEarlier: a file
     // already under the name becomes NAME.bak first (an older copy
     // replaced), as the session keeps the history it is about to write over.
     // Resolves once the storage holds it.
-    function put(name, bytes, { keepEarlier = false } = {}) {
+    function put(name, bytes, { keepEarlier = false, modified: time } = {}) {
         store();
         if (keepEarlier && nodeOf(name)) {
             if (nodeOf(name + '.bak')) FS.unlink(pathOf(name + '.bak'));
@@ -126,6 +132,7 @@ const tvxFolder = (() => {
             FS.unlink(pathOf(name));
         }
         FS.writeFile(pathOf(name), bytes);
+        if (time) FS.utime(pathOf(name), time, time);
         touched = true;
         store();
         return tvxStorage.flush();
@@ -138,5 +145,9 @@ const tvxFolder = (() => {
         return tvxStorage.remove(name);
     }
 
-    return { mount, touch, store, list, read, isOpen, find, put, remove, directory: () => dir };
+    return { mount, touch, store, list, read, isOpen, find, put, remove, directory: () => dir,
+             // what the page's tools write: a file whole, as an upload
+             write: (name, bytes) => put(name, bytes) };
 })();
+// the folder as the page's other scripts reach it
+Module.tolvanexFolder = tvxFolder;

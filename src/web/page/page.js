@@ -43,10 +43,10 @@ Module.tolvanexPage = (() => {
         wake();
         if (key === -2 && sleepWaiter) sleepWaiter();
     }
-    // Keys typed into a field of the panel are the field's; every other key
-    // is the session's, whatever has the focus.
+    // Keys typed into a field of the panel, or in one of the page's dialogs,
+    // are theirs; every other key is the session's, whatever has the focus.
     function editable(target) {
-        return target && target.closest && !!target.closest('input, textarea, select, [contenteditable]');
+        return target && target.closest && !!target.closest('input, textarea, select, [contenteditable], dialog');
     }
     function onKeyDown(event) {
         if (event.isComposing || editable(event.target) || gone || !$('holder-note').hidden) return;

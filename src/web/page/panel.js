@@ -37,6 +37,8 @@ const tvxPanel = (() => {
         actions.className = 'file-actions';
         actions.append(button('Download', { download: file.name }, 'Download ' + file.name),
                        button('Delete', { delete: file.name }, 'Delete ' + file.name + ' from this browser'));
+        // the controls the page's tools add for some files
+        if (Module.tolvanexTools) actions.append(...Module.tolvanexTools.rowControls(file.name));
         row.append(label, size, actions);
         return row;
     }
@@ -87,14 +89,15 @@ const tvxPanel = (() => {
     function remove(name) {
         if (tvxFolder.isOpen(name)) return openNotice(name, 'using');
         const bytes = tvxFolder.read(name);
+        const time = tvxFolder.list().find((f) => f.name === name).modified;
         tvxFolder.remove(name);
         refresh();
-        notice(`${name} deleted.`, [{ label: 'Undo', run: () => restore(name, bytes) }]);
+        notice(`${name} deleted.`, [{ label: 'Undo', run: () => restore(name, bytes, time) }]);
     }
-    function restore(name, bytes) {
+    function restore(name, bytes, time) {
         const there = tvxFolder.find(name);
         if (there && tvxFolder.isOpen(there)) return openNotice(there, 'writing');
-        tvxFolder.put(name, bytes, { keepEarlier: !!there });
+        tvxFolder.put(name, bytes, { keepEarlier: !!there, modified: time });
         refresh();
         notice(there ? `${name} is back; the one written since is kept as ${name}.bak.` : `${name} is back.`);
     }
@@ -129,11 +132,12 @@ const tvxPanel = (() => {
                                      `The earlier one is kept as ${there}.bak${older}.`, ['Replace', 'Cancel']);
             if (answer !== 'Replace') return notice(`${there} is kept as it was; the upload was left out.`);
             if (tvxFolder.isOpen(there)) return openNotice(there, 'using');
-            tvxFolder.put(there, bytes, { keepEarlier: true });
+            tvxFolder.put(there, bytes, { keepEarlier: true, modified: file.lastModified });
             refresh();
             return notice(`${there} replaced by the upload; the earlier one is kept as ${there}.bak.`);
         }
-        tvxFolder.put(name, bytes);
+        // the upload keeps its time, by which the report picks a session's pictures
+        tvxFolder.put(name, bytes, { modified: file.lastModified });
         refresh();
         notice(renamed ? renamed.trim() : `${name} uploaded.`);
     }

@@ -7,7 +7,10 @@
 // Nothing is deleted here but what remove() is asked to delete.
 //   claim(token)         this tab holds the folder now: the stored files, journal merged
 //   list(), read(name)   what the storage holds (any tab, holder or not)
-//   write(name, bytes)   one file, whole; remove(name); flush() once all is committed
+//   write(name, bytes, from, modified)   one file, whole, with its time;
+//   remove(name); flush() once all is committed
+// A file is { bytes, modified } (its time in milliseconds, which the report
+// goes by to pick a session's pictures).
 const tvxStorage = (() => {
     const kDatabase = 'tolvanex-folder';
     const kJournal = 'tolvanex-journal:';   // + the file's name
@@ -29,8 +32,8 @@ const tvxStorage = (() => {
     const files = new Map();
     function state(name) {
         if (!files.has(name)) {
-            files.set(name, { bytes: null, deleted: false, stored: -1, from: 0, pendingFrom: Infinity,
-                              version: 0, clean: true });
+            files.set(name, { bytes: null, modified: 0, deleted: false, stored: -1, from: 0,
+                              pendingFrom: Infinity, version: 0, clean: true });
         }
         return files.get(name);
     }
@@ -64,7 +67,8 @@ const tvxStorage = (() => {
     async function readAll(store) {
         const names = await request(store.getAllKeys());
         const values = await request(store.getAll());
-        return new Map(names.map((name, i) => [name, new Uint8Array(values[i].bytes)]));
+        return new Map(names.map((name, i) => [name, { bytes: new Uint8Array(values[i].bytes),
+                                                        modified: values[i].modified || Date.now() }]));
     }
 
     // --- the journal ---------------------------------------------------------------
@@ -97,11 +101,11 @@ const tvxStorage = (() => {
     // then the entry's tail.
     function merged(stored, entry) {
         const tail = fromBase64(entry.tail);
-        const from = Math.min(entry.from, stored ? stored.length : 0);
+        const from = Math.min(entry.from, stored ? stored.bytes.length : 0);
         const bytes = new Uint8Array(from + tail.length);
-        if (stored) bytes.set(stored.subarray(0, from));
+        if (stored) bytes.set(stored.bytes.subarray(0, from));
         bytes.set(tail, from);
-        return bytes;
+        return { bytes, modified: entry.m };
     }
     function journal(name, st) {
         if (lost) return;
@@ -110,7 +114,8 @@ const tvxStorage = (() => {
         const key = kJournal + name;
         try {
             if (st.deleted) localStorage.setItem(key, JSON.stringify({ h: token, deleted: true }));
-            else localStorage.setItem(key, JSON.stringify({ h: token, from: st.from, tail: toBase64(st.bytes.subarray(st.from)) }));
+            else localStorage.setItem(key, JSON.stringify({ h: token, from: st.from, m: st.modified,
+                                                            tail: toBase64(st.bytes.subarray(st.from)) }));
             status.journalError = null;
         } catch (e) {
             // full: the file waits for IndexedDB alone
@@ -146,9 +151,9 @@ const tvxStorage = (() => {
                 stored.delete(entry.name);
                 fileStore.delete(entry.name);
             } else {
-                const bytes = merged(stored.get(entry.name), entry);
-                stored.set(entry.name, bytes);
-                fileStore.put({ bytes, modified: Date.now() }, entry.name);
+                const file = merged(stored.get(entry.name), entry);
+                stored.set(entry.name, file);
+                fileStore.put(file, entry.name);
             }
         }
         meta.put(holderToken, 'holder');
@@ -158,10 +163,11 @@ const tvxStorage = (() => {
         localStorage.setItem(kHolder, token);
         for (const entry of entries) localStorage.removeItem(entry.key);
         files.clear();
-        stored.forEach((bytes, name) => {
+        stored.forEach((file, name) => {
             const st = state(name);
-            st.bytes = bytes;
-            st.stored = bytes.length;
+            st.bytes = file.bytes;
+            st.modified = file.modified;
+            st.stored = file.bytes.length;
             st.from = Infinity;
         });
         return stored;
@@ -183,8 +189,10 @@ const tvxStorage = (() => {
                     const entries = await request(store.getAll());
                     paths.forEach((path, i) => {
                         const name = String(path).split('/').pop();
-                        const contents = entries[i] && entries[i].contents;
-                        if (name && contents && !name.startsWith('.')) earlier.set(name, new Uint8Array(contents));
+                        const entry = entries[i] || {};
+                        if (name && entry.contents && !name.startsWith('.'))
+                            earlier.set(name, { bytes: new Uint8Array(entry.contents),
+                                                modified: new Date(entry.timestamp || Date.now()).getTime() });
                     });
                 }
                 old.close();
@@ -196,8 +204,8 @@ const tvxStorage = (() => {
         const finished = done(tx);
         const fileStore = tx.objectStore('files');
         const have = new Set(await request(fileStore.getAllKeys()));
-        earlier.forEach((bytes, name) => {
-            if (!have.has(name)) fileStore.put({ bytes, modified: Date.now() }, name);
+        earlier.forEach((file, name) => {
+            if (!have.has(name)) fileStore.put(file, name);
         });
         tx.objectStore('meta').put(true, 'imported');
         await finished;
@@ -206,13 +214,14 @@ const tvxStorage = (() => {
     // --- writing ------------------------------------------------------------------------
     // The file's bytes now (a copy the caller no longer changes); from: where
     // they first differ from the last bytes given, when the caller knows.
-    function write(name, bytes, from = 0) {
+    function write(name, bytes, from = 0, modified = Date.now()) {
         if (!token || lost) return Promise.resolve(false);
         const st = state(name);
         const changed = Math.min(from, bytes.length);
         st.from = Math.min(st.from, changed, Math.max(st.stored, 0));
         st.pendingFrom = Math.min(st.pendingFrom, changed);
         st.bytes = bytes;
+        st.modified = modified;
         st.deleted = false;
         st.version++;
         st.clean = false;
@@ -247,7 +256,8 @@ const tvxStorage = (() => {
         const batch = [];
         files.forEach((st, name) => {
             if (st.clean) return;
-            batch.push({ name, st, bytes: st.bytes, deleted: st.deleted, version: st.version });
+            batch.push({ name, st, bytes: st.bytes, modified: st.modified, deleted: st.deleted,
+                         version: st.version });
             st.pendingFrom = Infinity;
         });
         if (batch.length === 0 || lost) return;
@@ -264,7 +274,7 @@ const tvxStorage = (() => {
             const store = tx.objectStore('files');
             for (const item of batch) {
                 if (item.deleted) store.delete(item.name);
-                else store.put({ bytes: item.bytes, modified: Date.now() }, item.name);
+                else store.put({ bytes: item.bytes, modified: item.modified }, item.name);
             }
             await finished;
             status.error = null;
@@ -312,11 +322,13 @@ const tvxStorage = (() => {
     }
     async function list() {
         const stored = await snapshot();
-        return Array.from(stored.keys(), (name) => ({ name, size: stored.get(name).length }))
+        return Array.from(stored.keys(), (name) => ({ name, size: stored.get(name).bytes.length,
+                                                      modified: stored.get(name).modified }))
             .sort((a, b) => (a.name < b.name ? -1 : a.name > b.name ? 1 : 0));
     }
     async function read(name) {
-        return (await snapshot()).get(name) || null;
+        const file = (await snapshot()).get(name);
+        return file ? file.bytes : null;
     }
 
     // This tab no longer writes: it let the folder go.
