@@ -238,12 +238,14 @@ Module.tolvanexPage = (() => {
         $('holder-text').textContent = text;
         $('take-over').hidden = !button;
         note.hidden = false;
+        $('page').classList.add('noted');
         $('panel').inert = true;
         $('screen-news').textContent = text;
         if (button) $('take-over').focus();
     }
     function hideHolderNote() {
         $('holder-note').hidden = true;
+        $('page').classList.remove('noted');
         $('panel').inert = false;
     }
     function busy() {
