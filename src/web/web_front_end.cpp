@@ -51,10 +51,10 @@ bool WebFrontEnd::wait_for_input(Machine& machine) {
 }
 
 bool WebFrontEnd::poll_input(Machine& machine) {
-    if (page::keyboard_gone()) return false;
     double now = emscripten_get_now();
     if (now - last_poll_ < kPollIntervalMs) return true;
     last_poll_ = now;
+    if (page::keyboard_gone()) return false;
     if (now - last_yield_ >= kYieldIntervalMs) {
         show(machine);
         page::sleep(0);

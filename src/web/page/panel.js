@@ -111,38 +111,40 @@ const tvxPanel = (() => {
         if (!name || name.replace(/_/g, '') === '') return null;
         return name;
     }
+    // One file of an upload: what became of it, in words.
     async function uploadOne(file) {
-        const name = usableName(file.name);
-        if (!name) return notice(`${file.name} was not uploaded: its name keeps no letter or digit the session can use.`);
-        if (file.size > kMostBytes) return notice(`${file.name} was not uploaded: it is larger than ${kMostBytes >> 20} MB.`);
+        const name = usableName(file.name.trim());
+        if (!name) return `${file.name} was not uploaded: its name keeps no letter or digit the session can use.`;
+        if (file.size > kMostBytes) return `${file.name} was not uploaded: it is larger than ${kMostBytes >> 20} MB.`;
         const renamed = name !== file.name
-            ? `${file.name} is stored as ${name}: the session reads names of plain letters, digits and signs, without blanks. `
+            ? `${file.name} is stored as ${name}: the session reads names of plain letters, digits and signs, without blanks.`
             : '';
         const bytes = new Uint8Array(await file.arrayBuffer());
         const there = tvxFolder.find(name);
         if (there && tvxFolder.isOpen(there)) {
-            notice(`${renamed}The upload was refused: ${there} is open in the session now, which would go on ` +
-                   'writing into it. Upload it under another name, or after X.');
-            return;
+            return `${file.name}: the upload was refused: ${there} is open in the session now, which would go on ` +
+                'writing into it. Upload it under another name, or after X.';
         }
         if (there) {
             const size = sizeText(tvxFolder.list().find((f) => f.name === there).size);
             const older = tvxFolder.find(there + '.bak') ? `, in place of the older ${there}.bak` : '';
-            const answer = await ask(`${renamed}Replace ${there} (${size}) with the upload? ` +
+            const answer = await ask(`Replace ${there} (${size}) with the upload? ` +
                                      `The earlier one is kept as ${there}.bak${older}.`, ['Replace', 'Cancel']);
-            if (answer !== 'Replace') return notice(`${there} is kept as it was; the upload was left out.`);
-            if (tvxFolder.isOpen(there)) return openNotice(there, 'using');
+            if (answer !== 'Replace') return `${there} is kept as it was; the upload was left out.`;
+            if (tvxFolder.isOpen(there)) return `${there} was not replaced: the session has opened it meanwhile.`;
             tvxFolder.put(there, bytes, { keepEarlier: true, modified: file.lastModified });
             refresh();
-            return notice(`${there} replaced by the upload; the earlier one is kept as ${there}.bak.`);
+            return `${there} replaced by the upload; the earlier one is kept as ${there}.bak.`;
         }
         // the upload keeps its time, by which the report picks a session's pictures
         tvxFolder.put(name, bytes, { modified: file.lastModified });
         refresh();
-        notice(renamed ? renamed.trim() : `${name} uploaded.`);
+        return renamed || `${name} uploaded.`;
     }
     async function upload(fileList) {
-        for (const file of Array.from(fileList)) await uploadOne(file);
+        const words = [];
+        for (const file of Array.from(fileList)) words.push(await uploadOne(file));
+        notice(words.join(' '));
     }
 
     // --- what the storage promises ---------------------------------------------------------
