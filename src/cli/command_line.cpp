@@ -48,7 +48,9 @@ constexpr const char* kFooter =
     "Exit status: 0 when done; 1 after Esc in the interrupt dialogue, without a\n"
     "terminal, or when an import, the examples or a report fail; 2 for a command\n"
     "line that cannot work; 3 when the session ends with a file it wrote\n"
-    "incomplete, missing or replaced. See tolvanex(1).";
+    "incomplete, missing or replaced, or one it had to write not created; 4 when\n"
+    "another session is working in the directory (one session to a directory:\n"
+    "this one writes nothing). See tolvanex(1).";
 
 // The separators that --sep takes, by character or by name.
 const std::map<std::string, std::string> kSeparatorNames = {

@@ -347,6 +347,11 @@ std::string Machine::current_directory() const {
     return text;
 }
 
+FolderHold Machine::hold_directory() {
+    if (folder_lock_.held()) return FolderHold::kHeld;
+    return folder_lock_.take(directory_);
+}
+
 std::vector<std::string> Machine::list_directory() const {
     std::vector<std::string> names;
     std::error_code error;

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "pc/file_stream.h"
+#include "pc/folder_lock.h"
 #include "pc/pc_keys.h"
 #include "pc/written_file.h"
 
@@ -192,7 +193,15 @@ class Machine {
     int current_drive() const { return 2; }  // INT 21h 19h: C = 2
     std::string current_directory() const;   // INT 21h 47h: without drive or leading "\"
     const std::filesystem::path& directory() const { return directory_; }
-    void set_directory(std::filesystem::path dir) { directory_ = std::move(dir); }
+    // Gives back the hold on the directory before, if any.
+    void set_directory(std::filesystem::path dir) {
+        folder_lock_.release();
+        directory_ = std::move(dir);
+    }
+    // One session to a directory: takes the directory's lock for as long as
+    // this machine lives, unless it holds it already.
+    FolderHold hold_directory();
+    const FolderLock& folder_lock() const { return folder_lock_; }
     // Names of the ordinary files of the current directory (no dot files).
     std::vector<std::string> list_directory() const;
     // Opens a file of the current directory: mode "r" reads, "w" creates or
@@ -275,6 +284,7 @@ class Machine {
     PrinterSink printer_;
     std::function<TimeOfDay()> clock_;
     std::filesystem::path directory_ = ".";
+    FolderLock folder_lock_;
     std::string open_failure_;
     bool left_uncopied_ = false;
     std::vector<std::shared_ptr<WrittenFile>> written_files_;
