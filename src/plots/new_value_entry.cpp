@@ -56,13 +56,7 @@ class NewValueEntry {
 NewValueEntry::Answer NewValueEntry::read(const std::string& name, int colour) {
     plot_text(machine_, string_printf("New Value%3d for %s = ", number_, name.c_str()), colour,
               kTextColumn, kPromptRow);
-    // A file at its end leaves the buffer as it is: emptied first, it shows
-    // the end instead of the last line again.
-    console_.answer_buffer[0] = '\0';
-    read_answer(console_, nullptr, console_.answer_buffer, EditKind::kFromSet, kValueKeys,
-                kValueAnswerLength);
-    if (!keyboard() && answer()[0] == '\0' &&
-        (std::feof(console_.input.file) || std::ferror(console_.input.file)))
+    if (!read_next_answer(console_, nullptr, EditKind::kFromSet, kValueKeys, kValueAnswerLength))
         return Answer::kEnded;
     blank_row(kPromptRow);
     if (answer()[0] == 'q' || answer()[0] == 'Q') return Answer::kQuit;

@@ -226,7 +226,7 @@ TEST(SessionSetup, PickedFileLendsItsOwnBaseToTheOtherFiles) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         TempDir dir;
-        dir.write(c.file, "1\nx\nq");
+        dir.write(c.file, "1\nx\n5\nq");
         Transcript t = play(dir.path(), "B{Enter}{Enter}q");
         ASSERT_FALSE(t.run.script_ran_out) << t.run.failure;
         EXPECT_NE(t.screen_with("FileNames").find(c.listed), std::string::npos);
