@@ -384,14 +384,15 @@ std::filesystem::path Machine::find_file(const std::string& name) const {
 }
 
 FileStream Machine::open_file(const std::string& name, const char* mode) {
-    return open_file(name, mode, false);
+    return open_file(name, mode, nullptr);
 }
 
-FileStream Machine::create_file_keeping_copy(const std::string& name) {
-    return open_file(name, "w", true);
+FileStream Machine::create_file_keeping_copy(const std::string& name, const HoldsData& holds_data) {
+    return open_file(name, "w", &holds_data);
 }
 
-FileStream Machine::open_file(const std::string& name, const char* mode, bool keep_earlier) {
+FileStream Machine::open_file(const std::string& name, const char* mode,
+                              const HoldsData* keep_earlier) {
     open_failure_.clear();
     left_uncopied_ = false;
     if (name.empty()) {
@@ -404,21 +405,23 @@ FileStream Machine::open_file(const std::string& name, const char* mode, bool ke
     bool emptying = !reading && !appending;
     int flags = reading     ? O_RDONLY
                 : appending ? O_WRONLY | O_CREAT | O_APPEND
-                            : O_WRONLY | O_CREAT | (keep_earlier ? 0 : O_TRUNC);
+                            : O_WRONLY | O_CREAT | (keep_earlier != nullptr ? 0 : O_TRUNC);
     std::filesystem::path path = reading ? find_file(name) : path_of(name);
     struct stat info {};
     int fd = open_regular_file(path, flags, info, open_failure_);
     if (fd < 0) return FileStream();
     std::string kept;
-    if (emptying && keep_earlier && info.st_size > 0) {
+    if (emptying && keep_earlier != nullptr && info.st_size > 0) {
         std::string why;
         kept = kept_copy_name(name);
-        if (!keep_copy(path, info, path_of(kept), why)) {
+        KeptCopy copied = keep_copy(path, info, path_of(kept), *keep_earlier, why);
+        if (copied == KeptCopy::kFailed) {
             open_failure_ = "its contents could not be kept as " + kept + " (" + why + ")";
             left_uncopied_ = true;
             ::close(fd);
             return FileStream();
         }
+        if (copied == KeptCopy::kNothingToKeep) kept.clear();
         if (::ftruncate(fd, 0) != 0) {
             open_failure_ = std::strerror(errno);
             ::close(fd);

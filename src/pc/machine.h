@@ -19,6 +19,7 @@
 
 #include "pc/file_stream.h"
 #include "pc/folder_lock.h"
+#include "pc/kept_copy.h"
 #include "pc/pc_keys.h"
 #include "pc/written_file.h"
 
@@ -213,10 +214,11 @@ class Machine {
     // be opened; open_failure() then says why.
     FileStream open_file(const std::string& name, const char* mode);
     // Creates a file as open_file(name, "w") does, but first keeps a file of
-    // that name that holds anything as kept_copy_name(name), replacing an
-    // older copy. When no copy can be made, the file is left as it was and
-    // not opened (open_failure() says why).
-    FileStream create_file_keeping_copy(const std::string& name);
+    // that name that holds data (anything, without holds_data) as
+    // kept_copy_name(name), replacing an older copy; a file without data is
+    // emptied and an older copy left as it is. When no copy can be made, the
+    // file is left as it was and not opened (open_failure() says why).
+    FileStream create_file_keeping_copy(const std::string& name, const HoldsData& holds_data = {});
     // Whether the last open failed only because no copy could be kept.
     bool left_uncopied() const { return left_uncopied_; }
     const std::string& open_failure() const { return open_failure_; }
@@ -292,7 +294,8 @@ class Machine {
     std::function<void()> file_change_observer_;
     FrontEnd* front_end_ = nullptr;
 
-    FileStream open_file(const std::string& name, const char* mode, bool keep_earlier);
+    // keep_earlier: null, or what tells data to keep a copy of.
+    FileStream open_file(const std::string& name, const char* mode, const HoldsData* keep_earlier);
     void keep_written_file(const std::shared_ptr<WrittenFile>& file, bool appending);
 };
 

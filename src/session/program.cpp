@@ -5,6 +5,7 @@
 #include "console/files/write_failure_notice.h"
 #include "model/session.h"
 #include "pc/machine.h"
+#include "pc/scratch_file.h"
 #include "pc/session_exit.h"
 #include "pc/standard_output.h"
 #include "screen/printer_file.h"
@@ -42,6 +43,8 @@ ProgramResult run_program(Machine& machine) {
         stdout_write(machine, message);
         return ProgramResult{kFolderInUseStatus, message};
     }
+    // What a session or an import killed here left half written goes first.
+    remove_stale_scratch_files(machine.directory());
     Session session(machine);
     machine.set_interrupt_dialogue([&session] { on_interrupt(session); });
     machine.set_write_failure_notice(

@@ -6,9 +6,9 @@
 #include <filesystem>
 
 #include "console/answers/file_name_answer.h"
-#include "console/answers/history_answers.h"
 #include "console/answers/line_input.h"
 #include "console/files/file_creation.h"
+#include "console/files/history_lines.h"
 #include "console/windows/window_layer.h"
 #include "pc/session_exit.h"
 #include "pc/standard_output.h"
@@ -127,7 +127,7 @@ void create_history_file(Session& session) {
                                             files.history_name.c_str()),
                               "\t...using default Keyboard file name : tolvanex.hst.\n",
                               "\tCannot open default Keyboard file : tolvanex.hst.\n"},
-                             KeepEarlier::kYes)
+                             KeepEarlier::kHistory)
             .stream;
     if (files.history_out) files.history_out_created = true;
 }

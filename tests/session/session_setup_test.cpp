@@ -57,9 +57,12 @@ TEST(SessionSetup, TypedNamesAndQuitLeaveTheFilesEmpty) {
 
 // Starting again, even only to quit, keeps the last history one generation
 // deep and says where; the output file is emptied as before, and an empty file is not kept.
+// An earlier session's history, with one observation.
+const std::string kDayOne = "1\nv\n10.5\nq";
+
 TEST(SessionSetup, AnEarlierHistoryIsKeptBesideIt) {
     TempDir dir;
-    dir.write("tolvanex.hst", "day one\n");
+    dir.write("tolvanex.hst", kDayOne);
     dir.write("tolvanex.hst.bak", "older\n");
     dir.write("tolvanex.out", "an earlier run\n");
     for (int day = 2; day <= 3; ++day) {
@@ -67,7 +70,7 @@ TEST(SessionSetup, AnEarlierHistoryIsKeptBesideIt) {
         Transcript t = play(dir.path(), named_setup("", ""));
         ASSERT_FALSE(t.run.script_ran_out) << t.run.failure;
         EXPECT_EQ(dir.read("tolvanex.hst"), "");
-        EXPECT_EQ(dir.read("tolvanex.hst.bak"), "day one\n");
+        EXPECT_EQ(dir.read("tolvanex.hst.bak"), kDayOne);
         EXPECT_EQ(dir.read("tolvanex.out"), "");
         EXPECT_FALSE(dir.exists("tolvanex.out.bak"));
         EXPECT_FALSE(dir.exists("tolvanex.xxx.bak"));
@@ -87,9 +90,40 @@ TEST(SessionSetup, AnEarlierHistoryIsKeptBesideIt) {
               4);
 }
 
+// Sessions that quit at once, after the description or killed before a
+// value, never cost the copy of the last history that holds observations;
+// a scratch copy that a session killed while copying left goes at the next
+// start.
+TEST(SessionSetup, StartingAgainAndAgainKeepsTheLastHistory) {
+    TempDir dir;
+    dir.write("tolvanex.hst", kDayOne);
+    dir.write(".tolvanex.hst.bak.Zq81cX", "half a cop");
+    const std::string after_description = keyboard_start("", "10{Enter}") + "Q";
+    for (const std::string& script : {after_description, after_description, named_setup("", "")}) {
+        Transcript t = play(dir.path(), script);
+        ASSERT_FALSE(t.run.script_ran_out) << t.run.failure;
+        EXPECT_EQ(dir.read("tolvanex.hst.bak"), kDayOne);
+    }
+    EXPECT_FALSE(dir.exists(".tolvanex.hst.bak.Zq81cX"));
+    EXPECT_EQ(dir.read("tolvanex.hst"), "");
+
+    // killed after two values: the file has no quit line, and is kept
+    Transcript killed =
+        play(dir.path(), keyboard_start("", "10{Enter} ") + "{Enter}4{Enter}5{Enter}");
+    ASSERT_TRUE(killed.run.script_ran_out);
+    std::string two_values = dir.read("tolvanex.hst");
+    EXPECT_TRUE(two_values.ends_with("  4.00\n  5.00\n")) << two_values;
+    for (int start = 0; start < 2; ++start)
+        play(dir.path(), after_description);
+    EXPECT_EQ(dir.read("tolvanex.hst.bak"), two_values);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                            std::filesystem::directory_iterator()),
+              4);  // .hst, .hst.bak, .out, .xxx: no lock, no scratch file
+}
+
 TEST(SessionSetup, TheRemindersSayWhereTheEarlierHistoryIsKept) {
     TempDir dir;
-    dir.write("tolvanex.hst", "day one\n");
+    dir.write("tolvanex.hst", kDayOne);
     Transcript t = play(dir.path(), kToMenu + "x");
     ASSERT_FALSE(t.run.script_ran_out) << t.run.failure;
     std::string copy =
@@ -106,11 +140,11 @@ TEST(SessionSetup, TheRemindersSayWhereTheEarlierHistoryIsKept) {
 // name is written, and the user is told why.
 TEST(SessionSetup, AHistoryThatCannotBeKeptIsLeftAlone) {
     TempDir dir;
-    dir.write("tolvanex.hst", "day one\n");
+    dir.write("tolvanex.hst", kDayOne);
     std::filesystem::create_directories(dir.path() / "tolvanex.hst.bak" / "full");
     Transcript t = play(dir.path(), "K{Enter}{Enter}" + kFromSetupToMenu + "x");
     ASSERT_FALSE(t.run.script_ran_out) << t.run.failure;
-    EXPECT_EQ(dir.read("tolvanex.hst"), "day one\n");
+    EXPECT_EQ(dir.read("tolvanex.hst"), kDayOne);
     EXPECT_TRUE(t.showed("tolvanex.hst is left as it was: its contents could not be kept as"));
     EXPECT_TRUE(t.showed("Cannot open default Keyboard file : tolvanex.hst."));
     EXPECT_EQ(t.run.farewell.find("Batch History Input file..."), std::string::npos);

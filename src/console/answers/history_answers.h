@@ -2,7 +2,6 @@
 // replays them: a variable's name, and an observation's value as entered.
 #pragma once
 
-#include <cstdio>
 #include <string>
 
 #include "console/answers/answer_scan.h"
@@ -20,11 +19,5 @@ std::string variable_name_from_answer(const char* answer, const std::string& fal
 // with one number holds the value entered. kOutOfRange when the number
 // taken is one no float can hold.
 RealScan entered_value(const char* line, bool transformed_line, float& value);
-
-// The observation lines that a whole history file holds for a replay: those
-// after its set-up lines (the number of values per observation, then one
-// name, or two for pairs), up to its quit line, read as the replay reads
-// them. The file is read from its start and left there.
-long replayed_observation_lines(std::FILE* file);
 
 }  // namespace tvx

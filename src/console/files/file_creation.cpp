@@ -1,12 +1,24 @@
 #include "console/files/file_creation.h"
 
+#include "console/files/history_lines.h"
+
 namespace tvx {
 namespace {
 
+bool holds_history(std::FILE* file) {
+    return replayed_observation_lines(file) > 0;
+}
+
+bool holds_new_data(std::FILE* file) {
+    return observation_lines_left(file) > 0;
+}
+
 FileStream create(Console& console, TextWindow* window, const std::string& name, KeepEarlier keep) {
     Machine& machine = console.machine;
-    FileStream stream = keep == KeepEarlier::kYes ? machine.create_file_keeping_copy(name)
-                                                  : machine.open_file(name, "w");
+    FileStream stream = keep == KeepEarlier::kNo ? machine.open_file(name, "w")
+                        : keep == KeepEarlier::kHistory
+                            ? machine.create_file_keeping_copy(name, holds_history)
+                            : machine.create_file_keeping_copy(name, holds_new_data);
     // Only a file left alone for want of a copy has a reason worth telling:
     // the user's earlier data are still there.
     if (!stream && machine.left_uncopied())
