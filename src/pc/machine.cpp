@@ -474,4 +474,14 @@ void Machine::report_unwritable(const std::string& name) {
     report_write_failure(*file);
 }
 
+void Machine::record_uncreated(const std::string& name, const std::string& why,
+                               bool left_as_it_was) {
+    auto file = std::make_shared<WrittenFile>();
+    file->name = name;
+    file->path = path_of(name);
+    file->failure = why.empty() ? std::strerror(EIO) : why;
+    file->left_as_it_was = left_as_it_was;
+    keep_written_file(file, false);
+}
+
 }  // namespace tvx

@@ -253,6 +253,10 @@ class Machine {
     // message of their own (the printer file, pictures): recorded with
     // open_failure() as the reason, and shown.
     void report_unwritable(const std::string& name);
+    // A file that the session needed but could not create, for the writers
+    // that have told the user already: recorded with why (and whether the
+    // earlier file of its name was left as it was), not shown again.
+    void record_uncreated(const std::string& name, const std::string& why, bool left_as_it_was);
 
     // --- Front end -----------------------------------------------------------
     void attach(FrontEnd* front_end) { front_end_ = front_end; }

@@ -148,6 +148,13 @@ TEST(SessionSetup, AHistoryThatCannotBeKeptIsLeftAlone) {
     EXPECT_TRUE(t.showed("tolvanex.hst is left as it was: its contents could not be kept as"));
     EXPECT_TRUE(t.showed("Cannot open default Keyboard file : tolvanex.hst."));
     EXPECT_EQ(t.run.farewell.find("Batch History Input file..."), std::string::npos);
+    // the values typed went nowhere: the reminders say which file and why
+    EXPECT_NE(t.run.farewell.find("TOLVANEX could not complete the file... tolvanex.hst\n\n\tThis "
+                                  "file was NOT WRITTEN: it holds an earlier session's data, "
+                                  "since\n\tits contents could not be kept as tolvanex.hst.bak ("),
+              std::string::npos)
+        << t.run.farewell;
+    EXPECT_EQ(t.run.status, kFilesNotWholeStatus);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
                             std::filesystem::directory_iterator()),
               4);  // no scratch copy left behind: the history, the copy's name, .out, .xxx
@@ -172,6 +179,8 @@ TEST(SessionSetup, FilesThatCannotBeCreatedFallBack) {
         std::vector<const char*> taken;
         std::vector<const char*> messages;
         std::vector<const char*> reminders_absent;
+        int status;
+        std::vector<const char*> reminders;
     };
     const Case cases[] = {
         {"defaults free",
@@ -180,13 +189,21 @@ TEST(SessionSetup, FilesThatCannotBeCreatedFallBack) {
           "...using default Keyboard file name : tolvanex.hst.",
           "Cannot write to Output filename : blocked.out",
           "...using default Outfile name : tolvanex.out"},
+         {"could not complete"},
+         0,
          {}},
+        // the history and the output go nowhere: that is no session that ended well
         {"defaults taken too",
          {"blocked.hst", "blocked.out", "blocked.xxx", "tolvanex.hst", "tolvanex.out"},
          {"Cannot open default Keyboard file : tolvanex.hst.",
           "Cannot write to Output filename : tolvanex.out",
           "Cannot save Regret Parameters: blocked.xxx"},
-         {"Batch History Input file...", "Regret Calcs file...", "Output File named..."}},
+         {"Batch History Input file...", "Regret Calcs file...", "Output File named..."},
+         kFilesNotWholeStatus,
+         {"\nTOLVANEX could not complete the file... blocked.hst\n\n\tThis file is MISSING: it "
+          "could not be created (it is not a regular file).",
+          "\nTOLVANEX could not complete the file... blocked.out\n\n\tThis file is MISSING: it "
+          "could not be created (it is not a regular file)."}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -195,12 +212,14 @@ TEST(SessionSetup, FilesThatCannotBeCreatedFallBack) {
             std::filesystem::create_directory(dir.path() / name);
         Transcript t = play(dir.path(), "Kblocked{Enter}blocked{Enter}" + kFromSetupToMenu + "x");
         ASSERT_FALSE(t.run.script_ran_out) << t.run.failure;
-        EXPECT_EQ(t.run.status, 0);
+        EXPECT_EQ(t.run.status, c.status);
         for (const char* message : c.messages)
             EXPECT_TRUE(t.showed(message)) << message;
         EXPECT_TRUE(t.showed("Cannot read Regret Calcs file: blocked.reg"));
         for (const char* reminder : c.reminders_absent)
             EXPECT_EQ(t.run.farewell.find(reminder), std::string::npos) << reminder;
+        for (const char* reminder : c.reminders)
+            EXPECT_NE(t.run.farewell.find(reminder), std::string::npos) << t.run.farewell;
     }
 }
 
@@ -213,7 +232,14 @@ TEST(SessionSetup, UnwritableDirectory) {
     ASSERT_FALSE(t.run.script_ran_out) << t.run.failure;
     EXPECT_TRUE(t.showed("Cannot open default Keyboard file : tolvanex.hst."));
     EXPECT_TRUE(t.showed("Cannot write to Output filename : tolvanex.out"));
-    EXPECT_EQ(t.run.farewell, "\nREMINDER(S) :\n");
+    for (const char* name : {"tolvanex.hst", "tolvanex.out"})
+        EXPECT_NE(
+            t.run.farewell.find(std::string("\nTOLVANEX could not complete the file... ") + name +
+                                "\n\n\tThis file is MISSING: it could not be created "
+                                "(Permission denied)."),
+            std::string::npos)
+            << t.run.farewell;
+    EXPECT_EQ(t.run.status, kFilesNotWholeStatus);
 }
 
 TEST(SessionSetup, BatchWithoutAHistoryFileGoesOnFromTheKeyboard) {

@@ -35,6 +35,9 @@ CreatedFile create_with_fallback(Console& console, TextWindow* window, std::stri
     CreatedFile created;
     created.stream = create(console, window, name, keep);
     if (created.stream) return created;
+    Machine& machine = console.machine;
+    std::string why = machine.open_failure();
+    bool left_as_it_was = machine.left_uncopied();
     created.fell_back = true;
     WindowLayer& windows = console.windows;
     windows.win_printf(window, "%s", messages.cannot_create.c_str());
@@ -44,6 +47,9 @@ CreatedFile create_with_fallback(Console& console, TextWindow* window, std::stri
         name = default_name;
     } else {
         windows.win_printf(window, "%s", messages.cannot_default.c_str());
+        // What the session records goes nowhere: the reminders say so, and
+        // the session ends with the status of a file that is not whole.
+        machine.record_uncreated(name, why, left_as_it_was);
     }
     return created;
 }
