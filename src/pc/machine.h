@@ -165,6 +165,8 @@ class Machine {
     bool key_available();  // 01h and kbhit: polls the front end, never waits
     void discard_keys();
     void push_key(PcKey key) { keys_.push_back(key); }
+    // Puts a key taken back in front of the queue, for what asks next.
+    void unread_key(PcKey key) { keys_.push_front(key); }
     std::size_t pending_keys() const { return keys_.size(); }
 
     // The keyboard interrupt (Ctrl-C): recorded by a signal handler or a

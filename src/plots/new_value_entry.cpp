@@ -1,6 +1,6 @@
 #include "plots/new_value_entry.h"
 
-#include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "console/answers/answer_scan.h"
@@ -136,6 +136,11 @@ NewValue NewValueEntry::ask() {
 
 NewValue ask_new_value(PlotScreen& plot, int k) {
     return NewValueEntry(plot, k).ask();
+}
+
+bool begins_new_value(PcKey key) {
+    int c = char_code(key);
+    return c != 0 && std::strchr("0123456789.-qQ", c) != nullptr;
 }
 
 }  // namespace tvx
