@@ -33,6 +33,21 @@ constexpr std::uint16_t kColourCrtPort = 0x3D4;
 // Font texts kept at most; the oldest go first.
 constexpr std::size_t kMaxFontTexts = 256;
 
+// Four glyph bits as one byte of four pixels in each colour: each bit
+// becomes the colour's two bits, the leftmost pixel in the high ones.
+constexpr std::array<std::array<std::uint8_t, 16>, 4> nibble_pixels() {
+    std::array<std::array<std::uint8_t, 16>, 4> table{};
+    for (int colour = 0; colour < 4; ++colour)
+        for (int bits = 0; bits < 16; ++bits) {
+            int byte = 0;
+            for (int k = 0; k < 4; ++k)
+                if ((bits >> (3 - k)) & 1) byte |= colour << mode4_pixel_shift(k);
+            table[colour][bits] = static_cast<std::uint8_t>(byte);
+        }
+    return table;
+}
+constexpr auto kNibblePixels = nibble_pixels();
+
 bool valid_rect(int top, int left, int bottom, int right) {
     return top >= 0 && left >= 0 && bottom <= kLastScreenRow && right < kScreenCols &&
            top <= bottom && left <= right;
@@ -188,18 +203,15 @@ void Machine::draw_glyph(std::uint8_t ch, int colour, int row, int col) {
     bool exclusive_or = (colour & 0x80) != 0;
     int left = col * 8;
     if (left < 0 || left + 8 > kGraphicsWidth) return;
+    const std::array<std::uint8_t, 16>& in_colour = kNibblePixels[colour & 3];
     for (int gy = 0; gy < 8; ++gy) {
         int y = row * 8 + gy;
         if (y < 0) continue;
         if (y >= kGraphicsHeight) return;
+        int offset = mode4_byte_offset(left, y);
         for (int half = 0; half < 2; ++half) {
-            int x = left + 4 * half;
-            std::uint8_t pattern = 0;
-            for (int k = 0; k < 4; ++k)
-                if ((glyph[gy] >> (7 - 4 * half - k)) & 1)
-                    pattern = static_cast<std::uint8_t>(pattern | (colour & 3)
-                                                                      << mode4_pixel_shift(x + k));
-            std::uint8_t& byte = page_[mode4_byte_offset(x, y)];
+            std::uint8_t pattern = in_colour[(glyph[gy] >> (4 - 4 * half)) & 15];
+            std::uint8_t& byte = page_[offset + half];
             byte = exclusive_or ? static_cast<std::uint8_t>(byte ^ pattern) : pattern;
         }
     }
