@@ -1,7 +1,7 @@
 // The report reads every file first and writes the page only once all of
 // them could be read: a file it cannot read stops it before anything is
-// written, and the page goes out under a temporary name that is renamed
-// into place, so that an old report is never left half replaced.
+// written, and the page goes out under a scratch name that is renamed into
+// place, so that an old report is never left half replaced.
 #include "report/session_report.h"
 
 #include <fcntl.h>
@@ -16,6 +16,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "pc/regular_file.h"
+#include "pc/scratch_file.h"
 #include "report/pcx_picture.h"
 #include "report/plot_titles.h"
 #include "report/report_page.h"
@@ -249,33 +251,15 @@ bool ReportBuilder::pictures(ReportInputs& inputs, const FileTimes& output_times
     return true;
 }
 
-// Writes the page under a temporary name, then renames it into place.
+// Writes the page under a scratch name, then renames it into place.
 bool write_page(const fs::path& path, const std::string& page, std::string& problem) {
-    fs::path part = path;
-    part += ".part";
-    int fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        problem = std::strerror(errno);
-        return false;
-    }
-    std::size_t done = 0;
-    while (done < page.size()) {
-        ssize_t wrote = ::write(fd, page.data() + done, page.size() - done);
-        if (wrote < 0 && errno == EINTR) continue;
-        if (wrote <= 0) {
-            problem = wrote < 0 ? std::strerror(errno) : "nothing could be written";
-            ::close(fd);
-            ::unlink(part.c_str());
-            return false;
-        }
-        done += static_cast<std::size_t>(wrote);
-    }
-    if (::close(fd) != 0 || ::rename(part.c_str(), path.c_str()) != 0) {
-        problem = std::strerror(errno);
-        ::unlink(part.c_str());
-        return false;
-    }
-    return true;
+    ScratchFile scratch;
+    if (!scratch.create(path, problem)) return false;
+    if (::fchmod(scratch.fd(), 0644) == 0 && write_whole(scratch.fd(), page.data(), page.size()) &&
+        scratch.commit(path, true))
+        return true;
+    problem = std::strerror(errno);
+    return false;
 }
 
 }  // namespace
