@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the web page: build-web/tolvanex.html, one self-contained file (the
 # program as WebAssembly and its script inside) that works opened from disk
-# or from any static web server. Debian's Emscripten; zlib and libpng from
-# Debian's source packages (scripts/web-deps.sh); nothing from elsewhere.
+# or from any static web server. Debian's Emscripten; zlib, libpng and
+# libcsv from Debian's source packages (scripts/web-deps.sh); nothing from
+# elsewhere.
 # Installs what is needed when run as root; otherwise names the packages.
 set -euo pipefail
 
@@ -35,7 +36,8 @@ emcmake cmake -S "$root" -B "$out/cmake" -DCMAKE_BUILD_TYPE=MinSizeRel \
     -DCMAKE_CXX_FLAGS="-fexceptions" \
     -DBoost_NO_BOOST_CMAKE=ON -DBoost_INCLUDE_DIR="$out/deps/boost-include" \
     -DZLIB_INCLUDE_DIR="$out/deps/include" -DZLIB_LIBRARY="$out/deps/lib/libz.a" \
-    -DPNG_PNG_INCLUDE_DIR="$out/deps/include" -DPNG_LIBRARY="$out/deps/lib/libpng.a" >/dev/null
+    -DPNG_PNG_INCLUDE_DIR="$out/deps/include" -DPNG_LIBRARY="$out/deps/lib/libpng.a" \
+    -DCSV_INCLUDE_DIR="$out/deps/include" -DCSV_LIBRARY="$out/deps/lib/libcsv.a" >/dev/null
 cmake --build "$out/cmake" -j"$(nproc)" --target tolvanex-web
 cp "$out/cmake/src/web/tolvanex.html" "$out/tolvanex.html"
 echo "$out/tolvanex.html: $(stat -c %s "$out/tolvanex.html") bytes"

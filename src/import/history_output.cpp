@@ -20,6 +20,15 @@ namespace fs = std::filesystem;
 // name is free (checked and taken in one step).
 int take_name(const fs::path& temporary, const fs::path& path, bool replace) {
     if (replace) return std::rename(temporary.c_str(), path.c_str());
+#ifdef __EMSCRIPTEN__
+    // The web page's file system has neither that rename nor links, and
+    // nothing else writes to it between the look and the rename.
+    if (::access(path.c_str(), F_OK) == 0) {
+        errno = EEXIST;
+        return -1;
+    }
+    return std::rename(temporary.c_str(), path.c_str());
+#else
     if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0)
         return 0;
     if (errno != EINVAL && errno != ENOSYS) return -1;
@@ -27,6 +36,7 @@ int take_name(const fs::path& temporary, const fs::path& path, bool replace) {
     if (::link(temporary.c_str(), path.c_str()) != 0) return -1;
     ::unlink(temporary.c_str());
     return 0;
+#endif
 }
 
 // The hidden file being written, for a signal that ends the import to remove.

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# The functions that Asyncify need not instrument in the web page, for
+# wasm-opt's asyncify-removelist@@FILE (one line, apart by commas): the
+# library code listed in LIST, and every function that the page's tools
+# define and the rest of the program neither defines nor calls (the tools
+# run while the session waits for a key and never wait themselves):
+#   scripts/web-never-suspends.sh NM LIST OUT TOOL_FILE... -- OTHER_FILE...
+# (NM: the toolchain's llvm-nm; the files: objects and static libraries)
+set -euo pipefail
+
+nm=$1 list=$2 out=$3
+shift 3
+tools=() others=()
+while (($# > 0)) && [[ $1 != -- ]]; do tools+=("$1"); shift; done
+(($# > 0)) && shift
+others=("$@")
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# NAME of each symbol line "[ADDRESS] KIND NAME", demangled as Asyncify
+# names functions
+names() {
+    "$nm" --demangle "$@" 2>/dev/null | sed -n 's/^[0-9a-f ]* [A-Za-z] //p' | LC_ALL=C sort -u
+}
+"$nm" --defined-only --demangle "${tools[@]}" 2>/dev/null |
+    sed -n 's/^[0-9a-f]* [TtWw] //p' | grep -v '^vtable for \|^typeinfo' |
+    LC_ALL=C sort -u >"$work/tools"
+names "${others[@]}" >"$work/others"
+{
+    grep -v '^#' "$list" | sed '/^$/d'
+    LC_ALL=C comm -23 "$work/tools" "$work/others"
+} | paste -sd, >"$out.part"
+mv "$out.part" "$out"
