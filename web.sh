@@ -41,3 +41,20 @@ emcmake cmake -S "$root" -B "$out/cmake" -DCMAKE_BUILD_TYPE=MinSizeRel \
 cmake --build "$out/cmake" -j"$(nproc)" --target tolvanex-web
 cp "$out/cmake/src/web/tolvanex.html" "$out/tolvanex.html"
 echo "$out/tolvanex.html: $(stat -c %s "$out/tolvanex.html") bytes"
+
+# The site for a static web server: the same page as index.html, naming its
+# manifest and icon (so that the page registers the service worker, which
+# keeps a copy for when the server is gone), and the worker itself with the
+# build's own name in its cache's.
+site=$out/site
+rm -rf "$site.part"
+mkdir -p "$site.part"
+sed 's|</head>|<link rel="manifest" href="manifest.webmanifest">\n<link rel="icon" href="icon.svg" type="image/svg+xml">\n<meta name="theme-color" content="#0000aa">\n</head>|' \
+    "$out/tolvanex.html" >"$site.part/index.html"
+cp "$root/src/web/site/manifest.webmanifest" "$root/src/web/site/icon.svg" "$site.part/"
+build=$(sha256sum "$site.part/index.html" "$site.part/manifest.webmanifest" "$site.part/icon.svg" |
+    sha256sum | cut -c1-16)
+sed "s|@BUILD@|$build|" "$root/src/web/site/sw.js" >"$site.part/sw.js"
+rm -rf "$site"
+mv "$site.part" "$site"
+echo "$site/: the page as index.html, its manifest, icon and service worker"

@@ -209,6 +209,8 @@ Module.tolvanexPage = (() => {
             const name = safeName(file.name);
             if (!name) continue;
             FS.writeFile(directory + '/' + name, new Uint8Array(await file.arrayBuffer()));
+            // its time, by which the report picks the pictures of a session
+            if (file.lastModified) FS.utime(directory + '/' + name, file.lastModified, file.lastModified);
         }
         scheduleSync();
         listFiles();
