@@ -32,7 +32,9 @@ bash "$root/scripts/web-deps.sh" "$out/deps"
 mkdir -p "$out/deps/boost-include"
 ln -sfn /usr/include/boost "$out/deps/boost-include/boost"
 
+# -Oz: the page's size matters more than its speed, which is a key's
 emcmake cmake -S "$root" -B "$out/cmake" -DCMAKE_BUILD_TYPE=MinSizeRel \
+    -DCMAKE_CXX_FLAGS_MINSIZEREL="-Oz -DNDEBUG" -DCMAKE_EXE_LINKER_FLAGS_MINSIZEREL=-Oz \
     -DCMAKE_CXX_FLAGS="-fexceptions" \
     -DBoost_NO_BOOST_CMAKE=ON -DBoost_INCLUDE_DIR="$out/deps/boost-include" \
     -DZLIB_INCLUDE_DIR="$out/deps/include" -DZLIB_LIBRARY="$out/deps/lib/libz.a" \
