@@ -158,11 +158,14 @@ Module.tolvanexTools = (() => {
     }
 
     // --- the report ---------------------------------------------------------------
+    // Each report's page stays at its address while the page is open, so
+    // that its tab can be reloaded; a new report of the name replaces it.
+    const reportPages = new Map();
     function openInTab(name) {
+        if (reportPages.has(name)) URL.revokeObjectURL(reportPages.get(name));
         const url = URL.createObjectURL(new Blob([folder().read(name)], { type: 'text/html' }));
-        const tab = window.open(url, '_blank');
-        setTimeout(() => URL.revokeObjectURL(url), 60000);
-        return tab !== null;
+        reportPages.set(name, url);
+        return window.open(url, '_blank') !== null;
     }
     function makeReport(outputName) {
         const base = outputName.replace(/\.out$/i, '');
