@@ -64,6 +64,20 @@ void dos_time(std::time_t when, std::uint16_t& time, std::uint16_t& date) {
 
 }  // namespace
 
+// What the local header and the central directory both say of an entry,
+// from the version needed to extract it to the length of its name.
+void ZipWriter::put_fields(std::vector<std::uint8_t>& out, const Entry& entry) {
+    put16(out, kVersionNeeded);
+    put16(out, entry.flags);
+    put16(out, entry.method);
+    put16(out, entry.time);
+    put16(out, entry.date);
+    put32(out, entry.crc);
+    put32(out, entry.compressed);
+    put32(out, entry.size);
+    put16(out, static_cast<std::uint16_t>(entry.name.size()));
+}
+
 bool ZipWriter::add(std::string_view name, std::string_view bytes, std::time_t modified,
                     std::string& problem) {
     if (name.empty() || name.size() > 0xFFFF) {
@@ -97,15 +111,7 @@ bool ZipWriter::add(std::string_view name, std::string_view bytes, std::time_t m
     dos_time(modified, entry.time, entry.date);
 
     put32(body_, kLocalHeader);
-    put16(body_, kVersionNeeded);
-    put16(body_, entry.flags);
-    put16(body_, entry.method);
-    put16(body_, entry.time);
-    put16(body_, entry.date);
-    put32(body_, entry.crc);
-    put32(body_, entry.compressed);
-    put32(body_, entry.size);
-    put16(body_, static_cast<std::uint16_t>(name.size()));
+    put_fields(body_, entry);
     put16(body_, 0);  // no extra field
     put_bytes(body_, name);
     put_bytes(body_, data);
@@ -120,15 +126,7 @@ std::vector<std::uint8_t> ZipWriter::finish() const {
     for (const Entry& entry : directory_) {
         put32(out, kCentralHeader);
         put16(out, kMadeByUnix);
-        put16(out, kVersionNeeded);
-        put16(out, entry.flags);
-        put16(out, entry.method);
-        put16(out, entry.time);
-        put16(out, entry.date);
-        put32(out, entry.crc);
-        put32(out, entry.compressed);
-        put32(out, entry.size);
-        put16(out, static_cast<std::uint16_t>(entry.name.size()));
+        put_fields(out, entry);
         put16(out, 0);               // extra field
         put16(out, 0);               // comment
         put16(out, 0);               // disk number

@@ -35,6 +35,8 @@ class ZipWriter {
         std::uint16_t date = 0;
         std::uint32_t offset = 0;  // of its local header
     };
+    static void put_fields(std::vector<std::uint8_t>& out, const Entry& entry);
+
     std::vector<std::uint8_t> body_;  // the local headers and data
     std::vector<Entry> directory_;
     std::uint64_t directory_size_ = 0;  // the central directory's bytes
