@@ -96,10 +96,19 @@ std::string import_options(const ImportChoices& choices, tvx::ImportOptions& opt
     options.force = choices.force;
     tvx::TableImportOptions& table = options.table;
     if (!choices.column.empty()) table.table.columns = {choices.column};
-    if (choices.separator == "," || choices.separator == ";" || choices.separator == "\t")
-        table.separator = choices.separator[0];
+    // --sep's names of the separators
+    struct Separator {
+        const char* name;
+        char character;
+    };
+    static constexpr Separator kSeparators[] = {{"comma", ','}, {"semicolon", ';'}, {"tab", '\t'}};
+    const Separator* separator =
+        std::find_if(std::begin(kSeparators), std::end(kSeparators),
+                     [&](const Separator& known) { return choices.separator == known.name; });
+    if (separator != std::end(kSeparators))
+        table.separator = separator->character;
     else if (!choices.separator.empty())
-        return "--sep " + choices.separator + ": the separator is , ; or tab";
+        return "--sep " + choices.separator + ": the separator is comma, semicolon or tab";
     if (!choices.scale.empty()) {
         double value = 0.0;
         const char* end = nullptr;

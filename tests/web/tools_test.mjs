@@ -178,18 +178,21 @@ const kGauge = '"Nr";"Zeit";"Durchmesser [mm]";"Prüfer"\r\n' +
     ['40,012', '39,987', '40,003', '40,020', '39,995', '40,008', '40,001', '39,990', '40,015', '40,004']
         .map((v, i) => `${i + 1};08:${10 + i};${v};A`).join('\r\n') + '\r\n';
 
+// A gauge's log with tabs between its cells.
+const kLog = 'Zeit\tWert\n' + ['12.51', '12.49', '12.50', '12.53'].map((v, i) => `08:0${i}\t${v}`).join('\n') + '\n';
+
 async function imports(browser) {
     step('the import of a gauge export');
-    const table = path.join(workDir, 'uploads', 'gauge.csv');
-    fs.mkdirSync(path.dirname(table), { recursive: true });
-    fs.writeFileSync(table, kGauge);
-    await upload(browser, [table]);
-    const native = folderWith('import', { 'gauge.csv': kGauge });
+    const tables = { 'gauge.csv': kGauge, 'log.txt': kLog };
+    fs.mkdirSync(path.join(workDir, 'uploads'), { recursive: true });
+    for (const [name, text] of Object.entries(tables)) fs.writeFileSync(path.join(workDir, 'uploads', name), text);
+    await upload(browser, Object.keys(tables).map((name) => path.join(workDir, 'uploads', name)));
+    const native = folderWith('import', tables);
     // the form's choices, the command line's for them, and what it writes
     const cases = [
         { what: 'the defaults', form: {}, args: [], writes: 'gauge.hst' },
-        { what: 'every choice', form: { separator: ';', column: 'Durchmesser [mm]', scale: '1000', name: 'Diameter',
-                                        output: 'um' },
+        { what: 'every choice', form: { separator: 'semicolon', column: 'Durchmesser [mm]', scale: '1000',
+                                        name: 'Diameter', output: 'um' },
           args: ['--sep', ';', '--column', 'Durchmesser [mm]', '--scale', '1000', '--name', 'Diameter', '-o', 'um'],
           writes: 'um.hst' },
         { what: 'a history that is there', form: { column: '3' }, args: ['-c', '3'] },
@@ -198,11 +201,14 @@ async function imports(browser) {
         { what: 'a column that is not there', form: { column: 'Länge', output: 'x' }, args: ['-c', 'Länge', '-o', 'x'] },
         { what: 'a column of words', form: { column: '4', output: 'x' }, args: ['-c', '4', '-o', 'x'] },
         { what: 'a scale of 0', form: { scale: '0', output: 'x' }, args: ['--scale', '0', '-o', 'x'] },
+        { what: 'a log with tabs', table: 'log.txt', form: { separator: 'tab', column: 'Wert' },
+          args: ['--sep', 'tab', '-c', 'Wert'], writes: 'log.hst' },
     ];
     for (const c of cases) {
-        const cli = tolvanex(native, 'import', ...c.args, 'gauge.csv');
+        const table = c.table ?? 'gauge.csv';
+        const cli = tolvanex(native, 'import', ...c.args, table);
         const before = await pageFiles(browser);
-        await click(browser, 'button[data-import="gauge.csv"]');
+        await click(browser, `button[data-import="${table}"]`);
         check(await browser.evaluate(`document.activeElement === document.getElementById('import-column')`),
               `${c.what}: the form does not take the keys`);
         await fillImport(browser, c.form);
