@@ -5,7 +5,8 @@
 # define and the rest of the program neither defines nor calls (the tools
 # run while the session waits for a key and never wait themselves):
 #   scripts/web-never-suspends.sh NM LIST OUT TOOL_FILE... -- OTHER_FILE...
-# (NM: the toolchain's llvm-nm; the files: objects and static libraries)
+# (NM: an nm that reads WebAssembly objects, emnm; the files: objects and
+# static libraries)
 set -euo pipefail
 
 nm=$1 list=$2 out=$3
