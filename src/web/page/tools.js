@@ -215,16 +215,25 @@ Module.tolvanexTools = (() => {
     }
 
     // --- the panel's rows and buttons -------------------------------------------------
+    // A tool's handler: the panel's own click handler (page.js) would take
+    // the focus to the screen; a tool that fails says so and leaves no copy.
+    function handler(action) {
+        return (event) => {
+            event.stopPropagation();
+            try {
+                action(event);
+            } catch (error) {
+                try { removeTree(scratch); } catch (e) { /* nothing left to remove */ }
+                say(`That did not work: ${error}`, true);
+            }
+        };
+    }
     function button(text, title, action) {
         const b = document.createElement('button');
         b.type = 'button';
         b.textContent = text;
         b.title = title;
-        // the panel's own click handler (page.js) would take the focus to the screen
-        b.addEventListener('click', (event) => {
-            event.stopPropagation();
-            action();
-        });
+        b.addEventListener('click', handler(action));
         return b;
     }
     // What a row of the file list offers beside Download and Delete.
@@ -260,19 +269,10 @@ Module.tolvanexTools = (() => {
     }
 
     function start() {
-        $('examples-button').addEventListener('click', (event) => {
-            event.stopPropagation();
-            addExamples();
-        });
-        $('download-all').addEventListener('click', (event) => {
-            event.stopPropagation();
-            downloadAll();
-        });
-        $('import-form').addEventListener('submit', runImport);
-        $('import-cancel').addEventListener('click', (event) => {
-            event.stopPropagation();
-            closeImport();
-        });
+        $('examples-button').addEventListener('click', handler(addExamples));
+        $('download-all').addEventListener('click', handler(downloadAll));
+        $('import-form').addEventListener('submit', handler(runImport));
+        $('import-cancel').addEventListener('click', handler(closeImport));
         $('import-form').addEventListener('click', (event) => event.stopPropagation());
         $('help-button').addEventListener('click', openHelp);
         $('help').addEventListener('close', backToScreen);
