@@ -4,9 +4,11 @@
 # library code listed in LIST, and every function that the page's tools
 # define and the rest of the program neither defines nor calls (the tools
 # run while the session waits for a key and never wait themselves):
-#   scripts/web-never-suspends.sh NM LIST OUT TOOL_FILE... -- OTHER_FILE...
+#   scripts/web-never-suspends.sh NM LIST OUT TOOL_FILE... -- OTHER...
 # (NM: an nm that reads WebAssembly objects, emnm; the files: objects and
-# static libraries)
+# static libraries; an OTHER that is a folder stands for every static
+# library in it that is not a tool's, so that a library added to the
+# program is never taken for the tools')
 set -euo pipefail
 
 nm=$1 list=$2 out=$3
@@ -14,7 +16,20 @@ shift 3
 tools=() others=()
 while (($# > 0)) && [[ $1 != -- ]]; do tools+=("$1"); shift; done
 (($# > 0)) && shift
-others=("$@")
+for other in "$@"; do
+    if [[ ! -d $other ]]; then
+        others+=("$other")
+        continue
+    fi
+    for library in "$other"/*.a; do
+        [[ -e $library ]] || continue
+        tool=0
+        for file in "${tools[@]}"; do
+            [[ $library -ef $file ]] && tool=1
+        done
+        ((tool)) || others+=("$library")
+    done
+done
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
