@@ -129,6 +129,15 @@ bool scratch_name(const std::string& name) {
 // The name is free: taken in one step, or by a new link, which is never
 // made over a name either.
 int take_free_name(const char* from, const char* to) {
+#ifdef __EMSCRIPTEN__
+    // The web page's file system has neither that rename nor links, and
+    // nothing else writes to it between the look and the rename.
+    if (::access(to, F_OK) == 0) {
+        errno = EEXIST;
+        return -1;
+    }
+    return std::rename(from, to);
+#endif
 #ifdef RENAME_NOREPLACE
     if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return 0;
     if (errno != EINVAL && errno != ENOSYS) return -1;

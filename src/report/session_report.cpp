@@ -39,6 +39,13 @@ struct FileTimes {
 };
 
 bool times_of(const fs::path& path, FileTimes& times) {
+#ifdef __EMSCRIPTEN__
+    // The web page's file system keeps no creation time.
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0) return false;
+    times.modified = info.st_mtim;
+    return true;
+#else
     struct statx info {};
     if (statx(AT_FDCWD, path.c_str(), 0, STATX_MTIME | STATX_BTIME, &info) != 0) return false;
     times.modified = {static_cast<time_t>(info.stx_mtime.tv_sec),
@@ -47,6 +54,7 @@ bool times_of(const fs::path& path, FileTimes& times) {
     times.birth = {static_cast<time_t>(info.stx_btime.tv_sec),
                    static_cast<long>(info.stx_btime.tv_nsec)};
     return true;
+#endif
 }
 
 std::string local_time(const timespec& when) {

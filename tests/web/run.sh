@@ -7,7 +7,7 @@ set -euo pipefail
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
-bash "$root/scripts/ensure-packages.sh" chromium
+bash "$root/scripts/ensure-packages.sh" chromium python3
 bash "$root/web.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -15,3 +15,6 @@ trap 'rm -rf "$work"' EXIT
 for size in 1280x900 1700x1100; do
     node "$root/tests/web/page_test.mjs" "$root/build-web/tolvanex.html" "$build" "$work" "$size"
 done
+# the examples, the import, the report, the zip, the help and the site offline
+node "$root/tests/web/tools_test.mjs" "$root/build-web/tolvanex.html" "$root/build-web/site" "$build" \
+    "$work/tools"

@@ -33,8 +33,9 @@ Module.tolvanexPage = (() => {
         wake();
         if (key === -2 && sleepWaiter) sleepWaiter();
     }
+    // the panel and the page's dialogs (help) keep their keys
     function inPanel(target) {
-        return target && target.closest && target.closest('#panel');
+        return target && target.closest && target.closest('#panel, dialog');
     }
     function onKeyDown(event) {
         if (event.isComposing || inPanel(event.target)) return;
@@ -170,6 +171,18 @@ Module.tolvanexPage = (() => {
     function readFile(name) {
         return FS.readFile(directory + '/' + name);
     }
+    // The folder as the page's tools (tools.js) reach it: the files with
+    // their sizes and times, one file's bytes, a file written.
+    Module.tolvanexFolder = {
+        list: () => files().map((f) =>
+            Object.assign(f, { modified: FS.stat(directory + '/' + f.name).mtime.getTime() })),
+        read: readFile,
+        write(name, bytes) {
+            FS.writeFile(directory + '/' + name, bytes);
+            scheduleSync();
+            listFiles();
+        },
+    };
     function download(name) {
         const url = URL.createObjectURL(new Blob([readFile(name)], { type: 'application/octet-stream' }));
         const link = document.createElement('a');
@@ -196,6 +209,8 @@ Module.tolvanexPage = (() => {
             const name = safeName(file.name);
             if (!name) continue;
             FS.writeFile(directory + '/' + name, new Uint8Array(await file.arrayBuffer()));
+            // its time, by which the report picks the pictures of a session
+            if (file.lastModified) FS.utime(directory + '/' + name, file.lastModified, file.lastModified);
         }
         scheduleSync();
         listFiles();
@@ -227,7 +242,7 @@ Module.tolvanexPage = (() => {
             drop.textContent = 'Delete';
             drop.dataset.delete = f.name;
             drop.title = 'Delete ' + f.name + ' from this browser';
-            row.append(label, size, get, drop);
+            row.append(label, size, get, drop, ...Module.tolvanexTools.rowControls(f.name));
             list.appendChild(row);
         }
         $('no-files').hidden = shown.length > 0;
