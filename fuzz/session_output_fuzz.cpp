@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "fuzz_target.h"
-#include "report/output_records.h"
+#include "report/session_output.h"
 #include "report/report_page.h"
 
 TVX_FUZZ_TARGET(session_output) {
