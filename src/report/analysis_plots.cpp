@@ -129,9 +129,10 @@ std::string drawing_note(const PlotChoices& choices, const char* defaults) {
 SectionPlot capability_plot(const CurvesInForce& curves, const PlotChoices& choices,
                             const std::string& id) {
     if (curves.cum_freq.empty())
-        return {"", "No plot: " + (curves.unknown.empty()
-                                       ? std::string("the curves it drew are not in the output file")
-                                       : curves.unknown) +
+        return {"", "No plot: " +
+                        (curves.unknown.empty()
+                             ? std::string("the curves it drew are not in the output file")
+                             : curves.unknown) +
                         "."};
     SvgPlot plot("Cumulative capability curves", index_axis(),
                  probability_axis("cumulative fraction of the history"));
@@ -146,9 +147,9 @@ SectionPlot capability_plot(const CurvesInForce& curves, const PlotChoices& choi
         plot.add_curve({grid_polyline(gamma)}, kFitted, "gamma CDF of shape EE = " + curves.ee);
     } else if (!curves.poisson_fit.empty()) {
         std::string ee_text = curves.ee.empty() ? "" : " at EE = " + curves.ee;
-        plot.add_curve({drawn(curves.poisson_fit, choices.stair_steps)}, kFitted,
-                       "fitted Poisson CDF" + ee_text + " (" +
-                           section_reference(curves.ee_section) + ")");
+        plot.add_curve(
+            {drawn(curves.poisson_fit, choices.stair_steps)}, kFitted,
+            "fitted Poisson CDF" + ee_text + " (" + section_reference(curves.ee_section) + ")");
     } else {
         fitted_note = " The fitted curve is not drawn: the expectancy in force, " + curves.ee +
                       ", gives no Poisson at the file's four decimals.";
@@ -168,8 +169,8 @@ SectionPlot limits_plot(const LimitsRecord& limits, const std::string& id) {
     };
     std::vector<Row> rows;
     for (const LimitRow& r : limits.rows)
-        rows.push_back({number_of(r.index), number_of(r.cum_freq), number_of(r.low95),
-                        number_of(r.upr95)});
+        rows.push_back(
+            {number_of(r.index), number_of(r.cum_freq), number_of(r.low95), number_of(r.upr95)});
     if (rows.empty()) return {"", "No plot: the listing holds no rows."};
     rows.push_back({4.0, rows.back().cc, rows.back().low, rows.back().up});
     auto defined = [](double v) { return v >= 0.0; };

@@ -13,10 +13,10 @@ namespace tvx {
 // How the session's plot was drawn, as a picture saved from it tells; the
 // output file does not record these answers.
 struct PlotChoices {
-    bool known = false;        // false: the answers' defaults are drawn
-    bool stair_steps = true;   // else through the steps' midpoints
-    bool gamma_fit = false;    // the capability plot's gamma CDF in place of the Poisson
-    bool smoothed = false;     // monitoring against the fitted history, not the raw one
+    bool known = false;       // false: the answers' defaults are drawn
+    bool stair_steps = true;  // else through the steps' midpoints
+    bool gamma_fit = false;   // the capability plot's gamma CDF in place of the Poisson
+    bool smoothed = false;    // monitoring against the fitted history, not the raw one
 };
 
 struct SectionPlot {

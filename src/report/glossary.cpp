@@ -109,7 +109,8 @@ constexpr Entry kEntries[] = {
 }  // namespace
 
 std::string glossary_section(const std::string& heading) {
-    std::string html = "<section id=\"glossary\">\n<h2>" + heading + "</h2>\n<dl class=\"glossary\">\n";
+    std::string html =
+        "<section id=\"glossary\">\n<h2>" + heading + "</h2>\n<dl class=\"glossary\">\n";
     for (const Entry& entry : kEntries)
         html += std::string("<dt id=\"g-") + entry.id + "\">" + entry.words + "</dt><dd>" +
                 entry.text + "</dd>\n";

@@ -26,12 +26,12 @@ inline constexpr std::size_t kNoSection = static_cast<std::size_t>(-1);
 // regret index fit and the Poisson fitted at the expectancy in force (the
 // fit's, or a later gamma fit's).
 struct CurvesInForce {
-    GridCurve cum_freq;            // empty when the file does not tell it
-    GridCurve poisson_fit;         // empty when the file does not tell it
-    std::string ee;                // the EE in force as the file writes it; empty when it has none
+    GridCurve cum_freq;     // empty when the file does not tell it
+    GridCurve poisson_fit;  // empty when the file does not tell it
+    std::string ee;         // the EE in force as the file writes it; empty when it has none
     std::size_t fit_section = kNoSection;  // the index fit they come from
     std::size_t ee_section = kNoSection;   // where the EE in force was set
-    std::string unknown;           // why the curves are not known, when they are not
+    std::string unknown;                   // why the curves are not known, when they are not
 };
 
 // The curves in force as each section of the file begins.

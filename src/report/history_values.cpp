@@ -49,8 +49,8 @@ StoredValues stored_values(const HistoryValues& history, const ProcessDescriptio
     double weight = description.ewma_weight.empty()
                         ? 1.0
                         : settled_ewma_weight(number_of(description.ewma_weight));
-    double startup = description.startup_value.empty() ? kNoStartupValue
-                                                       : number_of(description.startup_value);
+    double startup =
+        description.startup_value.empty() ? kNoStartupValue : number_of(description.startup_value);
     bool has_startup = startup != kNoStartupValue;
     double previous = 0.0;
     for (float x : entered) {
@@ -92,8 +92,7 @@ std::string history_mismatch(const HistoryValues& history, const SessionOutput& 
         };
         const Check checks[] = {
             {"mean", printed(kStatisticsMeanRecord, stats.mean), block.mean},
-            {"standard deviation", printed(kStatisticsStdDevRecord, stats.std_dev),
-             block.std_dev},
+            {"standard deviation", printed(kStatisticsStdDevRecord, stats.std_dev), block.std_dev},
             {"maximum",
              printed(one ? kStatisticsMaximumOneRecord : kStatisticsMaximumTwoRecord,
                      stats.maximum),

@@ -83,8 +83,9 @@ PlotChoices choices_of(const ReportInputs& inputs, std::size_t k) {
 void histogram(std::string& html, const std::vector<float>& values) {
     SummaryStats stats = summarise(values);
     if (!stats.has_spread()) return;
-    html += "<table class=\"histogram\">\n<tr><th class=\"n\">LowLimit</th><th "
-            "class=\"n\">Freq</th><th></th></tr>\n";
+    html +=
+        "<table class=\"histogram\">\n<tr><th class=\"n\">LowLimit</th><th "
+        "class=\"n\">Freq</th><th></th></tr>\n";
     for (int k = kHistogramClasses - 1; k >= 0; --k) {
         int count = stats.class_count[static_cast<std::size_t>(k)];
         int bar = bar_length(count, stats.max_count);
@@ -136,11 +137,13 @@ std::string process_history(const ReportInputs& inputs) {
 
 std::string pictures(const PageContext& page) {
     const std::vector<SavedPicture>& pictures = page.inputs.pictures;
-    std::string html = "<section id=\"pictures\">\n<h2>Appendix A. The plots as the session saved "
-                       "them</h2>\n";
+    std::string html =
+        "<section id=\"pictures\">\n<h2>Appendix A. The plots as the session saved "
+        "them</h2>\n";
     if (pictures.empty())
-        return html + "<p class=\"note\">No plot of this session was saved (S on a plot).</p>\n"
-                      "</section>\n";
+        return html +
+               "<p class=\"note\">No plot of this session was saved (S on a plot).</p>\n"
+               "</section>\n";
     for (std::size_t p = 0; p < pictures.size(); ++p) {
         const SavedPicture& picture = pictures[p];
         std::string title = picture.title.empty() ? picture.file : picture.title;
@@ -149,8 +152,8 @@ std::string pictures(const PageContext& page) {
         html += "<img alt=\"" + html_escape(title) +
                 "\" width=\"640\" height=\"400\" src=\"data:image/png;base64," +
                 base64(picture.png) + "\">\n";
-        html += "<figcaption>" + html_escape(picture.file) + ", saved " +
-                html_escape(picture.saved);
+        html +=
+            "<figcaption>" + html_escape(picture.file) + ", saved " + html_escape(picture.saved);
         if (picture.section != kNoSection)
             html += "; the plot of " + section_link(picture.section);
         else if (picture.by_file_times)

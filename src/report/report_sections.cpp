@@ -71,8 +71,8 @@ std::string figure(PageContext& page, std::size_t k) {
     SectionPlot plot = section_plot(page.inputs.output, k, page.curves[k], page.choices[k], id);
     if (plot.svg.empty() && plot.caption.empty()) return "";
     std::string html = "<figure class=\"plot\">\n";
-    if (plot.svg.empty()) return html + "<p class=\"note\">" + html_escape(plot.caption) +
-                                 "</p>\n</figure>\n";
+    if (plot.svg.empty())
+        return html + "<p class=\"note\">" + html_escape(plot.caption) + "</p>\n</figure>\n";
     // the same drawing under another name is a repeat
     std::string key = plot.svg;
     for (std::size_t at = key.find(id); at != std::string::npos; at = key.find(id, at))
@@ -107,16 +107,17 @@ std::string result(PageContext& page, std::size_t k, const std::string& facts) {
 
 std::string regret_function(PageContext& page, const RegretFunctionRecord& record) {
     if (record.code < 0)
-        return lead(page, "<p>The regret function dialogue was abandoned here (A in the REGRET Function "
-               "MENU): no regret function is in force until another one is specified.</p>\n");
+        return lead(page,
+                    "<p>The regret function dialogue was abandoned here (A in the REGRET Function "
+                    "MENU): no regret function is in force until another one is specified.</p>\n");
     std::vector<Field> fields = {{link("regret", "Regret type"), record.kind}};
     for (const RegretFunctionRecord::Parameter& p : record.parameters)
-        fields.push_back({html_escape(p.name) + " <span class=\"meaning\">" +
-                              html_escape(p.meaning) + "</span>",
-                          p.value});
+        fields.push_back(
+            {html_escape(p.name) + " <span class=\"meaning\">" + html_escape(p.meaning) + "</span>",
+             p.value});
     if (record.parameters.empty())
-        fields.push_back({"Parameters", record.code == 9 ? "none (the target is 0)" : "none",
-                          true});
+        fields.push_back(
+            {"Parameters", record.code == 9 ? "none (the target is 0)" : "none", true});
     return lead(page, fields_table(fields));
 }
 
@@ -129,8 +130,9 @@ std::string index_fit(PageContext& page, std::size_t k, const IndexFitRecord& fi
             "them.</p>\n";
     } else {
         const IndexIteration& last = fit.iterations.back();
-        facts += "<table class=\"fields objectives\">\n<thead><tr><th></th><th "
-                 "class=\"n\">objective</th><th class=\"n\">observed</th></tr></thead>\n";
+        facts +=
+            "<table class=\"fields objectives\">\n<thead><tr><th></th><th "
+            "class=\"n\">objective</th><th class=\"n\">observed</th></tr></thead>\n";
         auto row = [](const std::string& label, const std::string& objective,
                       const std::string& observed) {
             return "<tr><th>" + label + "</th><td class=\"n\">" + html_escape(objective) +
@@ -147,8 +149,9 @@ std::string index_fit(PageContext& page, std::size_t k, const IndexFitRecord& fi
                      (fit.completed ? "accepted" : "left") + ".</p>\n";
     }
     if (!fit.completed)
-        facts += "<p class=\"note\">The fit was left at an objective of 0 or less, before its "
-                 "listing; the analyses after it start from the arrays it left.</p>\n";
+        facts +=
+            "<p class=\"note\">The fit was left at an objective of 0 or less, before its "
+            "listing; the analyses after it start from the arrays it left.</p>\n";
     std::string html = result(page, k, facts);
     if (fit.iterations.size() > 1) {
         Rows rows;
@@ -157,12 +160,14 @@ std::string index_fit(PageContext& page, std::size_t k, const IndexFitRecord& fi
             rows.push_back({std::to_string(i + 1), it.er, it.vr, it.ee, it.test.statistic,
                             it.test.crit5, it.test.crit1, verdict_words(it.test.verdict)});
         }
-        html += "<h3>Every rescaling</h3>\n<table class=\"iterations\">\n<thead><tr>"
-                "<th class=\"n\">#</th><th class=\"n\">" + link("er", "ER") +
-                "</th><th class=\"n\">" + link("vr", "VR") + "</th><th class=\"n\">" +
-                link("ee", "EE") + "</th><th class=\"n\">" + link("ks", "KS") +
-                "</th><th class=\"n\">5%</th><th class=\"n\">1%</th><th>Verdict</th></tr>"
-                "</thead>\n<tbody>\n";
+        html +=
+            "<h3>Every rescaling</h3>\n<table class=\"iterations\">\n<thead><tr>"
+            "<th class=\"n\">#</th><th class=\"n\">" +
+            link("er", "ER") + "</th><th class=\"n\">" + link("vr", "VR") +
+            "</th><th class=\"n\">" + link("ee", "EE") + "</th><th class=\"n\">" +
+            link("ks", "KS") +
+            "</th><th class=\"n\">5%</th><th class=\"n\">1%</th><th>Verdict</th></tr>"
+            "</thead>\n<tbody>\n";
         for (const std::vector<std::string>& r : rows) {
             html += "<tr><td class=\"c\">" + r[0] + "</td>";
             for (std::size_t c = 1; c < 7; ++c)
@@ -172,12 +177,13 @@ std::string index_fit(PageContext& page, std::size_t k, const IndexFitRecord& fi
         html += "</tbody></table>\n";
     }
     if (fit.completed)
-        html += listing(page, k, "Lack of fit to a Poisson, at each grid point where a curve changes",
-                        {{"Index", "index"},
-                         {"ObsFreq", "obsfreq"},
-                         {"CumFreq", "cumfreq"},
-                         {"Poisson Fit", "fit"}},
-                        grid_rows(fit.listing));
+        html +=
+            listing(page, k, "Lack of fit to a Poisson, at each grid point where a curve changes",
+                    {{"Index", "index"},
+                     {"ObsFreq", "obsfreq"},
+                     {"CumFreq", "cumfreq"},
+                     {"Poisson Fit", "fit"}},
+                    grid_rows(fit.listing));
     return html;
 }
 
@@ -190,8 +196,7 @@ std::string composite_fit(PageContext& page, std::size_t k, const CompositeFitRe
     for (Field& field : test_fields(fit.test))
         fields.push_back(field);
     std::string html = result(page, k, fields_table(fields) + verdict_table(fit.test.verdict));
-    return html + listing(page, k,
-                          "The composite index at each grid point where a curve changes",
+    return html + listing(page, k, "The composite index at each grid point where a curve changes",
                           {{"Index", "index"},
                            {"ObsFreq", "obsfreq"},
                            {"CumFreq", "cumfreq"},
@@ -207,10 +212,11 @@ std::string gamma_fit(PageContext& page, std::size_t k, const GammaFitRecord& fi
         {link("ee", "Final equivalent expectancy"), fit.final_ee},
     };
     std::string html = result(page, k, fields_table(fields));
-    html += "<h3>Iterations</h3>\n<table class=\"iterations\">\n<thead><tr><th "
-            "class=\"n\">Iteration</th><th class=\"n\">Slope</th><th class=\"n\">" +
-            link("ee", "Equivalent Expectancy") +
-            "</th><th class=\"n\">Multiple Correlation</th></tr></thead>\n<tbody>\n";
+    html +=
+        "<h3>Iterations</h3>\n<table class=\"iterations\">\n<thead><tr><th "
+        "class=\"n\">Iteration</th><th class=\"n\">Slope</th><th class=\"n\">" +
+        link("ee", "Equivalent Expectancy") +
+        "</th><th class=\"n\">Multiple Correlation</th></tr></thead>\n<tbody>\n";
     for (const GammaIteration& it : fit.iterations)
         html += "<tr><td class=\"n\">" + html_escape(it.number) + "</td><td class=\"n\">" +
                 html_escape(it.slope) + "</td><td class=\"n\">" + html_escape(it.ee) +
@@ -236,12 +242,13 @@ std::string capability(PageContext& page, std::size_t k, const CapabilityRecord&
                         ", against the fitted distribution.</p>\n";
     facts += fields_table({{"Observations listed", std::to_string(record.rows.size()), true}});
     std::string html = result(page, k, facts);
-    return html + listing(page, k, "Each observation", kObservationColumns,
-                          observation_rows(record.rows));
+    return html +
+           listing(page, k, "Each observation", kObservationColumns, observation_rows(record.rows));
 }
 
 std::string limits(PageContext& page, std::size_t k, const LimitsRecord& record) {
-    std::string facts = "<p>The CC curve with its 95% " + glossary_link("limits", "confidence limits") +
+    std::string facts = "<p>The CC curve with its 95% " +
+                        glossary_link("limits", "confidence limits") +
                         ", listed wherever the curve rises; -1.000 stands for a limit that is "
                         "not drawn.</p>\n";
     facts += fields_table({{"Rows listed", std::to_string(record.rows.size()), true},
@@ -271,8 +278,8 @@ std::string monitoring(PageContext& page, std::size_t k, const MonitoringRecord&
         fields.push_back({link("critical", "1% critical value"), verdict.crit1, true});
         const char* kind = verdict.verdict == FitVerdict::kNotSignificant ? "ok" : "bad";
         facts = fields_table(fields) +
-                "<table class=\"fields\"><tr><th>Verdict</th><td class=\"verdict " + kind +
-                "\">" + verdict.words + "</td></tr></table>\n" +
+                "<table class=\"fields\"><tr><th>Verdict</th><td class=\"verdict " + kind + "\">" +
+                verdict.words + "</td></tr></table>\n" +
                 "<p class=\"note\">The session gives no verdict on new data: this one is the "
                 "report's, worked out from the frequencies below and " +
                 (smoothed ? "the fitted Poisson" + ee_in_force(page.curves[k]) +
@@ -282,8 +289,8 @@ std::string monitoring(PageContext& page, std::size_t k, const MonitoringRecord&
                                 "&radic;((n&nbsp;+&nbsp;N)&nbsp;/&nbsp;(n&nbsp;N))") +
                 ".</p>\n";
     } else {
-        facts = fields_table(fields) + "<p class=\"note\">No verdict: " +
-                html_escape(verdict.why_not) + ".</p>\n";
+        facts = fields_table(fields) +
+                "<p class=\"note\">No verdict: " + html_escape(verdict.why_not) + ".</p>\n";
     }
     std::string html = result(page, k, facts);
     Rows frequencies;
@@ -396,7 +403,8 @@ MonitoringVerdict monitoring_verdict(const PageContext& page, std::size_t k) {
             break;
         case LackOfFitVerdict::kSignificant5:
             verdict.verdict = FitVerdict::kSignificant5;
-            verdict.words = std::string("Different from ") + against + ", significant at the 5% level";
+            verdict.words =
+                std::string("Different from ") + against + ", significant at the 5% level";
             break;
         case LackOfFitVerdict::kHighlySignificant1:
             verdict.verdict = FitVerdict::kHighlySignificant1;

@@ -67,17 +67,14 @@ void data_rows(const PageContext& page, std::vector<Row>& rows) {
                         true});
 }
 
-std::string capability_table(const PageContext& page, std::size_t capability,
-                             std::size_t limits) {
+std::string capability_table(const PageContext& page, std::size_t capability, std::size_t limits) {
     const SessionOutput& output = page.inputs.output;
-    const CurvesInForce& curves =
-        page.curves[capability != kNoSection ? capability : limits];
+    const CurvesInForce& curves = page.curves[capability != kNoSection ? capability : limits];
     const IndexFitRecord* fit = nullptr;
     if (curves.fit_section != kNoSection)
         fit = std::get_if<IndexFitRecord>(&output.sections[curves.fit_section].record);
     // the fitted values are the index fit's own while its EE is in force
-    bool fit_values =
-        fit != nullptr && fit->completed && curves.ee_section == curves.fit_section;
+    bool fit_values = fit != nullptr && fit->completed && curves.ee_section == curves.fit_section;
     const LimitsRecord* band =
         limits != kNoSection ? std::get_if<LimitsRecord>(&output.sections[limits].record) : nullptr;
     std::string html = "<table class=\"glance\"><thead><tr><th class=\"n\">" +
@@ -89,7 +86,10 @@ std::string capability_table(const PageContext& page, std::size_t capability,
                 glossary_link("limits", "upr95") + "</th>";
     html += "</tr></thead><tbody>\n";
     for (int j : kSummaryPoints) {
-        html += "<tr><td class=\"c\">" + std::string(j == 50 ? "0.50" : j == 100 ? "1.00" : "2.00") +
+        html += "<tr><td class=\"c\">" +
+                std::string(j == 50    ? "0.50"
+                            : j == 100 ? "1.00"
+                                       : "2.00") +
                 "</td>";
         int r = fit != nullptr && fit->completed ? row_at(fit->listing, j) : -1;
         html += r >= 0 ? "<td class=\"n\">" + html_escape(fit->listing[r].cum_freq) + "</td>"
@@ -111,7 +111,8 @@ std::string capability_table(const PageContext& page, std::size_t capability,
     html += "</tbody></table>\n";
     if (!fit_values && fit != nullptr && !curves.ee.empty())
         html += "<span class=\"note\">The fitted values at EE = " + html_escape(curves.ee) +
-                " are in the plot of " + section_link(capability != kNoSection ? capability : limits) +
+                " are in the plot of " +
+                section_link(capability != kNoSection ? capability : limits) +
                 ": the output file lists them at the index fit's EE only.</span>";
     return html;
 }
@@ -161,8 +162,7 @@ std::string summary_section(const PageContext& page) {
                             "EE " + value(gamma->final_ee) + " after " +
                                 value(gamma->iteration_count) +
                                 (gamma->iteration_count == "1" ? " iteration" : " iterations") +
-                                ", final slope " +
-                                value(gamma->final_slope) + ".",
+                                ", final slope " + value(gamma->final_slope) + ".",
                             {k}});
         } else if (std::holds_alternative<CapabilityRecord>(record)) {
             capability_sections.push_back(k);
@@ -187,8 +187,7 @@ std::string summary_section(const PageContext& page) {
     }
     if (!capability_sections.empty())
         rows.push_back({glossary_link("cc", "Capability curve"),
-                        capability_table(page, last_capability, last_limits),
-                        capability_sections});
+                        capability_table(page, last_capability, last_limits), capability_sections});
     rows.insert(rows.end(), monitoring_rows.begin(), monitoring_rows.end());
 
     std::string html = "<section id=\"summary\">\n<h2>Summary</h2>\n<table class=\"summary\">\n";

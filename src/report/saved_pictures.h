@@ -24,11 +24,11 @@ struct SavedPicture {
     std::string file;   // the PCX file's name (the PNG's where no PCX is beside it)
     std::string title;  // the plot's title; empty when it is not known
     std::optional<SavedPlot> plot;
-    PlotChoices choices;                  // how its curves were drawn, where it says
-    std::size_t section = kNoSection;     // the output file's section it belongs to
-    std::string saved;                    // when, by the file's time
-    bool by_file_times = false;           // found the older way
-    std::vector<std::uint8_t> png;        // the picture as the page shows it
+    PlotChoices choices;               // how its curves were drawn, where it says
+    std::size_t section = kNoSection;  // the output file's section it belongs to
+    std::string saved;                 // when, by the file's time
+    bool by_file_times = false;        // found the older way
+    std::vector<std::uint8_t> png;     // the picture as the page shows it
 };
 
 struct PictureSearch {

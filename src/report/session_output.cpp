@@ -62,7 +62,8 @@ class OutputReader {
     // Takes the record that stands here into `values`, moving past it.
     bool take(const char* format, std::initializer_list<std::string*> values = {});
     template <typename... Values>
-    bool take(const RecordFormat<Values...>& record, std::initializer_list<std::string*> values = {}) {
+    bool take(const RecordFormat<Values...>& record,
+              std::initializer_list<std::string*> values = {}) {
         return take(record.format(), values);
     }
     template <typename... Values>
@@ -137,20 +138,26 @@ bool OutputReader::fail(const std::string& what) {
     std::size_t end = text_.find('\n', begin);
     std::string_view line = text_.substr(begin, end == std::string_view::npos ? end : end - begin);
     std::string where = "line " + std::to_string(line_at(begin)) + ": ";
-    std::string inside = section_ == nullptr ? ""
-                                             : std::string("the ") + section_ +
-                                                   " that begins at line " +
-                                                   std::to_string(section_line_);
-    const char* stopped = ": the session was stopped while it wrote, or the file was copied too early";
-    if (cut_) {
+    std::string inside = section_ == nullptr
+                             ? ""
+                             : std::string("the ") + section_ + " that begins at line " +
+                                   std::to_string(section_line_);
+    const char* stopped =
+        ": the session was stopped while it wrote, or the file was copied too early";
+    bool only_line_ends = text_.substr(at_).find_first_not_of('\n') == std::string_view::npos;
+    if (cut_ && only_line_ends) {
+        problem_ = where + "the file ends in the middle of the record after " + quoted(line) +
+                   (inside.empty() ? "" : ", inside " + inside) + stopped;
+    } else if (cut_) {
         problem_ = where + "the file ends in the middle of a record (" + quoted(line) + ")" +
                    (inside.empty() ? "" : " of " + inside) + stopped;
     } else if (at_end()) {
         problem_ = where + "the file ends " + (inside.empty() ? "" : "inside " + inside + ", ") +
                    "before " + what + stopped;
     } else {
-        problem_ = where + quoted(line) + " is not a record that a TolVanex session writes there (" +
-                   what + (inside.empty() ? "" : " of " + inside) + " was to come)";
+        problem_ = where + quoted(line) +
+                   " is not a record that a TolVanex session writes there (" + what +
+                   (inside.empty() ? "" : " of " + inside) + " was to come)";
     }
     return false;
 }
@@ -276,13 +283,13 @@ bool OutputReader::index_fit(IndexFitRecord& record) {
     for (;;) {
         IndexIteration it;
         if (!take(kKsStatisticRecord, {&it.test.statistic})) break;
-        bool whole = ks_test(it.test, kIndexFitNotSignificantRecord) &&
-                     expect(kExpectedRegretRecord, "the objective expected regret",
-                            {&it.er, &it.observed_er}) &&
-                     expect(kRegretVarianceRecord, "the objective variance",
-                            {&it.vr, &it.observed_vr}) &&
-                     expect(kEquivalentExpectancyRecord, "the equivalent expectancy",
-                            {&it.ee, &it.observed_ee});
+        bool whole =
+            ks_test(it.test, kIndexFitNotSignificantRecord) &&
+            expect(kExpectedRegretRecord, "the objective expected regret",
+                   {&it.er, &it.observed_er}) &&
+            expect(kRegretVarianceRecord, "the objective variance", {&it.vr, &it.observed_vr}) &&
+            expect(kEquivalentExpectancyRecord, "the equivalent expectancy",
+                   {&it.ee, &it.observed_ee});
         if (!whole) return false;
         record.iterations.push_back(it);
     }

@@ -158,7 +158,8 @@ bool write_page(const fs::path& path, const std::string& page, std::string& prob
     while (done < page.size()) {
         ssize_t wrote = ::write(fd, page.data() + done, page.size() - done);
         if (wrote < 0 && errno == EINTR) continue;
-        if (wrote <= 0) return give_up(wrote < 0 ? std::strerror(errno) : "nothing could be written");
+        if (wrote <= 0)
+            return give_up(wrote < 0 ? std::strerror(errno) : "nothing could be written");
         done += static_cast<std::size_t>(wrote);
     }
     if (::fsync(fd) != 0) return give_up(std::strerror(errno));

@@ -117,8 +117,8 @@ std::string SvgPlot::svg(const std::string& id) const {
     svg += string_printf(
         "<clipPath id=\"%s-box\"><rect x=\"%s\" y=\"%s\" width=\"%s\" height=\"%s\"/>"
         "</clipPath>\n<g clip-path=\"url(#%s-box)\" fill=\"none\" stroke-linejoin=\"round\">\n",
-        id.c_str(), number(kLeft - 2).c_str(), number(kTop - 2).c_str(), number(box_width + 4).c_str(),
-        number(kBoxHeight + 4).c_str(), id.c_str());
+        id.c_str(), number(kLeft - 2).c_str(), number(kTop - 2).c_str(),
+        number(box_width + 4).c_str(), number(kBoxHeight + 4).c_str(), id.c_str());
     for (const Series& series : series_) {
         if (series.crosses) {
             std::string path;
@@ -132,12 +132,12 @@ std::string SvgPlot::svg(const std::string& id) const {
             if (piece.empty()) continue;
             std::string points;
             for (const SvgPoint& p : piece)
-                points += (points.empty() ? "" : " ") + number(px(p.first)) + "," +
-                          number(py(p.second));
-            if (piece.size() == 1) points += " " + number(px(piece[0].first) + 0.5) + "," +
-                                             number(py(piece[0].second));
-            svg += "<polyline points=\"" + points + "\"" + style_attributes(series.style) +
-                   "/>\n";
+                points +=
+                    (points.empty() ? "" : " ") + number(px(p.first)) + "," + number(py(p.second));
+            if (piece.size() == 1)
+                points +=
+                    " " + number(px(piece[0].first) + 0.5) + "," + number(py(piece[0].second));
+            svg += "<polyline points=\"" + points + "\"" + style_attributes(series.style) + "/>\n";
         }
     }
     svg += "</g>\n";

@@ -10,7 +10,7 @@ namespace tvx {
 
 struct SvgAxis {
     double from = 0.0, to = 1.0;
-    double step = 0.2;           // between numbered ticks
+    double step = 0.2;            // between numbered ticks
     const char* digits = "%.1f";  // printf format of a tick's number
     std::string title;
 };

@@ -26,8 +26,7 @@ std::uint32_t u32_at(std::string_view bytes, std::size_t at) {
 }
 
 std::uint32_t checksum(const std::uint8_t* data, std::size_t size) {
-    return static_cast<std::uint32_t>(
-        crc32(crc32(0L, Z_NULL, 0), data, static_cast<uInt>(size)));
+    return static_cast<std::uint32_t>(crc32(crc32(0L, Z_NULL, 0), data, static_cast<uInt>(size)));
 }
 
 }  // namespace
@@ -85,8 +84,8 @@ bool read_png_facts(std::string_view bytes, PngFacts& facts, std::string& proble
         } else if (type == "tEXt") {
             std::size_t nul = data.find('\0');
             if (nul != std::string_view::npos && nul > 0)
-                facts.texts.push_back({std::string(data.substr(0, nul)),
-                                       std::string(data.substr(nul + 1))});
+                facts.texts.push_back(
+                    {std::string(data.substr(0, nul)), std::string(data.substr(nul + 1))});
         } else if (type == "IEND") {
             return true;
         }
