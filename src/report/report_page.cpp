@@ -63,7 +63,7 @@ figure.saved img { width: 150mm; max-width: 100%; image-rendering: pixelated;
 @media print {
   body { margin: 0; padding: 0; max-width: none; font-size: 9.5pt; }
   a { color: inherit; text-decoration: none; }
-  h2, h3 { break-after: avoid; }
+  h2, h3, dl.glossary dt { break-after: avoid; }
   table.fields, table.summary tr, table.histogram, table.iterations, figure, .result, .lead,
   dl.glossary dt, dl.glossary dd { break-inside: avoid; }
   .listing { display: block; column-count: 2; column-gap: 6mm; }

@@ -7,7 +7,7 @@ set -euo pipefail
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
-bash "$root/scripts/ensure-packages.sh" chromium
+bash "$root/scripts/ensure-packages.sh" chromium poppler-utils
 bash "$root/web.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -15,3 +15,5 @@ trap 'rm -rf "$work"' EXIT
 for size in 1280x900 1700x1100; do
     node "$root/tests/web/page_test.mjs" "$root/build-web/tolvanex.html" "$build" "$work" "$size"
 done
+# the session report printed from the same browser
+node "$root/tests/web/report_print_test.mjs" "$build" "$work"
