@@ -8,6 +8,7 @@
 #include <cstring>
 #include <map>
 #include <sstream>
+#include <tuple>
 
 #include "report/pcx_picture.h"
 #include "report/plot_titles.h"
@@ -183,13 +184,12 @@ bool find_saved_pictures(const fs::path& directory, const std::string& output_na
         found.push_back(std::move(picture));
     }
     if (error) return fail(search, directory.string(), error.message());
-    std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
-        if (a.output_bytes != b.output_bytes) return a.output_bytes < b.output_bytes;
-        if (a.modified.tv_sec != b.modified.tv_sec) return a.modified.tv_sec < b.modified.tv_sec;
-        if (a.modified.tv_nsec != b.modified.tv_nsec)
-            return a.modified.tv_nsec < b.modified.tv_nsec;
-        return a.picture.file < b.picture.file;
-    });
+    // in the order they were saved: by the output file's size then, by time, by name
+    auto saved_before = [](const Found& a, const Found& b) {
+        return std::tie(a.output_bytes, a.modified.tv_sec, a.modified.tv_nsec, a.picture.file) <
+               std::tie(b.output_bytes, b.modified.tv_sec, b.modified.tv_nsec, b.picture.file);
+    };
+    std::sort(found.begin(), found.end(), saved_before);
 
     // The older way for PCX pictures whose copy says nothing: saved while the
     // output file was written, not before it was created (where the file
@@ -224,12 +224,7 @@ bool find_saved_pictures(const fs::path& directory, const std::string& output_na
             return fail(search, name, "its PNG copy for the page could not be made");
         older.push_back(std::move(picture));
     }
-    std::sort(older.begin(), older.end(), [](const Found& a, const Found& b) {
-        if (a.modified.tv_sec != b.modified.tv_sec) return a.modified.tv_sec < b.modified.tv_sec;
-        if (a.modified.tv_nsec != b.modified.tv_nsec)
-            return a.modified.tv_nsec < b.modified.tv_nsec;
-        return a.picture.file < b.picture.file;
-    });
+    std::sort(older.begin(), older.end(), saved_before);
     for (Found& picture : found)
         search.pictures.push_back(std::move(picture.picture));
     for (Found& picture : older)
