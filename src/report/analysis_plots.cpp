@@ -93,8 +93,9 @@ SectionPlot qq_plot(const GammaFitRecord& gamma, const std::string& id) {
         points.push_back({q, o});
         largest = std::max({largest, q, o});
     }
-    if (points.empty() || !(largest > 0.0))
-        return {"", "No plot: the listing holds no order statistic above 0."};
+    if (points.empty()) return {"", "No plot: the listing holds no order statistics."};
+    // all of them 0: the session's plot puts every cross on the origin
+    if (!(largest > 0.0)) largest = 1.0;
     SvgAxis x = value_axis(largest, "gamma quantile at EE = " + gamma.final_ee);
     SvgAxis y = value_axis(largest, "observed regret index (ordered)");
     SvgPlot plot("Q-Q plot of the regret index against gamma quantiles", x, y);
@@ -152,7 +153,7 @@ SectionPlot capability_plot(const CurvesInForce& curves, const PlotChoices& choi
             "fitted Poisson CDF" + ee_text + " (" + section_reference(curves.ee_section) + ")");
     } else {
         fitted_note = " The fitted curve is not drawn: the expectancy in force, " + curves.ee +
-                      ", gives no Poisson at the file's four decimals.";
+                      " as the output file writes it, gives no distribution to draw.";
     }
     return {plot.svg(id),
             "The CC curve of the regret index against the fitted distribution, as the session's "
@@ -219,6 +220,9 @@ SectionPlot monitoring_plot(const MonitoringRecord& monitoring, const CurvesInFo
                        choices.smoothed ? "history, smoothed: the fitted Poisson CDF"
                                         : "history, raw: the empirical CC curve (" +
                                               section_reference(curves.fit_section) + ")");
+    } else if (choices.smoothed) {
+        note = " The history curve, the fitted Poisson at EE = " + curves.ee +
+               ", is not drawn: the output file does not give it.";
     } else {
         note = " The history curve is not drawn: " +
                (curves.unknown.empty() ? std::string("the output file does not hold it")

@@ -70,9 +70,16 @@ std::string figure(PageContext& page, std::size_t k) {
     std::string id = "plot" + std::to_string(section_number(k));
     SectionPlot plot = section_plot(page.inputs.output, k, page.curves[k], page.choices[k], id);
     if (plot.svg.empty() && plot.caption.empty()) return "";
+    std::string pictures;
+    for (std::size_t p : page.pictures_of[k]) {
+        const SavedPicture& picture = page.inputs.pictures[p];
+        pictures += " The session's own picture: <a href=\"#a" + std::to_string(p + 1) + "\">A." +
+                    std::to_string(p + 1) + "</a> (" + html_escape(picture.file) + ").";
+    }
     std::string html = "<figure class=\"plot\">\n";
     if (plot.svg.empty())
-        return html + "<p class=\"note\">" + html_escape(plot.caption) + "</p>\n</figure>\n";
+        return html + "<p class=\"note\">" + html_escape(plot.caption) + pictures +
+               "</p>\n</figure>\n";
     // the same drawing under another name is a repeat
     std::string key = plot.svg;
     for (std::size_t at = key.find(id); at != std::string::npos; at = key.find(id, at))
@@ -83,12 +90,7 @@ std::string figure(PageContext& page, std::size_t k) {
                section_link(earlier->second) + ".</p>\n</figure>\n";
     html += plot.svg;
     html += "<figcaption><b>Figure " + std::to_string(++page.figures) + ".</b> " +
-            html_escape(plot.caption);
-    for (std::size_t p : page.pictures_of[k]) {
-        const SavedPicture& picture = page.inputs.pictures[p];
-        html += " The session's own picture: <a href=\"#a" + std::to_string(p + 1) + "\">A." +
-                std::to_string(p + 1) + "</a> (" + html_escape(picture.file) + ").";
-    }
+            html_escape(plot.caption) + pictures;
     return html + "</figcaption>\n</figure>\n";
 }
 
@@ -357,8 +359,15 @@ MonitoringVerdict monitoring_verdict(const PageContext& page, std::size_t k) {
         return verdict;
     }
     if (history.empty() || fresh.empty() || !(m > 0.0)) {
-        verdict.why_not = fresh.empty() ? "the frequencies do not cover the grid"
-                                        : "the history's curve is not in the output file";
+        if (fresh.empty())
+            verdict.why_not = "the frequencies do not cover the grid";
+        else if (smoothed)
+            verdict.why_not = "the fitted Poisson in force (EE = " + curves.ee +
+                              ") is not known from the output file";
+        else
+            verdict.why_not = curves.unknown.empty()
+                                  ? "the history's curve is not in the output file"
+                                  : curves.unknown;
         return verdict;
     }
     // Up to 100 values the frequencies' two decimals tell each count exactly.
