@@ -176,8 +176,8 @@ std::string summary_section(const PageContext& page) {
             if (verdict.known) {
                 const char* kind = verdict.verdict == FitVerdict::kNotSignificant ? "ok" : "bad";
                 result += ": <span class=\"verdict " + std::string(kind) + "\">" + verdict.words +
-                          "</span> (largest distance " + verdict.statistic +
-                          ", 5% critical value " + verdict.crit5 + ")";
+                          "</span> (the report's test: largest distance " + verdict.statistic +
+                          " against " + verdict.crit5 + " at 5%" + ")";
             } else {
                 result += "; no verdict: " + html_escape(verdict.why_not);
             }
