@@ -70,17 +70,18 @@ SectionPlot pp_plot(const std::vector<GridRow>& listing, const std::string& id,
 
 // A step of the axis's numbers that gives at most eight of them.
 SvgAxis value_axis(double largest, std::string title) {
-    static constexpr double kSteps[] = {0.01, 0.02, 0.05, 0.1, 0.2, 0.25, 0.5, 1,   2,
-                                        2.5,  5,    10,   20,  25,  50,   100, 200, 500};
-    double step = 1000;
-    for (double candidate : kSteps) {
-        if (largest / candidate <= 8) {
-            step = candidate;
+    // 1, 2, 2.5 or 5 times a power of ten
+    double power = std::pow(10.0, std::floor(std::log10(largest / 8)));
+    double step = 10 * power;
+    for (double times : {1.0, 2.0, 2.5, 5.0}) {
+        if (largest / (times * power) <= 8) {
+            step = times * power;
             break;
         }
     }
     double top = std::max(step, std::ceil(largest / step - 1e-9) * step);
     const char* digits = step >= 1 ? "%.0f" : step >= 0.1 && step != 0.25 ? "%.1f" : "%.2f";
+    if (step < 0.01 || step >= 1e6) digits = "%.3g";
     return {0.0, top, step, digits, std::move(title)};
 }
 

@@ -42,6 +42,12 @@ std::string number(double value) {
     return text == "-0" ? "0" : text;
 }
 
+// How many steps the axis's numbers take; none for an axis that cannot be numbered.
+int ticks(const SvgAxis& axis) {
+    double steps = (axis.to - axis.from) / axis.step;
+    return steps >= 1.0 && steps <= 20.0 ? static_cast<int>(std::lround(steps)) : 0;
+}
+
 std::string style_attributes(const SvgStyle& style) {
     std::string attributes = string_printf(" stroke=\"%s\" stroke-width=\"%s\"", style.colour,
                                            number(style.width).c_str());
@@ -79,7 +85,7 @@ std::string SvgPlot::svg(const std::string& id) const {
     // the grid lines and numbers of both axes
     svg += "<g stroke=\"#d8d8d8\" stroke-width=\"0.6\">\n";
     std::string numbers;
-    int x_ticks = static_cast<int>(std::lround((x_.to - x_.from) / x_.step));
+    int x_ticks = ticks(x_);
     for (int k = 0; k <= x_ticks; ++k) {
         double value = x_.from + k * x_.step;
         svg += string_printf("<line x1=\"%s\" y1=\"%s\" x2=\"%s\" y2=\"%s\"/>\n",
@@ -89,7 +95,7 @@ std::string SvgPlot::svg(const std::string& id) const {
                                  number(px(value)).c_str(), number(bottom + 14).c_str(),
                                  string_printf(x_.digits, value).c_str());
     }
-    int y_ticks = static_cast<int>(std::lround((y_.to - y_.from) / y_.step));
+    int y_ticks = ticks(y_);
     for (int k = 0; k <= y_ticks; ++k) {
         double value = y_.from + k * y_.step;
         svg += string_printf("<line x1=\"%s\" y1=\"%s\" x2=\"%s\" y2=\"%s\"/>\n",
