@@ -61,8 +61,7 @@ std::array<Rgb, 4> cga_screen_colours(const Machine& machine) {
     return colours;
 }
 
-int write_screen_png(Machine& machine, const std::string& name,
-                     const std::vector<PngText>& texts) {
+int write_screen_png(Machine& machine, const std::string& name, const std::vector<PngText>& texts) {
     std::vector<std::uint8_t> indices(static_cast<std::size_t>(kGraphicsWidth) * kGraphicsHeight);
     for (int y = 0; y < kGraphicsHeight; ++y) {
         for (int x = 0; x < kGraphicsWidth; ++x) {
