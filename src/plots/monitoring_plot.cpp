@@ -35,6 +35,12 @@ class MonitoringPlot {
           plot_(session),
           buffers_(plot_buffers(session)),
           history_curve_(form == HistoryForm::kRaw ? session.fit.CumFreq : session.fit.PoissonFit) {
+        plot_.kind = SavedPlot::kMonitoring;
+        plot_.curves = [this, form] {
+            return std::string(form == HistoryForm::kRaw ? kRawWord : kSmoothedWord) + " " +
+                   std::string(session_.plot_state.cc_stair_steps ? kStairStepsWord
+                                                                  : kMidpointsWord);
+        };
         keys_.title = kTitle;
         keys_.blank = kPromptBlank;
         keys_.blank_column = kTextColumn;

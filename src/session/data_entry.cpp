@@ -6,7 +6,7 @@
 #include "console/answers/history_answers.h"
 #include "console/answers/line_input.h"
 #include "console/files/history_lines.h"
-#include "console/files/history_records.h"
+#include "console/files/output_records.h"
 #include "console/windows/window_layer.h"
 #include "session/session_flow.h"
 #include "stats/moving_statistics.h"
@@ -169,7 +169,7 @@ void DataEntry::record(int i) {
         windows_.hide_cursor();
     }
     if (files.output_stream && list_data_) {
-        file_printf(files.output_stream, "%s", line.c_str());
+        write_record(files.output_stream, line);
         windows_.hide_cursor();
     }
 }
@@ -210,8 +210,7 @@ void DataEntry::finish() {
                             console_.files.history_name.c_str(), history_.obs_count);
     windows_.win_printf(main, "\n\n\tNumber of Historical Observations = %2d\n",
                         history_.obs_count);
-    file_printf(console_.files.output_stream, "%d        ...Number of Historical Observations\n",
-                history_.obs_count);
+    write_record(console_.files.output_stream, kObservationCountRecord(history_.obs_count));
     windows_.win_printf(main, "\n\tData Entry Complete...");
 }
 

@@ -7,7 +7,7 @@ set -euo pipefail
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
-bash "$root/scripts/ensure-packages.sh" chromium python3
+bash "$root/scripts/ensure-packages.sh" chromium python3 poppler-utils
 bash "$root/web.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -18,3 +18,5 @@ done
 # the examples, the import, the report, the zip, the help and the site offline
 node "$root/tests/web/tools_test.mjs" "$root/build-web/tolvanex.html" "$root/build-web/site" "$build" \
     "$work/tools"
+# the session report printed from the same browser
+node "$root/tests/web/report_print_test.mjs" "$build" "$work"
