@@ -9,13 +9,6 @@
 
 namespace tvx::fuzz {
 
-// Typed histories for the sessions that replay a file over one: single
-// values, and pairs for the regret kinds that need two values.
-inline constexpr const char* kTypedSingles =
-    "9.5{Enter}10{Enter}10.5{Enter}11{Enter}9{Enter}12{Enter}";
-inline constexpr const char* kTypedPairs =
-    "9.5{Enter}1{Enter}10{Enter}2{Enter}12{Enter}0{Enter}8{Enter}3{Enter}";
-
 using FileContents = std::vector<std::pair<std::string, std::string>>;  // name, bytes
 
 // Plays keys as a session in an empty scratch directory with these files.
@@ -27,7 +20,8 @@ void play_session(const std::string& keys, const FileContents& files);
 
 namespace tvx {
 class Machine;
-}
+struct ProcessHistory;
+}  // namespace tvx
 
 namespace tvx::fuzz {
 
@@ -36,5 +30,12 @@ namespace tvx::fuzz {
 // rest up directly, and each input costs that much less.
 void play_on_machine(const std::string& keys, const FileContents& files,
                      const std::function<void(Machine&)>& play);
+
+// The history of the targets that replay a file over one, set as data entry
+// stores it, so that no session need be typed first: six single values
+// (under a moving statistics option, from the start-up value 10, with the
+// EWMA's weight 0.2), or four pairs for the regret kinds that need two
+// values.
+void set_history(ProcessHistory& history, int moving_option, bool pairs);
 
 }  // namespace tvx::fuzz

@@ -37,6 +37,7 @@ int key_script_session(const std::uint8_t* data, std::size_t size);
 int csv_import(const std::uint8_t* data, std::size_t size);
 int new_data_replay(const std::uint8_t* data, std::size_t size);
 int session_output(const std::uint8_t* data, std::size_t size);
+int png_text(const std::uint8_t* data, std::size_t size);
 int terminal_replies(const std::uint8_t* data, std::size_t size);
 
 }  // namespace tvx::fuzz

@@ -4,10 +4,8 @@
 // batch mode still asks from the keyboard (the moving statistics option,
 // whether to list the data) follow the file's length, so that the seeds
 // stay files as the program writes them and every transform still sees
-// replayed values. A file without a quit line has its last line taken again
-// until the history holds 1200 observations; so that each input stays a
-// small piece of work, most lengths get a quit line added at the end, and
-// one length in eight is replayed as it stands.
+// replayed values. A file without a quit line ends data entry where it
+// ends, as a cut file does.
 #include <string>
 
 #include "fuzz_session.h"
@@ -17,7 +15,6 @@ TVX_FUZZ_TARGET(history_replay) {
     std::string history(reinterpret_cast<const char*>(data), size);
     std::string moving = std::to_string(size % 4);
     std::string listing = size % 8 >= 4 ? "y" : "n";
-    if ((size / 8) % 8 != 7) history += "\nq";
     // B, the picked file, the default output name, a key past the quit
     // prompt; the typed description answers (a weight and a start-up value
     // take their defaults); keys for the summary, then X at the menu.

@@ -5,12 +5,10 @@
 // monitoring itself. The file's length chooses the history, so that the
 // seeds stay files as keyboard monitoring writes them: single values,
 // single values under one of the three moving statistics (the replay then
-// takes each line's second number), or pairs. A file without a quit line
-// has its last line taken again until 401 new values are held; most lengths
-// get a quit line added at the end, and one length in eight is replayed as
-// it stands.
+// takes each line's second number), or pairs. Most lengths get a quit line
+// added at the end, and one length in eight is replayed as it stands, to
+// its end.
 #include <string>
-#include <vector>
 
 #include "analysis/capability_screens.h"
 #include "analysis/regret_index_fit.h"
@@ -19,7 +17,6 @@
 #include "model/session.h"
 #include "pc/machine.h"
 #include "session/session_flow.h"
-#include "stats/moving_statistics.h"
 
 namespace {
 
@@ -39,37 +36,6 @@ const HistoryKind kKinds[] = {
     {0, true, {tvx::RegretType::BILINEAR, 0.0, 1.0, 1.0}, ""},
 };
 
-const std::vector<float> kSingles = {9.5f, 10.0f, 10.5f, 11.0f, 9.0f, 12.0f};
-const std::vector<float> kPairs = {9.5f, 1.0f, 10.0f, 2.0f, 12.0f, 0.0f, 8.0f, 3.0f};
-
-// The history as data entry would have stored these values.
-void set_history(tvx::ProcessHistory& history, const HistoryKind& kind) {
-    history.values_per_obs = kind.pairs ? 2 : 1;
-    history.moving_option = kind.moving_option;
-    history.ewma_weight = 0.2;
-    history.ewma_complement = 0.8;
-    history.startup_value = 10.0;
-    history.has_startup = kind.moving_option > 0;
-    history.ms_previous = 10.0;
-    history.variable_one_name = "demand";
-    history.variable_two_name = "stock";
-    int n = 0;
-    if (kind.pairs) {
-        for (std::size_t i = 0; i + 1 < kPairs.size(); i += 2, ++n) {
-            history.var1[n] = kPairs[i];
-            history.var2[n] = kPairs[i + 1];
-        }
-    } else {
-        for (float raw : kSingles) {
-            float stored = raw;
-            if (kind.moving_option > 0) tvx::next_moving_statistic(history, raw, stored);
-            history.var1[n] = stored;
-            history.var2[n++] = kind.moving_option > 0 ? raw : 0.0f;
-        }
-    }
-    history.obs_count = n;
-}
-
 }  // namespace
 
 TVX_FUZZ_TARGET(new_data_replay) {
@@ -88,7 +54,7 @@ TVX_FUZZ_TARGET(new_data_replay) {
         tvx::open_parameter_window(session);
         session.console.files.output_stream = machine.open_file("tolvanex.out", "w");
         tvx::reset_analysis_state(session);
-        set_history(session.history, kind);
+        tvx::fuzz::set_history(session.history, kind.moving_option, kind.pairs);
         session.regret.function = kind.function;
         session.regret.progress = tvx::RegretProgress::kSpecified;
         tvx::regret_index_fit(session);

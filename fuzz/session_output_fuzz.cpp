@@ -1,12 +1,12 @@
-// The output file as outside input: the report reads it back line by line
+// The output file as outside input: the report reads it back record by record
 // and builds its page from what it found. Every input must end as a page
 // or as a refusal that names a line.
 #include <string>
 #include <string_view>
 
 #include "fuzz_target.h"
-#include "report/output_records.h"
 #include "report/report_page.h"
+#include "report/session_output.h"
 
 TVX_FUZZ_TARGET(session_output) {
     std::string_view text(reinterpret_cast<const char*>(data), size);

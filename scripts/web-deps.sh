@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds zlib and libpng for WebAssembly from Debian's own source packages,
-# into a folder of the web build, so that nothing is downloaded from
-# elsewhere at build time (Emscripten's ports would be):
-#   scripts/web-deps.sh DIR      -> DIR/include, DIR/lib/libz.a, DIR/lib/libpng.a
+# Builds zlib, libpng and libcsv for WebAssembly from Debian's own source
+# packages, into a folder of the web build, so that nothing is downloaded
+# from elsewhere at build time (Emscripten's ports would be):
+#   scripts/web-deps.sh DIR      -> DIR/include, DIR/lib/libz.a, libpng.a, libcsv.a
 # The sources come through apt-get source; as root the script adds the
 # deb-src line of the system's own archive when there is none.
 set -euo pipefail
@@ -11,7 +11,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 deps=$1
 mkdir -p "$deps/src" "$deps/include" "$deps/lib" "$deps/obj"
 deps=$(cd "$deps" && pwd)
-[[ -f $deps/lib/libz.a && -f $deps/lib/libpng.a ]] && exit 0
+[[ -f $deps/lib/libz.a && -f $deps/lib/libpng.a && -f $deps/lib/libcsv.a ]] && exit 0
 
 source_list=/etc/apt/sources.list.d/tolvanex-deb-src.sources
 ensure_deb_src() {
@@ -64,16 +64,27 @@ compile() {  # compile LIBRARY SOURCE_DIR FLAGS... -- FILES...
 }
 
 ensure_deb_src
-zlib=$(fetch zlib)
-libpng=$(fetch libpng1.6)
+if [[ ! -f $deps/lib/libz.a ]]; then
+    zlib=$(fetch zlib)
+    compile libz "$zlib" -DHAVE_UNISTD_H -- adler32.c compress.c crc32.c deflate.c gzclose.c \
+        gzlib.c gzread.c gzwrite.c infback.c inffast.c inflate.c inftrees.c trees.c uncompr.c \
+        zutil.c
+    cp "$zlib/zlib.h" "$zlib/zconf.h" "$deps/include/"
+fi
 
-compile libz "$zlib" -DHAVE_UNISTD_H -- adler32.c compress.c crc32.c deflate.c gzclose.c \
-    gzlib.c gzread.c gzwrite.c infback.c inffast.c inflate.c inftrees.c trees.c uncompr.c zutil.c
-cp "$zlib/zlib.h" "$zlib/zconf.h" "$deps/include/"
+if [[ ! -f $deps/lib/libpng.a ]]; then
+    libpng=$(fetch libpng1.6)
+    cp "$libpng/scripts/pnglibconf.h.prebuilt" "$deps/include/pnglibconf.h"
+    compile libpng "$libpng" -I"$deps/include" -DPNG_ARM_NEON_OPT=0 -- png.c pngerror.c \
+        pngget.c pngmem.c pngpread.c pngread.c pngrio.c pngrtran.c pngrutil.c pngset.c \
+        pngtrans.c pngwio.c pngwrite.c pngwtran.c pngwutil.c
+    cp "$libpng/png.h" "$libpng/pngconf.h" "$deps/include/"
+fi
 
-cp "$libpng/scripts/pnglibconf.h.prebuilt" "$deps/include/pnglibconf.h"
-compile libpng "$libpng" -I"$deps/include" -DPNG_ARM_NEON_OPT=0 -- png.c pngerror.c pngget.c \
-    pngmem.c pngpread.c pngread.c pngrio.c pngrtran.c pngrutil.c pngset.c pngtrans.c pngwio.c \
-    pngwrite.c pngwtran.c pngwutil.c
-cp "$libpng/png.h" "$libpng/pngconf.h" "$deps/include/"
-echo "zlib and libpng for WebAssembly are in $deps" >&2
+# the CSV parser of the import
+if [[ ! -f $deps/lib/libcsv.a ]]; then
+    libcsv=$(fetch libcsv)
+    compile libcsv "$libcsv" -- libcsv.c
+    cp "$libcsv/csv.h" "$deps/include/"
+fi
+echo "zlib, libpng and libcsv for WebAssembly are in $deps" >&2

@@ -34,14 +34,19 @@ int run_session(const std::filesystem::path& directory) {
     // Under a file-size limit a write past it fails (and is reported) instead
     // of ending the program.
     std::signal(SIGXFSZ, SIG_IGN);
+    // A folder that another session holds is said at once, on the terminal as it is.
+    tvx::Machine machine;
+    machine.set_directory(directory);
+    if (machine.hold_directory() == tvx::FolderHold::kInUse) {
+        std::fputs(tvx::folder_in_use_message(machine).c_str(), stderr);
+        return tvx::kFolderInUseStatus;
+    }
     tvx::TerminalFrontEnd terminal;
     std::string error;
     if (!terminal.start(error)) {
         std::fprintf(stderr, "tolvanex: %s\n", error.c_str());
         return 1;
     }
-    tvx::Machine machine;
-    machine.set_directory(directory);
     machine.attach(&terminal);
     tvx::ProgramResult result;
     try {

@@ -7,6 +7,7 @@
 #include "analysis/capability_entry.h"
 #include "analysis/capability_screens.h"
 #include "analysis/plot_aside.h"
+#include "console/files/output_records.h"
 #include "model/array_index.h"
 #include "plots/cc_limits_plot.h"
 #include "stats/cc_half_widths.h"
@@ -59,12 +60,12 @@ void list_on_screen(Session& session, TextWindow* window, const std::vector<Limi
 void list_in_file(const Session& session, const std::vector<LimitRow>& rows) {
     const FileStream& output = session.console.files.output_stream;
     if (!output) return;
-    file_printf(output, "\nCC Confidence Calculations...");
-    file_printf(output, "\n index  cumfreq  low95   upr95\n");
+    write_record(output, kLimitsRecord());
+    write_record(output, kLimitsListingRecord());
     for (const LimitRow& row : rows)
-        file_printf(output, "%6.2f %7.3lf %7.3lf %7.3lf\n", row.index, row.cum_freq,
-                    row.limits.lower, row.limits.upper);
-    file_printf(output, "\n");
+        write_record(output,
+                     kLimitsRowRecord(row.index, row.cum_freq, row.limits.lower, row.limits.upper));
+    write_record(output, kListingEndRecord());
 }
 
 }  // namespace

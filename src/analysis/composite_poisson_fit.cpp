@@ -52,9 +52,7 @@ void show_verdict(Session& session, TextWindow* window, const CompositeTest& tes
     WindowLayer& windows = session.console.windows;
     windows.win_printf(window, "\n\tComposite distribution is not significantly");
     windows.win_printf(window, "\n\tdifferent from the fitted Poisson.");
-    // "Cpmposite" as the records have always been written: readers look for it
-    file_printf(session.console.files.output_stream,
-                "\nCpmposite distribution is not significantly different from the fitted Poisson.");
+    write_record(session.console.files.output_stream, kCompositeNotSignificantRecord());
 }
 
 }  // namespace
@@ -111,11 +109,10 @@ void composite_poisson_fit(Session& session) {
 
     windows.win_printf(window, "\n\n\tComposite Poisson Lack-of-Fit...");
     if (output) {
-        file_printf(output, "\nComposite Poisson Lack-of-Fit...");
-        file_printf(output, "\nNumber of Regrets per Composite  = %d", per_composite);
-        file_printf(output, "\nNumber of Composite Observations = %d", composite.comp_count);
-        file_printf(output, "\nComposite Equivalent Expectancy = %8.4lf",
-                    composite.comp_expectancy);
+        write_record(output, kCompositeFitRecord());
+        write_record(output, kCompositeGroupRecord(per_composite));
+        write_record(output, kCompositeCountRecord(composite.comp_count));
+        write_record(output, kCompositeExpectancyRecord(composite.comp_expectancy));
         windows.hide_cursor();
     }
     CompositeTest test = test_composites_against_poisson(composite, fit);
@@ -126,9 +123,8 @@ void composite_poisson_fit(Session& session) {
     show_grid_listing(windows, window, "Index,  CumFreq, and Composite Fit...",
                       composite.CompCumFreq, fit.composite_poisson_cdf());
     if (output) {
-        write_grid_listing(output, "Index,  ObsFreq,  CumFreq, and Composite Fit...",
-                           composite.CompObsFreq, composite.CompCumFreq,
-                           fit.composite_poisson_cdf());
+        write_grid_listing(output, kCompositeListingRecord, composite.CompObsFreq,
+                           composite.CompCumFreq, fit.composite_poisson_cdf());
         windows.hide_cursor();
     }
     windows.win_printf(window, "\n\n\tEnd of Composite Lack-of-Fit Calcs...PRESS a KEY");

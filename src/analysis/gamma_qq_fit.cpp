@@ -14,6 +14,7 @@
 #include "console/answers/answer_scan.h"
 #include "console/answers/line_input.h"
 #include "console/answers/type_ahead.h"
+#include "console/files/output_records.h"
 #include "model/array_index.h"
 #include "plots/fit_plots.h"
 #include "plots/plot_frame.h"
@@ -47,10 +48,10 @@ bool objectives_usable(const RegretFit& fit) {
 }
 
 void record_iteration(const FileStream& output, const GammaIteration& iteration) {
-    file_printf(output, "\nIteration = %d", iteration.number);
-    file_printf(output, "\nSlope = %7.4lf", iteration.slope);
-    file_printf(output, "\nEquivalent Expectancy = %8.4lf", iteration.ee);
-    file_printf(output, "\nMultiple Correlation = %8.4lf", iteration.r2);
+    write_record(output, kGammaIterationRecord(iteration.number));
+    write_record(output, kGammaSlopeRecord(iteration.slope));
+    write_record(output, kGammaExpectancyRecord(iteration.ee));
+    write_record(output, kGammaCorrelationRecord(iteration.r2));
 }
 
 void list_order_statistics(Session& session, TextWindow* window, int n) {
@@ -63,11 +64,11 @@ void list_order_statistics(Session& session, TextWindow* window, int n) {
                            fit.gamma_ordered_index()[index_cast(k)],
                            fit.gamma_quantile()[index_cast(k)]);
     if (!output) return;
-    file_printf(output, "\nOrder,  Observed  and Gamma Quantile...");
+    write_record(output, kGammaListingRecord());
     for (int k = 0; k < n; ++k)
-        file_printf(output, "\n%5d %9.5lf %9.5lf", k + 1, fit.gamma_ordered_index()[index_cast(k)],
-                    fit.gamma_quantile()[index_cast(k)]);
-    file_printf(output, "\n");
+        write_record(output, kGammaRowRecord(k + 1, fit.gamma_ordered_index()[index_cast(k)],
+                                             fit.gamma_quantile()[index_cast(k)]));
+    write_record(output, kListingEndRecord());
 }
 
 // Every later analysis reads the observations in entry order, at the fitted
@@ -122,8 +123,8 @@ void gamma_qq_fit(Session& session) {
 
     int m = ask_order_count(console, window, n);
     windows.win_printf(window, "\n\n\tNumber of smallest Regret Order Statistics = %d.", m);
-    file_printf(output, "\nGamma Lack-of-Fit...");
-    file_printf(output, "\nNumber of smallest Regret Order Statistics = %d.", m);
+    write_record(output, kGammaFitRecord());
+    write_record(output, kGammaOrderCountRecord(m));
 
     windows.win_printf(window, "\n\n\tPress a KEY to halt iterative fitting...");
     discard_pending_keys(session.machine);
@@ -140,9 +141,9 @@ void gamma_qq_fit(Session& session) {
 
     show_plot_after_key(session, window, {"\n\n\tPress a Key to View the Q-Q Probability Plot..."},
                         gamma_qq_plot);
-    file_printf(output, "\nNumber of Iterations = %d", result.iterations);
-    file_printf(output, "\nFinal Slope = %7.4lf", result.final_slope);
-    file_printf(output, "\nFinal Equivalent Expectancy = %8.4lf", fit.equiv_expectancy);
+    write_record(output, kGammaIterationsRecord(result.iterations));
+    write_record(output, kGammaFinalSlopeRecord(result.final_slope));
+    write_record(output, kGammaFinalExpectancyRecord(fit.equiv_expectancy));
     list_order_statistics(session, window, n);
     restore_entry_order(session, n);
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "analysis/lack_of_fit.h"
+#include "console/files/output_records.h"
 #include "console/windows/window_layer.h"
 #include "model/session.h"
 
@@ -20,9 +21,9 @@ bool report_ks_test(Session& session, TextWindow* window, double ks_statistic,
 void show_grid_listing(WindowLayer& windows, TextWindow* window, const char* heading,
                        const GridArray& cum_freq, const GridArray& fit);
 
-// The output file's listing under heading (plain text): every listed row up
-// to 4.00 with its observed frequency, then an empty line.
-void write_grid_listing(const FileStream& output, const char* heading, const GridArray& obs_freq,
-                        const GridArray& cum_freq, const GridArray& fit);
+// The output file's listing under its heading record: every listed row up
+// to 4.00 with its observed frequency, then the listing's end.
+void write_grid_listing(const FileStream& output, const RecordFormat<>& heading,
+                        const GridArray& obs_freq, const GridArray& cum_freq, const GridArray& fit);
 
 }  // namespace tvx

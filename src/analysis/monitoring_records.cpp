@@ -2,6 +2,7 @@
 
 #include "analysis/capability_entry.h"
 #include "analysis/grid_listing.h"
+#include "console/files/output_records.h"
 #include "model/array_index.h"
 
 namespace tvx {
@@ -30,22 +31,23 @@ void write_monitoring_records(Session& session) {
     const FileStream& output = session.console.files.output_stream;
     if (!output) return;
     const MonitoringData& data = session.monitoring;
-    file_printf(output, "\nMonitoring Frequencies...");
-    file_printf(output, "\n Index, NewFreq,  NewCumf\n");
+    write_record(output, kMonitoringRecord());
+    write_record(output, kFrequencyListingRecord());
     // a row is listed where the new curve changes, as in the fits' listings
     GridListing listing = file_listing_rows(data.NewCumf, data.NewCumf);
     for (int row = 0; row < listing.count; ++row) {
         int j = listing.rows[index_cast(row)];
-        file_printf(output, "%5.2lf %6.2f %6.2f\n", grid_value(j), data.NewFreq[index_cast(j)],
-                    data.NewCumf[index_cast(j)]);
+        write_record(output, kFrequencyRowRecord(grid_value(j), data.NewFreq[index_cast(j)],
+                                                 data.NewCumf[index_cast(j)]));
     }
-    file_printf(output, "\n\nCapability Monitoring Calculations...");
-    file_printf(output, "\n exptc  noncf  var1   var2   index\n");
+    write_record(output, kMonitoringListingRecord());
+    write_record(output, kObservationListingRecord());
     for (int r = 0; r < data.new_count; ++r)
-        file_printf(output, "%6.2f %6.2f %6.2lf %6.2lf %6.2lf\n", data.NewExptc[index_cast(r)],
-                    data.NewNoncf[index_cast(r)], data.NewVar1[index_cast(r)],
-                    data.NewVar2[index_cast(r)], new_value_index(data, r));
-    file_printf(output, "\n");
+        write_record(
+            output, kMonitoringRowRecord(data.NewExptc[index_cast(r)], data.NewNoncf[index_cast(r)],
+                                         data.NewVar1[index_cast(r)], data.NewVar2[index_cast(r)],
+                                         new_value_index(data, r)));
+    write_record(output, kListingEndRecord());
     session.console.windows.hide_cursor();
 }
 

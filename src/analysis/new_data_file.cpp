@@ -59,7 +59,7 @@ void create_keyboard_new_data(Session& session, TextWindow* window) {
         {string_printf("\tCannot write to Keyboard save file : %s\n", files.new_data_base.c_str()),
          "\t...using default Keyboard file name : tolvanex.new.\n",
          "\tCannot open default Keyboard file : tolvanex.new.\n"},
-        KeepEarlier::kYes);
+        KeepEarlier::kNewData);
     files.new_data_stream = std::move(created.stream);
     // The regret diagram comes next and would cover the news at once.
     if (created.fell_back) windows.read_key();

@@ -8,6 +8,7 @@
 #include "analysis/capability_screens.h"
 #include "analysis/plot_aside.h"
 #include "console/answers/line_input.h"
+#include "console/files/output_records.h"
 #include "model/array_index.h"
 #include "plots/cc_plot.h"
 #include "stats/poisson_cumulative.h"
@@ -62,12 +63,12 @@ void list_on_screen(Session& session, TextWindow* window, const std::vector<Obse
 void list_in_file(const Session& session, const std::vector<ObservationRow>& rows) {
     const FileStream& output = session.console.files.output_stream;
     if (!output) return;
-    file_printf(output, "\nProcess Capability Calculations...");
-    file_printf(output, "\n exptc  noncf  var1   var2   index\n");
+    write_record(output, kCapabilityRecord());
+    write_record(output, kObservationListingRecord());
     for (const ObservationRow& row : rows)
-        file_printf(output, "%6.2f %6.2f %6.2lf %6.2lf %6.2f\n", row.exptc, row.noncf, row.var1,
-                    row.var2, row.index);
-    file_printf(output, "\n");
+        write_record(output,
+                     kCapabilityRowRecord(row.exptc, row.noncf, row.var1, row.var2, row.index));
+    write_record(output, kListingEndRecord());
 }
 
 }  // namespace

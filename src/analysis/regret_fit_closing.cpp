@@ -14,9 +14,9 @@ void close_regret_index_fit(Session& session, TextWindow* window) {
     const RegretFit& fit = session.fit;
     show_grid_listing(windows, window, "Index,  CumFreq, and Poisson Fit...", fit.CumFreq,
                       fit.PoissonFit);
-    file_printf(console.files.output_stream, "\nLack-of-Fit to a Poisson...");
-    write_grid_listing(console.files.output_stream, "Index,  ObsFreq,  CumFreq, and Poisson Fit...",
-                       fit.ObsFreq, fit.CumFreq, fit.PoissonFit);
+    write_record(console.files.output_stream, kPoissonLackOfFitRecord());
+    write_grid_listing(console.files.output_stream, kPoissonListingRecord, fit.ObsFreq, fit.CumFreq,
+                       fit.PoissonFit);
     windows.win_printf(window, "\n\n\tEnd of Regret and Equivalent Nonconformance Calculations...");
     session.regret.index_fit_done = true;
     session.regret.progress = RegretProgress::kFitted;

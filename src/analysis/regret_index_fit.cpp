@@ -31,17 +31,14 @@ void show_ks_test(Session& session, TextWindow* window, LackOfFitVerdict verdict
         return;
     session.console.windows.win_printf(window, "\n\tDistribution is not significantly");
     session.console.windows.win_printf(window, "\n\tdifferent from the fitted Poisson.");
-    file_printf(session.console.files.output_stream,
-                "\nDistribution is not significantly different from the fitted Poisson.");
+    write_record(session.console.files.output_stream, kIndexFitNotSignificantRecord());
 }
 
 void write_objectives(const FileStream& output, const RegretFit& fit) {
-    file_printf(output, "\nEXPREGRET objective = %9.4lf ...observed = %9.4lf", fit.objective_er,
-                fit.observed_mean_regret);
-    file_printf(output, "\nVARREGRET objective = %9.4lf ...observed = %9.4lf", fit.objective_vr,
-                fit.observed_var_regret);
-    file_printf(output, "\nEQUIV.EXPECTANCY  = %9.4lf ...observed = %9.4lf", fit.equiv_expectancy,
-                fit.observed_expectancy);
+    write_record(output, kExpectedRegretRecord(fit.objective_er, fit.observed_mean_regret));
+    write_record(output, kRegretVarianceRecord(fit.objective_vr, fit.observed_var_regret));
+    write_record(output,
+                 kEquivalentExpectancyRecord(fit.equiv_expectancy, fit.observed_expectancy));
 }
 
 // One rescaling iteration: the objectives, the index and its test.

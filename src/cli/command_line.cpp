@@ -48,7 +48,9 @@ constexpr const char* kFooter =
     "Exit status: 0 when done; 1 after Esc in the interrupt dialogue, without a\n"
     "terminal, or when an import, the examples or a report fail; 2 for a command\n"
     "line that cannot work; 3 when the session ends with a file it wrote\n"
-    "incomplete, missing or replaced. See tolvanex(1).";
+    "incomplete, missing or replaced, or one it had to write not created; 4 when\n"
+    "another session is working in the directory (one session to a directory:\n"
+    "this one writes nothing). See tolvanex(1).";
 
 // The separators that --sep takes, by character or by name.
 const std::map<std::string, std::string> kSeparatorNames = {
@@ -162,6 +164,31 @@ std::string empty_value(int argc, const char* const* argv) {
         bool list = option == "-p" || option == "--pairs" || option == "-n" || option == "--name";
         if (list && has_empty_piece(value))
             return option + " " + value + ": a name or column in the list is empty";
+    }
+    return "";
+}
+
+// A file given to import whose name begins with "-" (-x.csv) would be read
+// as an option: said so, with the ways to name it. Options of import that
+// take a value are passed over with their value, which may begin with "-".
+std::string dash_file(int argc, const char* const* argv) {
+    bool in_import = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string argument = argv[i];
+        if (argument == "--") break;
+        if (kValueOptions.count(argument) > 0) {
+            ++i;
+            continue;
+        }
+        if (!in_import) {
+            in_import = argument == "import";
+            continue;
+        }
+        bool looks_like_a_file = argument.find_first_of("./") != std::string::npos;
+        if (argument.size() > 1 && argument[0] == '-' && argument[1] != '-' && looks_like_a_file)
+            return argument +
+                   " is read as an option; a file whose name begins with - is given as ./" +
+                   argument + ", or after --";
     }
     return "";
 }
@@ -333,6 +360,7 @@ Invocation parse_command_line(int argc, const char* const* argv, std::ostream& o
 
     if (std::string problem = empty_value(argc, argv); !problem.empty())
         return misused(err, problem);
+    if (std::string problem = dash_file(argc, argv); !problem.empty()) return misused(err, problem);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

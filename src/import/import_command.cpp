@@ -58,9 +58,8 @@ std::string replay_answers(const ImportOptions& options) {
     return text + ".\n";
 }
 
-// Why the column was taken, when none was named and the first one holding
-// numbers only counts the rows.
-std::string column_note(const TableImport& import) {
+// Why a counter was passed over, or taken.
+std::string counter_note(const TableImport& import) {
     switch (import.column_reason) {
         case ColumnReason::kPastCounter:
             return string_printf(
@@ -80,15 +79,36 @@ std::string column_note(const TableImport& import) {
     return "";
 }
 
+// Why the column was taken, when none was named and a column before it
+// holds more text than numbers, or the first one holding numbers only
+// counts the rows.
+std::string column_note(const TableImport& import) {
+    std::string sparse;
+    if (const auto& passed = import.sparse_column; passed.column > 0)
+        sparse = string_printf(
+            "Column %d holds numbers on only %zu of %zu lines and text on more, so it was passed "
+            "over; --column %d takes it.\n",
+            passed.column, passed.numbers, passed.lines, passed.column);
+    return sparse + counter_note(import);
+}
+
 // The history keeps two decimals: say what that changes.
 std::string decimals_note(const TableImport& import) {
     const LostDecimals& lost = import.decimals;
-    if (lost.changed == 0) return "";
-    return string_printf(
-        "%zu of %zu values have more than two decimals: the history file keeps two; the "
-        "largest change is %.6g. --scale multiplies every value first (--scale 1000 keeps "
-        "three decimals as whole numbers).\n",
-        lost.changed, lost.values, lost.largest);
+    std::string note;
+    if (lost.changed > 0)
+        note = string_printf(
+            "%zu of %zu values have more than two decimals: the history file keeps two; the "
+            "largest change is %.6g. --scale multiplies every value first (--scale 1000 keeps "
+            "three decimals as whole numbers).\n",
+            lost.changed, lost.values, lost.largest);
+    if (lost.beyond_precision > 0)
+        note += string_printf(
+            "%zu of %zu values have more digits than single precision holds (about 7 "
+            "significant ones), as the session stores every value: the largest change is "
+            "%.6g.\n",
+            lost.beyond_precision, lost.values, lost.largest_beyond);
+    return note;
 }
 
 }  // namespace
@@ -103,6 +123,11 @@ std::string history_file_name(const std::string& name) {
 
 int run_import(const ImportOptions& options, std::FILE* out, std::FILE* err) {
     bool from_stdin = options.input == "-";
+    std::error_code error;
+    if (!from_stdin && fs::is_directory(options.directory / options.input, error)) {
+        report(err, options.input + " is a directory, not a table; name a file in it");
+        return kImportFailed;
+    }
     std::string wanted = options.output;
     if (wanted.empty()) {
         if (from_stdin) {
@@ -114,7 +139,7 @@ int run_import(const ImportOptions& options, std::FILE* out, std::FILE* err) {
     fs::path wanted_path(wanted);
     std::string name = history_file_name(wanted_path.filename().string());
     if (name.empty()) {
-        report(err, wanted + " gives no history file name; name it with --output");
+        report(err, quote_cell(wanted) + " gives no history file name; name it with --output");
         return kImportMisused;
     }
     fs::path output = (options.directory / wanted_path.parent_path() / name).lexically_normal();

@@ -32,12 +32,19 @@ LostDecimals lost_decimals(const std::vector<Measurement>& measurements, int val
         for (int k = 0; k < values_per_obs; ++k) {
             ++lost.values;
             double exact = measurement.exact[k];
-            double written = std::strtod(
-                string_printf("%.2f", static_cast<double>(measurement.values[k])).c_str(), nullptr);
+            std::string text = string_printf("%.2f", static_cast<double>(measurement.values[k]));
+            double written = std::strtod(text.c_str(), nullptr);
             double change = std::fabs(written - exact);
             if (change <= 1e-9 * std::max(1.0, std::fabs(exact))) continue;
-            ++lost.changed;
-            lost.largest = std::max(lost.largest, change);
+            // Two decimals of the value itself would read the same: the
+            // decimals are the cause; else single precision could not hold it.
+            if (text == string_printf("%.2f", exact)) {
+                ++lost.changed;
+                lost.largest = std::max(lost.largest, change);
+            } else {
+                ++lost.beyond_precision;
+                lost.largest_beyond = std::max(lost.largest_beyond, change);
+            }
         }
     }
     return lost;
@@ -108,6 +115,7 @@ TableImport import_table(const ByteSource& read, TableImportOptions options) {
     result.scale = options.scale;
     result.column_reason = table->column_reason();
     result.counter_column = table->counter_column();
+    result.sparse_column = table->sparse_column();
     result.decimals = lost_decimals(measurements, answers.values_per_obs);
     return result;
 }

@@ -23,11 +23,14 @@ struct TableImportOptions {
     double scale = 1.0;              // every value is multiplied by it as it is read
 };
 
-// Values that the history's two decimals change.
+// Values that the history changes: by its two decimals, or because single
+// precision cannot hold them (as a keyboard session stores them too).
 struct LostDecimals {
     std::size_t values = 0;
     std::size_t changed = 0;
     double largest = 0.0;
+    std::size_t beyond_precision = 0;
+    double largest_beyond = 0.0;
 };
 
 struct TableImport {
@@ -43,6 +46,7 @@ struct TableImport {
     // over (or taken) because it counts the rows.
     ColumnReason column_reason = ColumnReason::kGiven;
     int counter_column = 0;
+    MeasurementTable::SparseColumn sparse_column;  // passed over for its text
     LostDecimals decimals;
     double scale = 1.0;
 };

@@ -4,21 +4,19 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 
 #include "pc/regular_file.h"
+#include "pc/scratch_file.h"
 
 namespace tvx {
 namespace {
 
-// Closes a descriptor when it goes, and removes the unfinished copy.
-struct Scratch {
+// Closes a descriptor when it goes.
+struct Descriptor {
     int fd = -1;
-    std::string path;
-    ~Scratch() {
+    ~Descriptor() {
         if (fd >= 0) ::close(fd);
-        if (!path.empty()) ::unlink(path.c_str());
     }
 };
 
@@ -33,53 +31,53 @@ bool copy_bytes(int from, int to) {
     }
 }
 
+// Asks holds_data about the file open on fd, and rewinds it for the copy.
+bool worth_keeping(int fd, const HoldsData& holds_data) {
+    if (!holds_data) return true;
+    int reading = ::dup(fd);
+    std::FILE* contents = reading < 0 ? nullptr : ::fdopen(reading, "r");
+    if (contents == nullptr) {
+        if (reading >= 0) ::close(reading);
+        return true;  // kept when in doubt
+    }
+    bool data = holds_data(contents);
+    std::fclose(contents);
+    ::lseek(fd, 0, SEEK_SET);
+    return data;
+}
+
 }  // namespace
 
 std::string kept_copy_name(const std::string& name) {
     return name + ".bak";
 }
 
-bool keep_copy(const std::filesystem::path& original, const struct stat& expected,
-               const std::filesystem::path& copy, std::string& failure) {
+KeptCopy keep_copy(const std::filesystem::path& original, const struct stat& expected,
+                   const std::filesystem::path& copy, const HoldsData& holds_data,
+                   std::string& failure) {
     auto fail = [&failure](const char* why) {
         failure = why;
-        return false;
+        return KeptCopy::kFailed;
     };
-    Scratch source;
+    Descriptor source;
     source.fd = ::open(original.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (source.fd < 0) return fail(std::strerror(errno));
     struct stat now {};
     if (::fstat(source.fd, &now) != 0) return fail(std::strerror(errno));
     if (now.st_dev != expected.st_dev || now.st_ino != expected.st_ino)
         return fail("another file took its name");
+    if (!worth_keeping(source.fd, holds_data)) return KeptCopy::kNothingToKeep;
 
-    // a hidden sibling, so that the rename stays on one file system
-    std::string hidden = ".";
-    hidden += copy.filename().string();
-    hidden += ".XXXXXX";
-    Scratch target;
-    target.path = (copy.parent_path() / hidden).string();
-    target.fd = ::mkstemp(target.path.data());
-    if (target.fd < 0) {
-        target.path.clear();
-        return fail(std::strerror(errno));
+    ScratchFile scratch;
+    std::string why;
+    if (!scratch.create(copy, why)) {
+        failure = why;
+        return KeptCopy::kFailed;
     }
-    if (!copy_bytes(source.fd, target.fd) || ::fchmod(target.fd, now.st_mode & 0666) != 0 ||
-        ::fsync(target.fd) != 0)
+    if (!copy_bytes(source.fd, scratch.fd()) || ::fchmod(scratch.fd(), now.st_mode & 0666) != 0 ||
+        !scratch.commit(copy, true))
         return fail(std::strerror(errno));
-    int fd = target.fd;
-    target.fd = -1;
-    if (::close(fd) != 0) return fail(std::strerror(errno));
-    if (std::rename(target.path.c_str(), copy.c_str()) != 0) return fail(std::strerror(errno));
-    target.path.clear();
-    // The rename reaches the disk with the directory.
-    int directory = ::open(copy.parent_path().empty() ? "." : copy.parent_path().c_str(),
-                           O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (directory >= 0) {
-        ::fsync(directory);
-        ::close(directory);
-    }
-    return true;
+    return KeptCopy::kKept;
 }
 
 }  // namespace tvx

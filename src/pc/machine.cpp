@@ -33,6 +33,21 @@ constexpr std::uint16_t kColourCrtPort = 0x3D4;
 // Font texts kept at most; the oldest go first.
 constexpr std::size_t kMaxFontTexts = 256;
 
+// Four glyph bits as one byte of four pixels in each colour: each bit
+// becomes the colour's two bits, the leftmost pixel in the high ones.
+constexpr std::array<std::array<std::uint8_t, 16>, 4> nibble_pixels() {
+    std::array<std::array<std::uint8_t, 16>, 4> table{};
+    for (int colour = 0; colour < 4; ++colour)
+        for (int bits = 0; bits < 16; ++bits) {
+            int byte = 0;
+            for (int k = 0; k < 4; ++k)
+                if ((bits >> (3 - k)) & 1) byte |= colour << mode4_pixel_shift(k);
+            table[colour][bits] = static_cast<std::uint8_t>(byte);
+        }
+    return table;
+}
+constexpr auto kNibblePixels = nibble_pixels();
+
 bool valid_rect(int top, int left, int bottom, int right) {
     return top >= 0 && left >= 0 && bottom <= kLastScreenRow && right < kScreenCols &&
            top <= bottom && left <= right;
@@ -188,18 +203,15 @@ void Machine::draw_glyph(std::uint8_t ch, int colour, int row, int col) {
     bool exclusive_or = (colour & 0x80) != 0;
     int left = col * 8;
     if (left < 0 || left + 8 > kGraphicsWidth) return;
+    const std::array<std::uint8_t, 16>& in_colour = kNibblePixels[colour & 3];
     for (int gy = 0; gy < 8; ++gy) {
         int y = row * 8 + gy;
         if (y < 0) continue;
         if (y >= kGraphicsHeight) return;
+        int offset = mode4_byte_offset(left, y);
         for (int half = 0; half < 2; ++half) {
-            int x = left + 4 * half;
-            std::uint8_t pattern = 0;
-            for (int k = 0; k < 4; ++k)
-                if ((glyph[gy] >> (7 - 4 * half - k)) & 1)
-                    pattern = static_cast<std::uint8_t>(pattern | (colour & 3)
-                                                                      << mode4_pixel_shift(x + k));
-            std::uint8_t& byte = page_[mode4_byte_offset(x, y)];
+            std::uint8_t pattern = in_colour[(glyph[gy] >> (4 - 4 * half)) & 15];
+            std::uint8_t& byte = page_[offset + half];
             byte = exclusive_or ? static_cast<std::uint8_t>(byte ^ pattern) : pattern;
         }
     }
@@ -347,6 +359,11 @@ std::string Machine::current_directory() const {
     return text;
 }
 
+FolderHold Machine::hold_directory() {
+    if (folder_lock_.held()) return FolderHold::kHeld;
+    return folder_lock_.take(directory_);
+}
+
 std::vector<std::string> Machine::list_directory() const {
     std::vector<std::string> names;
     std::error_code error;
@@ -379,14 +396,15 @@ std::filesystem::path Machine::find_file(const std::string& name) const {
 }
 
 FileStream Machine::open_file(const std::string& name, const char* mode) {
-    return open_file(name, mode, false);
+    return open_file(name, mode, nullptr);
 }
 
-FileStream Machine::create_file_keeping_copy(const std::string& name) {
-    return open_file(name, "w", true);
+FileStream Machine::create_file_keeping_copy(const std::string& name, const HoldsData& holds_data) {
+    return open_file(name, "w", &holds_data);
 }
 
-FileStream Machine::open_file(const std::string& name, const char* mode, bool keep_earlier) {
+FileStream Machine::open_file(const std::string& name, const char* mode,
+                              const HoldsData* keep_earlier) {
     open_failure_.clear();
     left_uncopied_ = false;
     if (name.empty()) {
@@ -399,21 +417,23 @@ FileStream Machine::open_file(const std::string& name, const char* mode, bool ke
     bool emptying = !reading && !appending;
     int flags = reading     ? O_RDONLY
                 : appending ? O_WRONLY | O_CREAT | O_APPEND
-                            : O_WRONLY | O_CREAT | (keep_earlier ? 0 : O_TRUNC);
+                            : O_WRONLY | O_CREAT | (keep_earlier != nullptr ? 0 : O_TRUNC);
     std::filesystem::path path = reading ? find_file(name) : path_of(name);
     struct stat info {};
     int fd = open_regular_file(path, flags, info, open_failure_);
     if (fd < 0) return FileStream();
     std::string kept;
-    if (emptying && keep_earlier && info.st_size > 0) {
+    if (emptying && keep_earlier != nullptr && info.st_size > 0) {
         std::string why;
         kept = kept_copy_name(name);
-        if (!keep_copy(path, info, path_of(kept), why)) {
+        KeptCopy copied = keep_copy(path, info, path_of(kept), *keep_earlier, why);
+        if (copied == KeptCopy::kFailed) {
             open_failure_ = "its contents could not be kept as " + kept + " (" + why + ")";
             left_uncopied_ = true;
             ::close(fd);
             return FileStream();
         }
+        if (copied == KeptCopy::kNothingToKeep) kept.clear();
         if (::ftruncate(fd, 0) != 0) {
             open_failure_ = std::strerror(errno);
             ::close(fd);
@@ -464,6 +484,16 @@ void Machine::report_unwritable(const std::string& name) {
     file->failure = open_failure_.empty() ? std::strerror(EIO) : open_failure_;
     keep_written_file(file, true);
     report_write_failure(*file);
+}
+
+void Machine::record_uncreated(const std::string& name, const std::string& why,
+                               bool left_as_it_was) {
+    auto file = std::make_shared<WrittenFile>();
+    file->name = name;
+    file->path = path_of(name);
+    file->failure = why.empty() ? std::strerror(EIO) : why;
+    file->left_as_it_was = left_as_it_was;
+    keep_written_file(file, false);
 }
 
 }  // namespace tvx

@@ -18,6 +18,8 @@
 #include <vector>
 
 #include "pc/file_stream.h"
+#include "pc/folder_lock.h"
+#include "pc/kept_copy.h"
 #include "pc/pc_keys.h"
 #include "pc/written_file.h"
 
@@ -163,6 +165,8 @@ class Machine {
     bool key_available();  // 01h and kbhit: polls the front end, never waits
     void discard_keys();
     void push_key(PcKey key) { keys_.push_back(key); }
+    // Puts a key taken back in front of the queue, for what asks next.
+    void unread_key(PcKey key) { keys_.push_front(key); }
     std::size_t pending_keys() const { return keys_.size(); }
 
     // The keyboard interrupt (Ctrl-C): recorded by a signal handler or a
@@ -192,7 +196,15 @@ class Machine {
     int current_drive() const { return 2; }  // INT 21h 19h: C = 2
     std::string current_directory() const;   // INT 21h 47h: without drive or leading "\"
     const std::filesystem::path& directory() const { return directory_; }
-    void set_directory(std::filesystem::path dir) { directory_ = std::move(dir); }
+    // Gives back the hold on the directory before, if any.
+    void set_directory(std::filesystem::path dir) {
+        folder_lock_.release();
+        directory_ = std::move(dir);
+    }
+    // One session to a directory: takes the directory's lock for as long as
+    // this machine lives, unless it holds it already.
+    FolderHold hold_directory();
+    const FolderLock& folder_lock() const { return folder_lock_; }
     // Names of the ordinary files of the current directory (no dot files).
     std::vector<std::string> list_directory() const;
     // Opens a file of the current directory: mode "r" reads, "w" creates or
@@ -204,10 +216,11 @@ class Machine {
     // be opened; open_failure() then says why.
     FileStream open_file(const std::string& name, const char* mode);
     // Creates a file as open_file(name, "w") does, but first keeps a file of
-    // that name that holds anything as kept_copy_name(name), replacing an
-    // older copy. When no copy can be made, the file is left as it was and
-    // not opened (open_failure() says why).
-    FileStream create_file_keeping_copy(const std::string& name);
+    // that name that holds data (anything, without holds_data) as
+    // kept_copy_name(name), replacing an older copy; a file without data is
+    // emptied and an older copy left as it is. When no copy can be made, the
+    // file is left as it was and not opened (open_failure() says why).
+    FileStream create_file_keeping_copy(const std::string& name, const HoldsData& holds_data = {});
     // Whether the last open failed only because no copy could be kept.
     bool left_uncopied() const { return left_uncopied_; }
     const std::string& open_failure() const { return open_failure_; }
@@ -242,6 +255,10 @@ class Machine {
     // message of their own (the printer file, pictures): recorded with
     // open_failure() as the reason, and shown.
     void report_unwritable(const std::string& name);
+    // A file that the session needed but could not create, for the writers
+    // that have told the user already: recorded with why (and whether the
+    // earlier file of its name was left as it was), not shown again.
+    void record_uncreated(const std::string& name, const std::string& why, bool left_as_it_was);
 
     // --- Front end -----------------------------------------------------------
     void attach(FrontEnd* front_end) { front_end_ = front_end; }
@@ -275,6 +292,7 @@ class Machine {
     PrinterSink printer_;
     std::function<TimeOfDay()> clock_;
     std::filesystem::path directory_ = ".";
+    FolderLock folder_lock_;
     std::string open_failure_;
     bool left_uncopied_ = false;
     std::vector<std::shared_ptr<WrittenFile>> written_files_;
@@ -282,7 +300,8 @@ class Machine {
     std::function<void()> file_change_observer_;
     FrontEnd* front_end_ = nullptr;
 
-    FileStream open_file(const std::string& name, const char* mode, bool keep_earlier);
+    // keep_earlier: null, or what tells data to keep a copy of.
+    FileStream open_file(const std::string& name, const char* mode, const HoldsData* keep_earlier);
     void keep_written_file(const std::shared_ptr<WrittenFile>& file, bool appending);
 };
 

@@ -16,7 +16,10 @@ struct WrittenFile {
     // The file it was when opened, to tell it from another one put under its name.
     dev_t device = 0;
     ino_t inode = 0;
-    bool opened = false;   // false: it could not even be created
+    bool opened = false;  // false: it could not even be created
+    // Not created because the earlier file of its name, which holds data,
+    // could not be kept first: that file is left as it was.
+    bool left_as_it_was = false;
     off_t whole_size = 0;  // where its last whole record ends
     // The name under which the file it emptied was kept; empty when none was.
     std::string kept_copy;

@@ -88,6 +88,7 @@ int cc_upper_level(double cum, double half_width) {
 
 void cc_limits_plot(Session& session) {
     PlotScreen plot(session);
+    plot.kind = SavedPlot::kLimits;
     enter_plot_screen(plot);
     cc_plot_frame(plot);
     draw_curves(plot.graphics, session.fit);

@@ -52,6 +52,12 @@ CcPlotKeys capability_plot_keys(Session& session, const char* title, const char*
 
 void cc_plot(Session& session) {
     PlotScreen plot(session);
+    plot.kind = SavedPlot::kCapability;
+    plot.curves = [&session] {
+        const PlotState& state = session.plot_state;
+        return std::string(state.cc_stair_steps ? kStairStepsWord : kMidpointsWord) + " " +
+               std::string(state.cc_gamma_fit ? kGammaWord : kPoissonWord);
+    };
     enter_plot_screen(plot);
     cc_plot_frame(plot);
     draw_curves(plot.graphics, session.fit, session.plot_state);

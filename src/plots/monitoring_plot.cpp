@@ -35,12 +35,19 @@ class MonitoringPlot {
           plot_(session),
           buffers_(plot_buffers(session)),
           history_curve_(form == HistoryForm::kRaw ? session.fit.CumFreq : session.fit.PoissonFit) {
+        plot_.kind = SavedPlot::kMonitoring;
+        plot_.curves = [this, form] {
+            return std::string(form == HistoryForm::kRaw ? kRawWord : kSmoothedWord) + " " +
+                   std::string(session_.plot_state.cc_stair_steps ? kStairStepsWord
+                                                                  : kMidpointsWord);
+        };
         keys_.title = kTitle;
         keys_.blank = kPromptBlank;
         keys_.blank_column = kTextColumn;
         keys_.clean = &buffers_.AnnotatedBackup;
         keys_.annotated = &buffers_.MonitorBackup;
         keys_.value_boxes = [this](PlotScreen& plot, int x) { value_boxes(plot, x); };
+        if (keyboard()) keys_.left_for_next = begins_new_value;
     }
 
     void run();
@@ -52,6 +59,7 @@ class MonitoringPlot {
     void record(const NewValue& value);
     void show_regret(int k);
     void redraw_new_curve(int count);
+    void pause();
     void end_of_batch();
 
     Session& session_;
@@ -60,6 +68,9 @@ class MonitoringPlot {
     ScreenBuffers& buffers_;
     const std::array<double, kGridPoints>& history_curve_;
     CcPlotKeys keys_;
+    // The key that ended the pause began the next value: the key loop is
+    // passed over and the key left for the prompt.
+    bool typed_ahead_ = false;
 };
 
 void MonitoringPlot::value_boxes(PlotScreen& plot, int x) const {
@@ -107,12 +118,25 @@ void MonitoringPlot::show_regret(int k) {
         kPlotCyan, kTextColumn, kEchoRow);
 }
 
-// The distribution of the first count values, drawn over the history alone;
-// with pauses the echo above stays until a key.
+// With pauses the echo stays until a key. A user who types the next value
+// before that key gets it whole: its first key ends the pause and stays
+// for the prompt, whatever the pause and the key loop would have made of it.
+void MonitoringPlot::pause() {
+    typed_ahead_ = false;
+    if (!data_.monitor_pause) return;
+    PcKey key = plot_.machine.wait_key();
+    if (keys_.left_for_next && keys_.left_for_next(key)) {
+        plot_.machine.unread_key(key);
+        typed_ahead_ = true;
+    }
+}
+
+// The distribution of the first count values, drawn over the history alone,
+// after the pause.
 void MonitoringPlot::redraw_new_curve(int count) {
     recompute_new_distribution(data_, count, session_.regret.function.type,
                                session_.fit.equiv_expectancy, session_.fit.objective_er);
-    if (data_.monitor_pause) plot_.machine.wait_key();
+    pause();
     restore_screen_page(plot_.machine, 0, buffers_.PlotBackup.start());
     set_world_mode(plot_.graphics, true);
     draw_cc_curve(plot_.graphics, data_.NewCumf, kPlotMagenta, session_.plot_state.cc_stair_steps);
@@ -152,7 +176,7 @@ void MonitoringPlot::run() {
         show_regret(k);
         redraw_new_curve(k + 1);
         data_.new_count = k + 1;
-        if (data_.monitor_pause) plot_key_wait_loop(plot_, keys_);
+        if (data_.monitor_pause && !typed_ahead_) plot_key_wait_loop(plot_, keys_);
     }
     leave_plot_screen(plot_);
 }

@@ -1,6 +1,6 @@
 #include "plots/new_value_entry.h"
 
-#include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "console/answers/answer_scan.h"
@@ -56,13 +56,7 @@ class NewValueEntry {
 NewValueEntry::Answer NewValueEntry::read(const std::string& name, int colour) {
     plot_text(machine_, string_printf("New Value%3d for %s = ", number_, name.c_str()), colour,
               kTextColumn, kPromptRow);
-    // A file at its end leaves the buffer as it is: emptied first, it shows
-    // the end instead of the last line again.
-    console_.answer_buffer[0] = '\0';
-    read_answer(console_, nullptr, console_.answer_buffer, EditKind::kFromSet, kValueKeys,
-                kValueAnswerLength);
-    if (!keyboard() && answer()[0] == '\0' &&
-        (std::feof(console_.input.file) || std::ferror(console_.input.file)))
+    if (!read_next_answer(console_, nullptr, EditKind::kFromSet, kValueKeys, kValueAnswerLength))
         return Answer::kEnded;
     blank_row(kPromptRow);
     if (answer()[0] == 'q' || answer()[0] == 'Q') return Answer::kQuit;
@@ -142,6 +136,11 @@ NewValue NewValueEntry::ask() {
 
 NewValue ask_new_value(PlotScreen& plot, int k) {
     return NewValueEntry(plot, k).ask();
+}
+
+bool begins_new_value(PcKey key) {
+    int c = char_code(key);
+    return c != 0 && std::strchr("0123456789.-qQ", c) != nullptr;
 }
 
 }  // namespace tvx

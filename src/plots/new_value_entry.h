@@ -26,4 +26,9 @@ struct NewValue {
 // and never stored; the moving statistics move on only for a value accepted.
 NewValue ask_new_value(PlotScreen& plot, int k);
 
+// Whether a key begins an answer to the new-value prompt (a digit, a point,
+// a minus sign, or the q of quit): typed ahead, it is the start of the next
+// value and must reach it.
+bool begins_new_value(PcKey key);
+
 }  // namespace tvx

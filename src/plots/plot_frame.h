@@ -2,8 +2,13 @@
 // world coordinates.
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <string>
+
 #include "model/session.h"
 #include "screen/graphics.h"
+#include "screen/saved_plot_text.h"
 
 namespace tvx {
 
@@ -15,6 +20,10 @@ struct PlotScreen {
     Session& session;
     Machine& machine;
     Graphics graphics;
+    // What a picture saved from it says of itself (screen/saved_plot_text.h):
+    // which plot it is, and how its curves are drawn at that moment.
+    std::optional<SavedPlot> kind;
+    std::function<std::string()> curves;
 };
 
 // The three screen save areas, allocated here when start-up has not done so.

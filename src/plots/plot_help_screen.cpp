@@ -63,12 +63,12 @@ void pause_one_second(Machine& machine) {
     }
 }
 
-void show_plot_help(Machine& machine) {
+PcKey show_plot_help(Machine& machine) {
     set_video_mode(machine, 3, 0, 0);
     for (const HelpLine& line : kHelpLines)
         help_text(machine, line.text, line.colour, kHelpColumn, line.row);
     pause_one_second(machine);
-    machine.wait_key();
+    return machine.wait_key();
 }
 
 }  // namespace tvx

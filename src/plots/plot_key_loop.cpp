@@ -10,11 +10,15 @@
 namespace tvx {
 namespace {
 
-// HELP runs in text mode; the plot comes back from its clean copy.
-void help_and_back(PlotScreen& plot, const CcPlotKeys& keys) {
-    show_plot_help(plot.machine);
+// HELP runs in text mode; the plot comes back from its clean copy. True when
+// the key that left HELP is one for what follows the key loop.
+bool help_and_back(PlotScreen& plot, const CcPlotKeys& keys) {
+    PcKey key = show_plot_help(plot.machine);
     set_video_mode(plot.machine, 4, 2, 0);
     restore_clean_plot(plot, keys);
+    if (!keys.left_for_next || !keys.left_for_next(key)) return false;
+    plot.machine.unread_key(key);
+    return true;
 }
 
 // S: a second S saves the plot with its title under a name asked for; any
@@ -51,14 +55,19 @@ void plot_key_loop(PlotScreen& plot, const CcPlotKeys& keys) {
 
 void plot_key_wait_loop(PlotScreen& plot, const CcPlotKeys& keys) {
     for (;;) {
-        switch (scan_code(plot.machine.wait_key())) {
+        PcKey key = plot.machine.wait_key();
+        if (keys.left_for_next && keys.left_for_next(key)) {
+            plot.machine.unread_key(key);
+            return;
+        }
+        switch (scan_code(key)) {
             case scan::kNone:
             case scan::kEsc:
             case scan::kEnter:
                 return;
             case scan::kF1:
             case scan::kSpace:
-                help_and_back(plot, keys);
+                if (help_and_back(plot, keys)) return;
                 break;
             case scan::kS:
                 print_or_save(plot, keys);

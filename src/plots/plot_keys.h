@@ -17,6 +17,9 @@ struct CcPlotKeys {
     ScreenBuffer* annotated = nullptr;  // the screen as S found it in cursor mode
     // Writes the value boxes of row 1 for cursor column x (0..400).
     std::function<void(PlotScreen&, int x)> value_boxes;
+    // Keys that are meant for what follows the loop (the next value, typed
+    // ahead): such a key ends the loop and is left for it. Empty: none.
+    std::function<bool(PcKey)> left_for_next;
 };
 
 void write_plot_title(PlotScreen& plot, const CcPlotKeys& keys);
@@ -31,8 +34,9 @@ void plot_key_loop(PlotScreen& plot, const CcPlotKeys& keys);
 void plot_key_wait_loop(PlotScreen& plot, const CcPlotKeys& keys);
 
 // The HELP screen of the CC-type plots, in text mode, answered by any key
-// after a one-second pause that keeps the keys pressed during it.
-void show_plot_help(Machine& machine);
+// after a one-second pause that keeps the keys pressed during it; returns
+// that key.
+PcKey show_plot_help(Machine& machine);
 // Text on the text screen at a 0-based column and row, in a colour 1..7 on
 // black, as the graphics library's text output writes it.
 void help_text(Machine& machine, const char* text, int colour, int column, int row);

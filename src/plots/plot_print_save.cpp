@@ -1,10 +1,15 @@
 #include "plots/plot_print_save.h"
 
+#include <zlib.h>
+
 #include <array>
+#include <fstream>
+#include <vector>
 
 #include "console/answers/file_name_answer.h"
 #include "console/answers/line_input.h"
 #include "pc/machine.h"
+#include "pc/standard_output.h"
 #include "screen/pcx_writer.h"
 #include "screen/plot_text.h"
 #include "screen/printer_dump.h"
@@ -52,9 +57,42 @@ void ask_plot_file_name(PlotScreen& plot, const PlotNamePrompt& prompt) {
     base = base_name_from_answer(answer, base, prompt.default_base);
 }
 
+namespace {
+
+// The output file as it stands now: its name, and the size and CRC-32 of
+// its whole records, which tell the session and the analysis a picture
+// belongs to.
+void describe_output_file(const SessionFiles& files, std::vector<PngText>& texts) {
+    const WrittenFile* written = files.output_stream.written();
+    if (!files.output_stream || written == nullptr || files.output_name.empty()) return;
+    std::ifstream in(written->path, std::ios::binary);
+    std::vector<char> bytes(static_cast<std::size_t>(written->whole_size));
+    if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return;
+    uLong crc = crc32(0L, Z_NULL, 0);
+    crc = crc32(crc, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size()));
+    texts.push_back({kSavedOutputKeyword, files.output_name});
+    texts.push_back({kSavedOutputBytesKeyword, std::to_string(bytes.size())});
+    texts.push_back({kSavedOutputCrcKeyword, string_printf("%08lx", crc)});
+}
+
+std::vector<PngText> saved_plot_texts(const PlotScreen& plot) {
+    std::vector<PngText> texts;
+    if (!plot.kind) return texts;
+    const SavedPlotName& name = saved_plot_name(*plot.kind);
+    texts.push_back({"Title", name.title});
+    texts.push_back({"Software", "TolVanex"});
+    texts.push_back({kSavedPlotKeyword, name.name});
+    if (plot.curves) texts.push_back({kSavedCurvesKeyword, plot.curves()});
+    describe_output_file(plot.session.console.files, texts);
+    return texts;
+}
+
+}  // namespace
+
 void save_plot_screen(PlotScreen& plot) {
     // a failed save is not reported on the plot
-    (void)save_screen_pcx(plot.machine, plot.session.plot_state.plot_file_base);
+    (void)save_screen_pcx(plot.machine, plot.session.plot_state.plot_file_base,
+                          saved_plot_texts(plot));
 }
 
 void dump_screen_by_key(Machine& machine, std::uint8_t scan) {

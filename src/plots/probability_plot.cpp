@@ -119,10 +119,11 @@ void draw_qq_crosses(Graphics& graphics, std::span<const double> quantiles,
     }
 }
 
-void show_probability_plot(Session& session, const ProbabilityLabels& labels, double value,
-                           bool tick_labels, const char* default_base,
+void show_probability_plot(Session& session, SavedPlot kind, const ProbabilityLabels& labels,
+                           double value, bool tick_labels, const char* default_base,
                            const std::function<void(Graphics&)>& draw_points) {
     PlotScreen plot(session);
+    plot.kind = kind;
     enter_plot_screen(plot);
     pp_plot_frame(plot);
     set_world_mode(plot.graphics, false);

@@ -53,9 +53,10 @@ void draw_qq_crosses(Graphics& graphics, std::span<const double> quantiles,
                      std::span<const double> observed);
 
 // One probability plot from start to end: frame, labels, the points that
-// draw_points draws in world coordinates, and plot_print_prompt.
-void show_probability_plot(Session& session, const ProbabilityLabels& labels, double value,
-                           bool tick_labels, const char* default_base,
+// draw_points draws in world coordinates, and plot_print_prompt; a picture
+// saved from it says it is the plot `kind`.
+void show_probability_plot(Session& session, SavedPlot kind, const ProbabilityLabels& labels,
+                           double value, bool tick_labels, const char* default_base,
                            const std::function<void(Graphics&)>& draw_points);
 
 }  // namespace tvx

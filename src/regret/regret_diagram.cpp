@@ -1,5 +1,6 @@
 #include "regret/regret_diagram.h"
 
+#include "console/files/output_records.h"
 #include "console/windows/window_layer.h"
 #include "regret/regret_diagram_texts.h"
 
@@ -20,15 +21,13 @@ void show_regret_diagram(Session& session, RegretType type, bool record) {
             windows.win_printf(window, "%s", line);
         for (const RegretValueLine& line : text->screen_values)
             windows.win_printf(window, line.format, function.*line.value);
-        if (recording) {
-            file_printf(output, "%s", text->record_type_line);
-            for (const RegretValueLine& line : text->record_values)
-                file_printf(output, line.format, function.*line.value);
-        }
+        if (recording)
+            write_record(output, regret_function_record(regret_code(type), function.target,
+                                                        function.parm1, function.parm2));
     }
     windows.win_printf(window, "\n\n\tPress a Key to Continue...");
     windows.read_key();
-    if (recording) file_printf(output, "\n");
+    if (recording) write_record(output, kRegretDiagramEndRecord());
 }
 
 }  // namespace tvx

@@ -26,10 +26,6 @@ constexpr V kAttributScreen[] = {
     {"\n\n\tPARM1 = Lower Bound = %9.4lf", kParm1},
     {"\n\tPARM2 = Upper Bound = %9.4lf", kParm2},
 };
-constexpr V kAttributRecord[] = {
-    {"\nPARM1 = Lower Bound = %9.4lf", kParm1},
-    {"\nPARM2 = Upper Bound = %9.4lf", kParm2},
-};
 
 // --- QUADRATC (2) ---------------------------------------------------------
 constexpr const char* kQuadratcPicture[] = {
@@ -50,9 +46,6 @@ constexpr const char* kQuadratcPicture[] = {
 };
 constexpr V kQuadratcScreen[] = {
     {"\n\n\tTARGET = Value corresponding to ZERO REGRET = %9.4lf", kTarget},
-};
-constexpr V kQuadratcRecord[] = {
-    {"\nTARGET = Value corresponding to ZERO REGRET = %9.4lf", kTarget},
 };
 
 // --- ABSVALUE (3) ---------------------------------------------------------
@@ -76,9 +69,6 @@ constexpr const char* kAbsvaluePicture[] = {
 constexpr V kAbsvalueScreen[] = {
     {"\n\n\tTARGET = Value corresponding to ZERO REGRET = %9.4lf", kTarget},
 };
-constexpr V kAbsvalueRecord[] = {
-    {"\nTARGET = Value corresponding to ZERO REGRET = %9.4lf", kTarget},
-};
 
 // --- ONESIDED (4) ---------------------------------------------------------
 constexpr const char* kOnesidedPicture[] = {
@@ -100,10 +90,6 @@ constexpr V kOnesidedScreen[] = {
     {"\n\n\tTARGET = Value corresponding to ZERO REGRET = %9.4lf", kTarget},
     {"\n\tPARM1  = %9.4lf ... -1 for LEFT; +1 for RIGHT", kParm1},
 };
-constexpr V kOnesidedRecord[] = {
-    {"\nTARGET = Value corresponding to ZERO REGRET = %9.4lf", kTarget},
-    {"\nPARM1  = %9.4lf ... -1 for LEFT; +1 for RIGHT", kParm1},
-};
 
 // --- BILINEAR (5) ---------------------------------------------------------
 constexpr const char* kBilinearPicture[] = {
@@ -122,10 +108,6 @@ constexpr const char* kBilinearPicture[] = {
 constexpr V kBilinearScreen[] = {
     {"\n\n\tPARM1 = Regret / Unit of  Excess  Inventory = %9.4lf", kParm1},
     {"\n\tPARM2 = Regret / Unit of Inventory Shortage = %9.4lf", kParm2},
-};
-constexpr V kBilinearRecord[] = {
-    {"\nPARM1 = Regret / Unit of  Excess  Inventory = %9.4lf", kParm1},
-    {"\nPARM2 = Regret / Unit of Inventory Shortage = %9.4lf", kParm2},
 };
 
 // --- ENDPOINT (6) ---------------------------------------------------------
@@ -147,9 +129,6 @@ constexpr const char* kEndpointPicture[] = {
 constexpr V kEndpointScreen[] = {
     {"\n\n\tTARGET  = Value corresponding to ZERO REGRET = %9.4lf", kTarget},
 };
-constexpr V kEndpointRecord[] = {
-    {"\nTARGET  = Value corresponding to ZERO REGRET = %9.4lf", kTarget},
-};
 
 // --- LOGISTIC (7) ---------------------------------------------------------
 constexpr const char* kLogisticPicture[] = {
@@ -169,10 +148,6 @@ constexpr V kLogisticScreen[] = {
     {"\n\n\tTARGET = Value corresponding to ZERO REGRET = %9.4lf", kTarget},
     {"\n\tPARM1  = HALF-WIDTH from Target with regret at half MAX. = %9.4lf", kParm1},
 };
-constexpr V kLogisticRecord[] = {
-    {"\nTARGET  = Value corresponding to ZERO REGRET = %9.4lf", kTarget},
-    {"\nPARM1  = HALF-WIDTH from Target with regret at half MAX. = %9.4lf", kParm1},
-};
 
 // --- INVTNORM (8) ---------------------------------------------------------
 constexpr const char* kInvtnormPicture[] = {
@@ -191,10 +166,6 @@ constexpr const char* kInvtnormPicture[] = {
 constexpr V kInvtnormScreen[] = {
     {"\n\n\tTARGET = Value corresponding to ZERO REGRET = %9.4lf", kTarget},
     {"\n\tPARM1  = HALF-WIDTH from Target with regret at half MAX. = %9.4lf", kParm1},
-};
-constexpr V kInvtnormRecord[] = {
-    {"\nTARGET  = Value corresponding to ZERO REGRET = %9.4lf", kTarget},
-    {"\nPARM1  = HALF-WIDTH from Target with regret at half MAX. = %9.4lf", kParm1},
 };
 
 // --- RANGEMAX (9) ---------------------------------------------------------
@@ -229,25 +200,16 @@ constexpr const char* kNoncexptPicture[] = {
 };
 
 constexpr RegretDiagramText kDiagrams[] = {
-    {RegretType::ATTRIBUT, kAttributPicture, kAttributScreen, "\nRegret Type:      ATTRIBUT",
-     kAttributRecord},
-    {RegretType::QUADRATC, kQuadratcPicture, kQuadratcScreen, "\nRegret Type:      QUADRATC",
-     kQuadratcRecord},
-    {RegretType::ABSVALUE, kAbsvaluePicture, kAbsvalueScreen, "\nRegret Type:      ABSVALUE",
-     kAbsvalueRecord},
-    {RegretType::ONESIDED, kOnesidedPicture, kOnesidedScreen, "\nRegret Type:      ONESIDED",
-     kOnesidedRecord},
-    {RegretType::BILINEAR, kBilinearPicture, kBilinearScreen, "\nRegret Type:      BILINEAR",
-     kBilinearRecord},
-    {RegretType::ENDPOINT, kEndpointPicture, kEndpointScreen,
-     "\nRegret Type:      ENDPOINT (quadratic)", kEndpointRecord},
-    // only two blanks after the colon in the file
-    {RegretType::LOGISTIC, kLogisticPicture, kLogisticScreen, "\nRegret Type:  LOGISTIC",
-     kLogisticRecord},
-    {RegretType::INVTNORM, kInvtnormPicture, kInvtnormScreen, "\nRegret Type:      INVTNORM",
-     kInvtnormRecord},
-    {RegretType::RANGEMAX, kRangemaxPicture, {}, "\nRegret Type:      RANGEMAX (linear)", {}},
-    {RegretType::NONCEXPT, kNoncexptPicture, {}, "\nRegret Type:      NONCEXPT", {}},
+    {RegretType::ATTRIBUT, kAttributPicture, kAttributScreen},
+    {RegretType::QUADRATC, kQuadratcPicture, kQuadratcScreen},
+    {RegretType::ABSVALUE, kAbsvaluePicture, kAbsvalueScreen},
+    {RegretType::ONESIDED, kOnesidedPicture, kOnesidedScreen},
+    {RegretType::BILINEAR, kBilinearPicture, kBilinearScreen},
+    {RegretType::ENDPOINT, kEndpointPicture, kEndpointScreen},
+    {RegretType::LOGISTIC, kLogisticPicture, kLogisticScreen},
+    {RegretType::INVTNORM, kInvtnormPicture, kInvtnormScreen},
+    {RegretType::RANGEMAX, kRangemaxPicture, {}},
+    {RegretType::NONCEXPT, kNoncexptPicture, {}},
 };
 
 }  // namespace

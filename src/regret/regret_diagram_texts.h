@@ -1,6 +1,7 @@
-// The diagram screen and the output-file record of each regret kind. The
-// screen lines and the record lines differ in spacing from kind to kind and
-// from each other; each is kept exactly as the program has always shown it.
+// The diagram screen of each regret kind. Its lines differ in spacing from
+// kind to kind and from the kind's output-file record
+// (console/files/output_records.h); each is kept exactly as the program has
+// always shown it.
 #pragma once
 
 #include <span>
@@ -19,8 +20,6 @@ struct RegretDiagramText {
     RegretType type;
     std::span<const char* const> picture;  // the screen lines before the values
     std::span<const RegretValueLine> screen_values;
-    const char* record_type_line;
-    std::span<const RegretValueLine> record_values;
 };
 
 // The texts of a kind, or null for NONE.

@@ -22,4 +22,20 @@ struct HistoryValues {
 // reason, when the file does not begin as a history file.
 bool read_history_values(std::string_view text, HistoryValues& values, std::string& problem);
 
+struct SessionOutput;
+
+// The variables as the session stored them from the history's lines: the
+// output file's moving statistics option applied to the values entered, as
+// data entry applies it.
+struct StoredValues {
+    std::vector<float> var1, var2;
+};
+
+// Whether the history is the one the output file describes: its stored
+// values must give the output file's count of observations and, for every
+// variable of the summary, its count, mean, standard deviation, maximum and
+// minimum as the file prints them. Empty when they do, else what differs.
+std::string history_mismatch(const HistoryValues& history, const SessionOutput& output,
+                             StoredValues& stored);
+
 }  // namespace tvx

@@ -1,288 +1,191 @@
 #include "report/report_page.h"
 
-#include <algorithm>
-
 #include "pc/standard_output.h"
+#include "report/glossary.h"
+#include "report/html_text.h"
+#include "report/page_context.h"
+#include "report/page_parts.h"
+#include "report/section_numbers.h"
 #include "stats/summary_statistics.h"
 
 namespace tvx {
 namespace {
 
-using Kind = ReportSection::Kind;
-
-// Rows of a listing in one table; longer listings stand side by side.
-constexpr std::size_t kRowsPerTable = 50;
-
+// The page on the screen, and printed on A4 or Letter (the printer's paper:
+// margins and widths fit both), with page numbers of its own in the page
+// margins, so that the browser's header and footer can be left off.
 constexpr const char* kStyle = R"(
 :root { color-scheme: light; }
 body { font-family: "DejaVu Sans", Arial, sans-serif; font-size: 10.5pt; color: #111;
-       max-width: 190mm; margin: 12mm auto; padding: 0 6mm; line-height: 1.35; }
-h1 { font-size: 17pt; margin: 0 0 2mm; }
+       max-width: 200mm; margin: 10mm auto; padding: 0 6mm; line-height: 1.35; background: #fff; }
+h1 { font-size: 17pt; margin: 0 0 1.5mm; }
 h2 { font-size: 13pt; margin: 7mm 0 2mm; border-bottom: 0.4mm solid #445; padding-bottom: 1mm; }
 h3 { font-size: 11pt; margin: 4mm 0 1.5mm; }
-p.source { margin: 0 0 4mm; color: #333; }
+p { margin: 1.5mm 0; }
+p.source { margin: 0 0 3mm; color: #333; }
+p.where { color: #555; font-size: 9pt; margin: 0 0 2mm; }
+a { color: #1a3f8f; }
+a.term { color: inherit; text-decoration: underline dotted #889; }
 table { border-collapse: collapse; margin: 1mm 0 3mm; }
 th, td { border: 0.25mm solid #99a; padding: 0.6mm 2mm; vertical-align: top; }
-th { background: #e8e8f0; text-align: left; font-weight: 600; }
-td.n, th.n { text-align: right; font-family: "DejaVu Sans Mono", monospace; white-space: pre; }
-table.fields th { width: 58mm; }
-table.fields td.verdict { max-width: 70mm; }
-.listing { display: flex; flex-wrap: wrap; gap: 0 5mm; align-items: flex-start; }
-.listing table { font-size: 9pt; }
-
+th { background: #eceef4; text-align: left; font-weight: 600; }
+td.n, th.n, td.c { text-align: right; font-family: "DejaVu Sans Mono", monospace; white-space: pre; }
+span.v { font-family: "DejaVu Sans Mono", monospace; }
+table.fields th { font-weight: normal; background: #f3f4f8; }
+table.fields th .meaning { color: #555; font-size: 9pt; }
+table.summary { width: 100%; }
+table.summary > tbody > tr > th { width: 33mm; font-weight: 600; }
+table.summary td.to { width: 24mm; font-size: 9pt; }
+table.glance { margin: 1mm 0; }
 .verdict.ok { color: #05600f; font-weight: 600; }
 .verdict.bad { color: #9a1010; font-weight: 600; }
+.result { display: grid; grid-template-columns: minmax(0, 1fr) 100mm; gap: 5mm; align-items: start; }
+.facts table { max-width: 100%; }
+figure { margin: 0; }
+figure.plot svg { width: 100mm; height: auto; display: block; border: 0.25mm solid #bbb; }
+figcaption { font-size: 8.5pt; color: #333; margin-top: 1mm; }
+.listing { display: flex; flex-wrap: wrap; gap: 0 5mm; align-items: flex-start; }
+.listing table { font-size: 9pt; }
+.repeat { color: #444; font-style: italic; }
+.note { color: #444; font-style: italic; }
 .bar { display: inline-block; height: 2.6mm; background: #334f9a; vertical-align: middle; }
 table.histogram td { border: none; padding: 0 2mm; }
 table.histogram td.bars { width: 90mm; }
-figure { margin: 3mm 0 6mm; }
-figure img { width: 160mm; max-width: 100%; image-rendering: pixelated;
-             image-rendering: crisp-edges; border: 0.25mm solid #99a; display: block; }
-figcaption { font-size: 9pt; color: #333; margin-top: 1mm; }
-.note { color: #444; font-style: italic; }
+dl.glossary dt { font-weight: 600; margin-top: 2mm; }
+dl.glossary dd { margin: 0.5mm 0 0 6mm; }
+figure.saved { margin: 3mm 0 5mm; }
+figure.saved img { width: 150mm; max-width: 100%; image-rendering: pixelated;
+                   image-rendering: crisp-edges; border: 0.25mm solid #99a; display: block; }
 * { -webkit-print-color-adjust: exact; print-color-adjust: exact; }
-@page { margin: 14mm 12mm; }
+@page { margin: 15mm 13mm 17mm;
+        @bottom-right { content: "page " counter(page) " of " counter(pages);
+                        font: 8pt "DejaVu Sans", Arial, sans-serif; color: #444; } }
 @media print {
-  body { margin: 0; padding: 0; max-width: none; font-size: 10pt; }
-  h2, h3 { break-after: avoid; }
-  table.fields, table.histogram, figure { break-inside: avoid; }
-  /* listings in newspaper columns that run on from page to page */
+  body { margin: 0; padding: 0; max-width: none; font-size: 9.5pt; }
+  a { color: inherit; text-decoration: none; }
+  h2, h3, dl.glossary dt { break-after: avoid; }
+  table.fields, table.summary tr, table.histogram, table.iterations, figure, .result, .lead,
+  dl.glossary dt, dl.glossary dd { break-inside: avoid; }
   .listing { display: block; column-count: 2; column-gap: 6mm; }
   .listing.narrow { column-count: 3; }
   .listing table { break-inside: avoid; margin-top: 0; font-size: 8.5pt; }
-  .listing td, .listing th { padding: 0.3mm 1.5mm; }
-  figure img { width: 150mm; }
+  .listing td, .listing th { padding: 0.2mm 1.5mm; }
+  figure.saved img { width: 130mm; }
 }
 )";
 
-std::string escape(const std::string& text) {
-    std::string html;
-    for (char c : text) {
-        switch (c) {
-            case '&':
-                html += "&amp;";
-                break;
-            case '<':
-                html += "&lt;";
-                break;
-            case '>':
-                html += "&gt;";
-                break;
-            case '"':
-                html += "&quot;";
-                break;
-            default:
-                html += c;
-        }
-    }
-    return html;
-}
-
-std::string verdict_cell(const std::string& verdict) {
-    const char* kind = verdict.find("not significantly") != std::string::npos ? "ok" : "bad";
-    return string_printf("<td class=\"verdict %s\">%s</td>", kind, escape(verdict).c_str());
-}
-
-bool is_verdict(const std::string& label) {
-    return label == "Verdict";
-}
-
-void fields_table(std::string& html, const std::vector<ReportField>& fields) {
-    if (fields.empty()) return;
-    html += "<table class=\"fields\">\n";
-    for (const ReportField& field : fields) {
-        html += "<tr><th>" + escape(field.label) + "</th>";
-        html += is_verdict(field.label) ? verdict_cell(field.value)
-                                        : "<td class=\"n\">" + escape(field.value) + "</td>";
-        html += "</tr>\n";
-    }
-    html += "</table>\n";
-}
-
-// A table of whole rows, as wide as its columns (a row cut short by the end
-// of the file keeps its empty cells).
-void rows_table(std::string& html, const ReportTable& table, std::size_t from, std::size_t to) {
-    html += "<table>\n<thead><tr>";
-    for (const std::string& column : table.columns) {
-        bool text = is_verdict(column);
-        html += (text ? "<th>" : "<th class=\"n\">") + escape(column) + "</th>";
-    }
-    html += "</tr></thead>\n<tbody>\n";
-    for (std::size_t r = from; r < to; ++r) {
-        html += "<tr>";
-        for (std::size_t c = 0; c < table.columns.size(); ++c) {
-            std::string cell = c < table.rows[r].size() ? table.rows[r][c] : "";
-            html += is_verdict(table.columns[c]) ? verdict_cell(cell)
-                                                 : "<td class=\"n\">" + escape(cell) + "</td>";
-        }
-        html += "</tr>\n";
-    }
-    html += "</tbody></table>\n";
-}
-
-void listing(std::string& html, const ReportTable& table, const std::string& title) {
-    if (table.rows.empty()) {
-        html += "<h3>" + escape(title) + "</h3>\n<p class=\"note\">No rows.</p>\n";
-        return;
-    }
-    html += "<h3>" + escape(title) + "</h3>\n";
-    html += table.columns.size() <= 3 ? "<div class=\"listing narrow\">\n"
-                                      : "<div class=\"listing\">\n";
-    for (std::size_t from = 0; from < table.rows.size(); from += kRowsPerTable)
-        rows_table(html, table, from, std::min(table.rows.size(), from + kRowsPerTable));
-    html += "</div>\n";
+PlotChoices choices_of(const ReportInputs& inputs, std::size_t k) {
+    for (const SavedPicture& picture : inputs.pictures)
+        if (picture.section == k && picture.choices.known) return picture.choices;
+    return {};
 }
 
 void histogram(std::string& html, const std::vector<float>& values) {
     SummaryStats stats = summarise(values);
-    if (!stats.has_spread()) {
-        html += "<p class=\"note\">No histogram: the values do not spread.</p>\n";
-        return;
-    }
+    if (!stats.has_spread()) return;
     html +=
-        "<table class=\"histogram\">\n<tr><th class=\"n\">LowLimit</th><th class=\"n\">Freq</th>"
-        "<th></th></tr>\n";
+        "<table class=\"histogram\">\n<tr><th class=\"n\">LowLimit</th><th "
+        "class=\"n\">Freq</th><th></th></tr>\n";
     for (int k = kHistogramClasses - 1; k >= 0; --k) {
         int count = stats.class_count[static_cast<std::size_t>(k)];
         int bar = bar_length(count, stats.max_count);
         html += string_printf(
-            "<tr><td class=\"n hst\">%9.7g</td><td class=\"n hst\">%3d</td><td class=\"bars\">"
+            "<tr><td class=\"c\">%9.7g</td><td class=\"c\">%3d</td><td class=\"bars\">"
             "<span class=\"bar\" style=\"width:%d%%\"></span></td></tr>\n",
             stats.low[static_cast<std::size_t>(k)], count, bar * 100 / kLongestBar);
     }
     html += "</table>\n";
 }
 
-void process_history(std::string& html, const ReportInputs& inputs) {
+std::string process_history(const ReportInputs& inputs) {
     const SessionOutput& output = inputs.output;
-    html += "<h2>Process history</h2>\n";
-    fields_table(html, output.description);
-    if (output.observation_count.empty())
-        html += "<p class=\"note\">The output file ends before data entry ended.</p>\n";
-    for (std::size_t v = 0; v < output.summaries.size(); ++v) {
-        const VariableSummary& summary = output.summaries[v];
-        html += "<h3>Sample statistics of " + escape(summary.name) + "</h3>\n";
-        fields_table(html, summary.fields);
-        if (!inputs.history) continue;
-        const HistoryValues& history = *inputs.history;
-        html += "<h3>Histogram of " + escape(summary.name) + "</h3>\n";
-        histogram(html, v == 0 ? history.first : history.second);
+    const ProcessDescription& d = output.description;
+    std::string html = string_printf("<section id=\"s%d\">\n<h2>%d. Process history</h2>\n",
+                                     kHistorySectionNumber, kHistorySectionNumber);
+    std::vector<Field> fields = {{"Values per observation", d.values_per_obs}};
+    if (!d.moving_option.empty()) fields.push_back({"Moving statistics option", d.moving_option});
+    if (!d.ewma_weight.empty()) fields.push_back({"Short-term-memory weight", d.ewma_weight});
+    if (!d.startup_value.empty())
+        fields.push_back({"Start-up value (-999: none)", d.startup_value});
+    fields.push_back({"Variable one", d.name_one});
+    if (!d.name_two.empty()) fields.push_back({"Variable two", d.name_two});
+    fields.push_back({"Historical observations", d.observation_count});
+    html += fields_table(fields);
+    if (d.listed_observations > 0)
+        html += "<p class=\"note\">The output file lists the " +
+                std::to_string(d.listed_observations) + " observations as they were entered.</p>\n";
+    for (const VariableStatistics& s : output.statistics) {
+        html += "<div class=\"lead\">\n<h3>" + glossary_link("statistics", "Sample statistics") +
+                " of " + html_escape(s.name) +
+                "</h3>\n<div class=\"result\">\n<div class=\"facts\">\n";
+        html += fields_table({{"Number of values", s.count},
+                              {"Mean", s.mean},
+                              {"Standard deviation", s.std_dev},
+                              {"Maximum", s.maximum},
+                              {"Minimum", s.minimum}});
+        html += "</div>\n<div>\n";
+        if (inputs.history) {
+            html += "<p class=\"note\">The 20-class histogram of the history's values:</p>\n";
+            histogram(html, s.variable == 1 ? inputs.history->var1 : inputs.history->var2);
+        }
+        html += "</div>\n</div>\n</div>\n";
     }
     if (!inputs.history_note.empty())
-        html += "<p class=\"note\">" + escape(inputs.history_note) + "</p>\n";
+        html += "<p class=\"note\">" + html_escape(inputs.history_note) + "</p>\n";
+    return html + "</section>\n";
 }
 
-const char* section_heading(Kind kind) {
-    switch (kind) {
-        case Kind::kRegretFunction:
-            return "Regret function";
-        case Kind::kIndexFit:
-            return "Regret index Poisson fit";
-        case Kind::kCompositeFit:
-            return "Composite Poisson fit";
-        case Kind::kGammaFit:
-            return "Gamma Q-Q fit";
-        case Kind::kCapability:
-            return "Process capability curves";
-        case Kind::kLimits:
-            return "CC confidence limits";
-        case Kind::kMonitoring:
-            return "Capability monitoring";
-    }
-    return "";
-}
-
-// The titles of a section's listings, in the order the session writes them.
-std::vector<const char*> listing_titles(Kind kind) {
-    switch (kind) {
-        case Kind::kIndexFit:
-            return {
-                "Lack-of-fit to a Poisson: index, observed and cumulative frequencies and "
-                "Poisson fit"};
-        case Kind::kCompositeFit:
-            return {"Composite index, observed and cumulative frequencies and composite fit"};
-        case Kind::kGammaFit:
-            return {"Order statistics: observed and gamma quantile"};
-        case Kind::kCapability:
-            return {"Each observation: exptc, noncf, var1, var2 and index"};
-        case Kind::kLimits:
-            return {"Limits at each index where the curve rises (-1.000: no limit)"};
-        case Kind::kMonitoring:
-            return {"Frequencies of the new data's index", "Each new observation"};
-        case Kind::kRegretFunction:
-            break;
-    }
-    return {};
-}
-
-// One rescaling of the index fit: its test beside its objectives and the
-// observed values (a row cut short by the end of the file shows what it has).
-void index_fit_iteration(std::string& html, const std::vector<std::string>& columns,
-                         const std::vector<std::string>& row) {
-    auto cell = [&row](std::size_t c) { return c < row.size() ? row[c] : std::string(); };
-    html += "<h3>Rescaling iteration " + escape(cell(0)) + "</h3>\n<div class=\"listing\">\n";
-    std::vector<ReportField> test;
-    for (std::size_t c = 1; c < 5 && c < row.size(); ++c)
-        test.push_back({columns[c], row[c]});
-    fields_table(html, test);
-    if (row.size() > 5) {
-        html +=
-            "<table>\n<thead><tr><th></th><th class=\"n\">objective</th>"
-            "<th class=\"n\">observed</th></tr></thead>\n<tbody>\n";
-        for (std::size_t c = 5; c < row.size(); c += 2)
-            html += "<tr><th>" + escape(columns[c]) + "</th><td class=\"n\">" + escape(cell(c)) +
-                    "</td><td class=\"n\">" + escape(cell(c + 1)) + "</td></tr>\n";
-        html += "</tbody></table>\n";
-    }
-    html += "</div>\n";
-}
-
-void section(std::string& html, const ReportSection& section, int number) {
-    html += string_printf("<h2>%d. %s", number, section_heading(section.kind));
-    if (!section.name.empty()) html += ": " + escape(section.name);
-    html += "</h2>\n";
-    if (section.kind == Kind::kRegretFunction && section.fields.empty())
-        html += "<p class=\"note\">No parameters.</p>\n";
-    fields_table(html, section.fields);
-    if (section.kind == Kind::kIndexFit) {
-        for (const std::vector<std::string>& row : section.iterations.rows)
-            index_fit_iteration(html, section.iterations.columns, row);
-    } else if (!section.iterations.rows.empty()) {
-        html += "<h3>Iterations</h3>\n";
-        rows_table(html, section.iterations, 0, section.iterations.rows.size());
-    }
-    fields_table(html, section.closing);
-    std::vector<const char*> titles = listing_titles(section.kind);
-    for (std::size_t t = 0; t < section.tables.size(); ++t) {
-        listing(html, section.tables[t], t < titles.size() ? titles[t] : "Listing");
-    }
-}
-
-void pictures(std::string& html, const std::vector<ReportPicture>& pictures) {
-    if (pictures.empty()) return;
-    html += "<h2>Saved plots</h2>\n";
-    for (const ReportPicture& picture : pictures) {
-        html += "<figure>\n<h3>" + escape(picture.title.empty() ? picture.file : picture.title) +
-                "</h3>\n";
-        html += "<img alt=\"" + escape(picture.title.empty() ? picture.file : picture.title) +
+std::string pictures(const PageContext& page) {
+    const std::vector<SavedPicture>& pictures = page.inputs.pictures;
+    std::string html =
+        "<section id=\"pictures\">\n<h2>Appendix A. The plots as the session saved "
+        "them</h2>\n";
+    if (pictures.empty())
+        return html +
+               "<p class=\"note\">No plot of this session was saved (S on a plot).</p>\n"
+               "</section>\n";
+    for (std::size_t p = 0; p < pictures.size(); ++p) {
+        const SavedPicture& picture = pictures[p];
+        std::string title = picture.title.empty() ? picture.file : picture.title;
+        html += "<figure class=\"saved\" id=\"a" + std::to_string(p + 1) + "\">\n<h3>A." +
+                std::to_string(p + 1) + " " + html_escape(title) + "</h3>\n";
+        html += "<img alt=\"" + html_escape(title) +
                 "\" width=\"640\" height=\"400\" src=\"data:image/png;base64," +
                 base64(picture.png) + "\">\n";
-        html += "<figcaption>" + escape(picture.file) + ", saved " + escape(picture.saved) +
-                "</figcaption>\n</figure>\n";
+        html +=
+            "<figcaption>" + html_escape(picture.file) + ", saved " + html_escape(picture.saved);
+        if (picture.section != kNoSection)
+            html += "; the plot of " + section_link(picture.section);
+        else if (picture.by_file_times)
+            html += "; saved while " + html_escape(page.inputs.output_name) +
+                    " was written, by the files' times";
+        html += ".</figcaption>\n</figure>\n";
     }
+    return html + "</section>\n";
 }
 
-void files(std::string& html, const std::vector<ReportFile>& files) {
-    html +=
-        "<h2>Session files</h2>\n<table>\n<thead><tr><th>file</th><th>what it is</th>"
-        "<th>holds</th></tr></thead>\n<tbody>\n";
+std::string files(const std::vector<ReportFile>& files) {
+    std::string html =
+        "<section id=\"files\">\n<h2>Appendix B. Files of the session</h2>\n<table>\n<thead><tr>"
+        "<th>file</th><th>what it is</th><th>holds</th></tr></thead>\n<tbody>\n";
     for (const ReportFile& file : files)
-        html += "<tr><td>" + escape(file.name) + "</td><td>" + escape(file.role) + "</td><td>" +
-                escape(file.detail) + "</td></tr>\n";
-    html += "</tbody></table>\n";
+        html += "<tr><td>" + html_escape(file.name) + "</td><td>" + html_escape(file.role) +
+                "</td><td>" + html_escape(file.detail) + "</td></tr>\n";
+    return html + "</tbody></table>\n</section>\n";
 }
 
 }  // namespace
+
+PageContext::PageContext(const ReportInputs& inputs)
+    : inputs(inputs),
+      curves(curves_in_force(inputs.output)),
+      pictures_of(inputs.output.sections.size()) {
+    for (std::size_t p = 0; p < inputs.pictures.size(); ++p)
+        if (inputs.pictures[p].section < pictures_of.size())
+            pictures_of[inputs.pictures[p].section].push_back(p);
+    for (std::size_t k = 0; k < inputs.output.sections.size(); ++k)
+        choices.push_back(choices_of(inputs, k));
+}
 
 std::string base64(const std::vector<std::uint8_t>& bytes) {
     static constexpr char kDigits[] =
@@ -302,20 +205,27 @@ std::string base64(const std::vector<std::uint8_t>& bytes) {
 }
 
 std::string report_page(const ReportInputs& inputs) {
+    PageContext page(inputs);
+    std::string title = "TolVanex session report: " + inputs.base;
     std::string html = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n";
-    html += "<title>TolVanex session report: " + escape(inputs.base) + "</title>\n";
-    html += std::string("<style>") + kStyle + "</style>\n</head>\n<body>\n";
-    html += "<h1>TolVanex session report: " + escape(inputs.base) + "</h1>\n";
-    html += "<p class=\"source\">From the output file " + escape(inputs.output_name) +
-            ", last written " + escape(inputs.written) +
-            ". Every number is as that file holds it; the histograms count the values of "
-            "the history file.</p>\n";
-    files(html, inputs.files);
-    process_history(html, inputs);
-    int number = 0;
-    for (const ReportSection& record : inputs.output.sections)
-        section(html, record, ++number);
-    pictures(html, inputs.pictures);
+    html += "<title>" + html_escape(title) + "</title>\n<style>" + kStyle;
+    // the report's name in the top margin of every printed page
+    html += "@page { @top-left { content: \"" + css_string(title) +
+            "\"; font: 8pt \"DejaVu Sans\", Arial, sans-serif; color: #444; } }\n";
+    html += "</style>\n</head>\n<body>\n<h1>" + html_escape(title) + "</h1>\n";
+    html += "<p class=\"source\">From the output file " + html_escape(inputs.output_name) + " (" +
+            std::to_string(inputs.output.lines) + " lines), last written " +
+            html_escape(inputs.written) +
+            ". Every number in the tables is as that file holds it, but where a table says it is "
+            "worked out here; the plots are drawn from those numbers. The words of the tables "
+            "are explained in the <a href=\"#glossary\">glossary</a>.</p>\n";
+    html += summary_section(page);
+    html += process_history(inputs);
+    for (std::size_t k = 0; k < inputs.output.sections.size(); ++k)
+        html += analysis_section(page, k);
+    html += glossary_section("Glossary");
+    html += pictures(page);
+    html += files(inputs.files);
     html += "</body>\n</html>\n";
     return html;
 }

@@ -1,6 +1,6 @@
-// The report as one self-contained HTML page: its style sheet (for the
-// screen and for printing on A4 or Letter) and its pictures inline, no
-// script and no other file.
+// The report as one self-contained HTML page: its style sheet for the
+// screen and for printing on A4 or Letter, its plots as SVG and the saved
+// pictures inline, no script and no other file.
 #pragma once
 
 #include <cstdint>
@@ -9,16 +9,10 @@
 #include <vector>
 
 #include "report/history_values.h"
-#include "report/output_records.h"
+#include "report/saved_pictures.h"
+#include "report/session_output.h"
 
 namespace tvx {
-
-struct ReportPicture {
-    std::string file;   // the PCX file's name
-    std::string title;  // the plot's title, empty when the picture shows none
-    std::string saved;  // when it was saved
-    std::vector<std::uint8_t> png;
-};
 
 // A file of the session that the report names.
 struct ReportFile {
@@ -32,10 +26,11 @@ struct ReportInputs {
     std::string output_name;  // the output file's name
     std::string written;      // when the output file was last written
     SessionOutput output;
-    std::optional<HistoryValues> history;  // the history file, when it holds this history
-    std::string history_note;              // why it has no histograms, when it has none
+    std::optional<StoredValues> history;  // the history's values, when it is this session's
+    std::string history_note;             // why there are no histograms, when there are none
+    std::string first_value, last_value;  // the history's first and last values as entered
     std::vector<ReportFile> files;
-    std::vector<ReportPicture> pictures;
+    std::vector<SavedPicture> pictures;
 };
 
 std::string report_page(const ReportInputs& inputs);

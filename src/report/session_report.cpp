@@ -1,7 +1,7 @@
 // The report reads every file first and writes the page only once all of
 // them could be read: a file it cannot read stops it before anything is
-// written, and the page goes out under a temporary name that is renamed
-// into place, so that an old report is never left half replaced.
+// written, and the page goes out under a scratch name that is renamed into
+// place, so that an old report is never left half replaced.
 #include "report/session_report.h"
 
 #include <fcntl.h>
@@ -10,90 +10,18 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
-#include <ctime>
-#include <fstream>
-#include <sstream>
-#include <system_error>
 
-#include "report/pcx_picture.h"
-#include "report/plot_titles.h"
+#include "pc/regular_file.h"
+#include "pc/scratch_file.h"
+#include "report/report_files.h"
 #include "report/report_page.h"
-#include "screen/png_copy.h"
 
 namespace tvx {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Larger than any file a session writes (1200 observations make an output
-// file of well under a megabyte).
-constexpr std::uintmax_t kLargestFile = 64u << 20;
-
-struct FileTimes {
-    timespec modified{};
-    bool has_birth = false;
-    timespec birth{};
-};
-
-bool times_of(const fs::path& path, FileTimes& times) {
-    struct statx info {};
-    if (statx(AT_FDCWD, path.c_str(), 0, STATX_MTIME | STATX_BTIME, &info) != 0) return false;
-    times.modified = {static_cast<time_t>(info.stx_mtime.tv_sec),
-                      static_cast<long>(info.stx_mtime.tv_nsec)};
-    times.has_birth = (info.stx_mask & STATX_BTIME) != 0;
-    times.birth = {static_cast<time_t>(info.stx_btime.tv_sec),
-                   static_cast<long>(info.stx_btime.tv_nsec)};
-    return true;
-}
-
-std::string local_time(const timespec& when) {
-    std::tm parts{};
-    localtime_r(&when.tv_sec, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts);
-    return text;
-}
-
-// The whole file, or false with the reason.
-bool read_file(const fs::path& path, std::string& bytes, std::string& problem) {
-    std::error_code error;
-    fs::file_status status = fs::status(path, error);
-    if (error) {
-        problem = error.message();
-        return false;
-    }
-    if (!fs::is_regular_file(status)) {
-        problem = "it is not a regular file";
-        return false;
-    }
-    if (fs::file_size(path, error) > kLargestFile) {
-        problem = "it is far larger than any file a session writes";
-        return false;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        problem = std::strerror(errno);
-        return false;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        problem = "reading it failed";
-        return false;
-    }
-    bytes = text.str();
-    return true;
-}
-
-bool ends_with_folded(const std::string& text, const std::string& suffix) {
-    if (text.size() < suffix.size()) return false;
-    for (std::size_t i = 0; i < suffix.size(); ++i) {
-        char c = text[text.size() - suffix.size() + i];
-        if (std::tolower(static_cast<unsigned char>(c)) != suffix[i]) return false;
-    }
-    return true;
-}
 
 std::size_t line_count(const std::string& text) {
     std::size_t lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
@@ -115,7 +43,6 @@ class ReportBuilder {
     }
     bool history(ReportInputs& inputs);
     bool other_files(ReportInputs& inputs);
-    bool pictures(ReportInputs& inputs, const FileTimes& output_times);
 
     fs::path directory_;
     std::string base_;
@@ -127,15 +54,22 @@ bool ReportBuilder::gather(ReportInputs& inputs) {
     inputs.output_name = base_ + ".out";
     fs::path output_path = directory_ / inputs.output_name;
     std::string text, problem;
-    if (!read_file(output_path, text, problem)) return fail(inputs.output_name, problem);
+    if (!read_report_file(output_path, text, problem)) return fail(inputs.output_name, problem);
     if (!read_session_output(text, inputs.output, problem))
         return fail(inputs.output_name, "not a whole TolVanex output file (" + problem + ")");
     FileTimes times;
-    if (!times_of(output_path, times)) return fail(inputs.output_name, std::strerror(errno));
+    if (!file_times(output_path, times)) return fail(inputs.output_name, std::strerror(errno));
     inputs.written = local_time(times.modified);
     inputs.files.push_back(
         {inputs.output_name, "output file", std::to_string(line_count(text)) + " lines"});
-    return history(inputs) && other_files(inputs) && pictures(inputs, times);
+    if (!history(inputs) || !other_files(inputs)) return false;
+    PictureSearch search;
+    if (!find_saved_pictures(directory_, inputs.output_name, text, inputs.output, search))
+        return fail(search.failed_file, search.problem);
+    inputs.pictures = std::move(search.pictures);
+    for (const SavedPicture& picture : inputs.pictures)
+        inputs.files.push_back({picture.file, "saved plot", picture.title});
+    return true;
 }
 
 // The history file of the same name, when it holds the history the output
@@ -149,25 +83,28 @@ bool ReportBuilder::history(ReportInputs& inputs) {
         return true;
     }
     std::string text, problem;
-    if (!read_file(path, text, problem)) return fail(name, problem);
+    if (!read_report_file(path, text, problem)) return fail(name, problem);
     HistoryValues values;
     if (!read_history_values(text, values, problem))
         return fail(name, "not a history file (" + problem + ")");
-    const SessionOutput& output = inputs.output;
-    bool same = std::to_string(values.values_per_obs) == output.values_per_obs &&
-                values.names == std::vector<std::string>(
-                                    output.names.begin(),
-                                    output.names.begin() +
-                                        std::min(output.names.size(), values.names.size())) &&
-                std::to_string(values.first.size()) == output.observation_count;
+    StoredValues stored;
+    std::string mismatch = history_mismatch(values, inputs.output, stored);
     std::string holds = std::to_string(values.first.size()) +
                         (values.values_per_obs == 2 ? " pairs of values" : " values");
-    if (!same) {
-        inputs.history_note = name + " does not hold the history that " + inputs.output_name +
-                              " describes, so no histograms.";
-        holds += ", not this history";
+    if (!mismatch.empty()) {
+        inputs.history_note = "No histograms: " + name + " is not the history that " +
+                              inputs.output_name + " describes (" + mismatch + ").";
+        holds += ", not this session's history";
     } else {
-        inputs.history = values;
+        inputs.history = std::move(stored);
+        const std::vector<float>& entered = values.two_columns ? values.second : values.first;
+        if (!entered.empty()) {
+            char first[32], last[32];
+            std::snprintf(first, sizeof first, "%.2f", entered.front());
+            std::snprintf(last, sizeof last, "%.2f", entered.back());
+            inputs.first_value = first;
+            inputs.last_value = last;
+        }
     }
     inputs.files.push_back({name, "history file", holds});
     return true;
@@ -190,7 +127,7 @@ bool ReportBuilder::other_files(ReportInputs& inputs) {
         std::error_code error;
         if (!fs::exists(fs::symlink_status(path, error))) continue;
         std::string text, problem;
-        if (!read_file(path, text, problem)) return fail(name, problem);
+        if (!read_report_file(path, text, problem)) return fail(name, problem);
         if (text.find('\0') != std::string::npos)
             return fail(name, "it holds bytes that are not text");
         inputs.files.push_back(
@@ -199,83 +136,20 @@ bool ReportBuilder::other_files(ReportInputs& inputs) {
     return true;
 }
 
-bool not_after(const timespec& a, const timespec& b) {
-    return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec <= b.tv_nsec);
-}
-
-// The PCX pictures of the directory that were saved while the output file
-// was being written: not before it was created (where the file system
-// keeps that time) and not after its last record.
-bool ReportBuilder::pictures(ReportInputs& inputs, const FileTimes& output_times) {
-    struct Found {
-        fs::path path;
-        FileTimes times;
-    };
-    std::vector<Found> found;
-    std::error_code error;
-    for (fs::directory_iterator entry(directory_, error), end; !error && entry != end;
-         entry.increment(error)) {
-        std::string name = entry->path().filename().string();
-        if (!ends_with_folded(name, ".pcx")) continue;
-        FileTimes times;
-        if (!times_of(entry->path(), times)) return fail(name, std::strerror(errno));
-        timespec latest = output_times.modified;
-        latest.tv_sec += 1;  // file systems that keep whole seconds
-        timespec earliest = output_times.birth;
-        earliest.tv_sec -= 1;
-        if (!not_after(times.modified, latest)) continue;
-        if (output_times.has_birth && !not_after(earliest, times.modified)) continue;
-        found.push_back({entry->path(), times});
-    }
-    if (error) return fail(directory_.string(), error.message());
-    std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
-        if (a.times.modified.tv_sec != b.times.modified.tv_sec)
-            return a.times.modified.tv_sec < b.times.modified.tv_sec;
-        if (a.times.modified.tv_nsec != b.times.modified.tv_nsec)
-            return a.times.modified.tv_nsec < b.times.modified.tv_nsec;
-        return a.path < b.path;
-    });
-    for (const Found& picture : found) {
-        std::string name = picture.path.filename().string();
-        std::string bytes, problem;
-        if (!read_file(picture.path, bytes, problem)) return fail(name, problem);
-        FourColourPicture decoded;
-        if (!read_pcx_picture(bytes, decoded, problem)) return fail(name, problem);
-        std::vector<std::uint8_t> png = four_colour_png(decoded.pixels, decoded.colours);
-        if (png.empty()) return fail(name, "its PNG copy for the page could not be made");
-        inputs.pictures.push_back(
-            {name, plot_title(decoded), local_time(picture.times.modified), std::move(png)});
-    }
-    return true;
-}
-
-// Writes the page under a temporary name, then renames it into place.
+// Writes the page under a scratch name (made afresh, never a file or a link
+// already there), then renames it into place.
 bool write_page(const fs::path& path, const std::string& page, std::string& problem) {
-    fs::path part = path;
-    part += ".part";
-    int fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        problem = std::strerror(errno);
-        return false;
-    }
-    std::size_t done = 0;
-    while (done < page.size()) {
-        ssize_t wrote = ::write(fd, page.data() + done, page.size() - done);
-        if (wrote < 0 && errno == EINTR) continue;
-        if (wrote <= 0) {
-            problem = wrote < 0 ? std::strerror(errno) : "nothing could be written";
-            ::close(fd);
-            ::unlink(part.c_str());
-            return false;
-        }
-        done += static_cast<std::size_t>(wrote);
-    }
-    if (::close(fd) != 0 || ::rename(part.c_str(), path.c_str()) != 0) {
-        problem = std::strerror(errno);
-        ::unlink(part.c_str());
-        return false;
-    }
-    return true;
+    ScratchFile scratch;
+    if (!scratch.create(path, problem)) return false;
+    // a page is read like the session's other files
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    if (::fchmod(scratch.fd(), 0666 & ~mask) == 0 &&
+        write_whole(scratch.fd(), page.data(), page.size()) && scratch.commit(path, true))
+        return true;
+    problem = std::strerror(errno);
+    scratch.discard();
+    return false;
 }
 
 }  // namespace

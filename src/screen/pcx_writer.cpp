@@ -140,7 +140,8 @@ int write_pcx(const Machine& machine, const FileStream& file) {
 
 }  // namespace
 
-int save_screen_pcx(Machine& machine, const std::string& base_name) {
+int save_screen_pcx(Machine& machine, const std::string& base_name,
+                    const std::vector<PngText>& png_texts) {
     std::string name = base_name + ".pcx";
     FileStream file = machine.open_file(name, "wb");
     if (!file) {
@@ -153,7 +154,7 @@ int save_screen_pcx(Machine& machine, const std::string& base_name) {
     file.close();
     if (result != 0) return result;
     if (file.failed()) return EIO;  // the close failed
-    return write_screen_png(machine, base_name + ".png") == 0 ? 0 : kPcxPngCopyFailed;
+    return write_screen_png(machine, base_name + ".png", png_texts) == 0 ? 0 : kPcxPngCopyFailed;
 }
 
 }  // namespace tvx

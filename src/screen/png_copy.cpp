@@ -61,7 +61,7 @@ std::array<Rgb, 4> cga_screen_colours(const Machine& machine) {
     return colours;
 }
 
-int write_screen_png(Machine& machine, const std::string& name) {
+int write_screen_png(Machine& machine, const std::string& name, const std::vector<PngText>& texts) {
     std::vector<std::uint8_t> indices(static_cast<std::size_t>(kGraphicsWidth) * kGraphicsHeight);
     for (int y = 0; y < kGraphicsHeight; ++y) {
         for (int x = 0; x < kGraphicsWidth; ++x) {
@@ -71,6 +71,7 @@ int write_screen_png(Machine& machine, const std::string& name) {
     }
     std::vector<std::uint8_t> encoded = four_colour_png(indices, cga_screen_colours(machine));
     if (encoded.empty()) return -1;
+    encoded = with_png_text(std::move(encoded), texts);
     // encoded in memory first, so that the file goes out through the
     // session's checked writes, as one record
     FileStream file = machine.open_file(name, "wb");

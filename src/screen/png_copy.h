@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "pc/cga_colours.h"
+#include "screen/png_text.h"
 
 namespace tvx {
 
@@ -23,8 +24,9 @@ std::vector<std::uint8_t> four_colour_png(const std::vector<std::uint8_t>& indic
                                           const std::array<Rgb, 4>& colours);
 
 // Writes the 320x200 page as a four-colour PNG file of the current
-// directory, replacing a file of that name. Returns 0, or -1 when it cannot
-// be written (the machine has shown why).
-int write_screen_png(Machine& machine, const std::string& name);
+// directory, with the texts in it, replacing a file of that name. Returns
+// 0, or -1 when it cannot be written (the machine has shown why).
+int write_screen_png(Machine& machine, const std::string& name,
+                     const std::vector<PngText>& texts = {});
 
 }  // namespace tvx

@@ -47,6 +47,11 @@ void remind_what_happened(Session& session, const WrittenFile& file, FileFate fa
             if (file.opened) {
                 remind(session, "\n\tThis file is INCOMPLETE: writing to it failed (%s).",
                        file.failure.c_str());
+            } else if (file.left_as_it_was) {
+                remind(session,
+                       "\n\tThis file was NOT WRITTEN: it holds an earlier session's data, since"
+                       "\n\t%s.",
+                       file.failure.c_str());
             } else {
                 remind(session, "\n\tThis file is MISSING: it could not be created (%s).",
                        file.failure.c_str());

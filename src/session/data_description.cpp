@@ -6,7 +6,7 @@
 #include "console/answers/history_answers.h"
 #include "console/answers/line_input.h"
 #include "console/answers/type_ahead.h"
-#include "console/files/history_records.h"
+#include "console/files/output_records.h"
 #include "console/windows/window_layer.h"
 #include "pc/session_exit.h"
 #include "session/session_flow.h"
@@ -27,7 +27,7 @@ void ask_values_per_obs(Session& session) {
                                history.values_per_obs);
     std::string record = values_per_obs_record(history.values_per_obs);
     file_printf(console.files.history_out, "%s", record.c_str());
-    file_printf(console.files.output_stream, "%s", record.c_str());
+    write_record(console.files.output_stream, record);
 }
 
 void ask_moving_option(Session& session) {
@@ -48,8 +48,7 @@ void ask_moving_option(Session& session) {
     answer_with_default(console, work, AnswerFrom::kKeyboard, EditKind::kFromSet, "0123", 1,
                         history.moving_option);
     windows.win_printf(work, "\n\tMoving Statistics Option = %2d.\n", history.moving_option);
-    file_printf(console.files.output_stream, "%d        ...Moving statistics option\n",
-                history.moving_option);
+    write_record(console.files.output_stream, kMovingOptionRecord(history.moving_option));
 }
 
 void ask_ewma_weight(Session& session) {
@@ -68,8 +67,7 @@ void ask_ewma_weight(Session& session) {
     history.ewma_weight = settled_ewma_weight(history.ewma_weight);
     history.ewma_complement = 1.0 - history.ewma_weight;
     windows.win_printf(work, "\n\tShort-Term-Memory Weight = %4.2lf.\n", history.ewma_weight);
-    file_printf(console.files.output_stream, "%lf ...Short-Term-Memory Weight\n",
-                history.ewma_weight);
+    write_record(console.files.output_stream, kEwmaWeightRecord(history.ewma_weight));
 }
 
 void ask_startup_value(Session& session) {
@@ -86,8 +84,7 @@ void ask_startup_value(Session& session) {
                         history.startup_value);
     windows.win_printf(work, "\n\tStart-Up Value = %12.4lf.\n", history.startup_value);
     history.has_startup = history.startup_value != kNoStartupValue;
-    file_printf(console.files.output_stream, "%lf ...Start-Up Value (-999=>NONE)\n",
-                history.startup_value);
+    write_record(console.files.output_stream, kStartupValueRecord(history.startup_value));
 }
 
 // A variable's name, with name as the default.
@@ -111,7 +108,7 @@ void ask_variable_names(Session& session) {
     windows.win_printf(work, "\n\tFirst  Variable Name: %s.\n", history.variable_one_name.c_str());
     std::string record = variable_name_record(1, history.variable_one_name);
     file_printf(console.files.history_out, "%s", record.c_str());
-    file_printf(console.files.output_stream, "%s", record.c_str());
+    write_record(console.files.output_stream, record);
 
     history.variable_two_name = "variable2";
     if (history.values_per_obs == 2) {
@@ -121,7 +118,7 @@ void ask_variable_names(Session& session) {
                            history.variable_two_name.c_str());
         record = variable_name_record(2, history.variable_two_name);
         file_printf(console.files.history_out, "%s", record.c_str());
-        file_printf(console.files.output_stream, "%s", record.c_str());
+        write_record(console.files.output_stream, record);
     }
     if (history.moving_option > 0) history.variable_two_name = history.variable_one_name;
 }

@@ -6,7 +6,7 @@
 #include "console/answers/history_answers.h"
 #include "console/answers/line_input.h"
 #include "console/files/history_lines.h"
-#include "console/files/history_records.h"
+#include "console/files/output_records.h"
 #include "console/windows/window_layer.h"
 #include "session/session_flow.h"
 #include "stats/moving_statistics.h"
@@ -43,7 +43,8 @@ class DataEntry {
     Console& console_;
     WindowLayer& windows_;
     ProcessHistory& history_;
-    bool list_data_ = false;  // list the observations in the output file
+    bool list_data_ = false;    // list the observations in the output file
+    bool input_ended_ = false;  // the batch file ended before its quit line
 };
 
 void DataEntry::open_window() {
@@ -77,8 +78,15 @@ float DataEntry::first_value(int i, bool& quitting) {
     if (keyboard())
         windows_.win_printf(main, "\n\n\t\tObservation%3d - Enter %s Value or Q: ", i + 1,
                             history_.variable_one_name.c_str());
-    const char* answer = read_answer(console_, main, console_.answer_buffer, EditKind::kFromSet,
-                                     kObservationKeys, kObservationAnswerLength);
+    // A batch file that ends without its quit line ends data entry there:
+    // its last line taken again would be a wrong observation.
+    if (!read_next_answer(console_, main, EditKind::kFromSet, kObservationKeys,
+                          kObservationAnswerLength)) {
+        input_ended_ = true;
+        quitting = true;
+        return 0.0f;
+    }
+    const char* answer = console_.answer_buffer;
     bool transformed_line =
         !keyboard() && history_.values_per_obs == 1 && history_.moving_option > 0;
     float value = 0.0f;
@@ -161,7 +169,7 @@ void DataEntry::record(int i) {
         windows_.hide_cursor();
     }
     if (files.output_stream && list_data_) {
-        file_printf(files.output_stream, "%s", line.c_str());
+        write_record(files.output_stream, line);
         windows_.hide_cursor();
     }
 }
@@ -171,7 +179,7 @@ bool DataEntry::enter_observation() {
     bool quitting = false;
     history_.var1[i] = first_value(i, quitting);
     if (quitting) {
-        quit(console_.answer_buffer);
+        if (!input_ended_) quit(console_.answer_buffer);
         return false;
     }
     history_.var2[i] = 0.0f;
@@ -196,10 +204,13 @@ void DataEntry::finish() {
                             "\n\n\tHistory Full...only the first %d Observations were taken;"
                             "\n\t%ld more in %s were left out.\n",
                             MAX_OBSERVATIONS, left, console_.files.history_name.c_str());
+    if (input_ended_)
+        windows_.win_printf(main,
+                            "\n\n\t%s ends without its end line (q): %d Observations were read.",
+                            console_.files.history_name.c_str(), history_.obs_count);
     windows_.win_printf(main, "\n\n\tNumber of Historical Observations = %2d\n",
                         history_.obs_count);
-    file_printf(console_.files.output_stream, "%d        ...Number of Historical Observations\n",
-                history_.obs_count);
+    write_record(console_.files.output_stream, kObservationCountRecord(history_.obs_count));
     windows_.win_printf(main, "\n\tData Entry Complete...");
 }
 

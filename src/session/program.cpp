@@ -1,9 +1,13 @@
 #include "session/program.h"
 
+#include <filesystem>
+
 #include "console/files/write_failure_notice.h"
 #include "model/session.h"
 #include "pc/machine.h"
+#include "pc/scratch_file.h"
 #include "pc/session_exit.h"
+#include "pc/standard_output.h"
 #include "screen/printer_file.h"
 #include "session/session_flow.h"
 
@@ -18,7 +22,29 @@ bool all_files_whole(const Machine& machine) {
 
 }  // namespace
 
+std::string folder_in_use_message(const Machine& machine) {
+    std::error_code error;
+    std::filesystem::path folder = std::filesystem::absolute(machine.directory(), error);
+    folder = error ? machine.directory() : folder.lexically_normal();
+    if (!folder.has_filename() && folder.has_parent_path() && folder != folder.root_path())
+        folder = folder.parent_path();  // "dir/" named as "dir"
+    long holder = machine.folder_lock().holder();
+    std::string process =
+        holder > 0 ? string_printf("process %ld", holder) : std::string("another process");
+    return string_printf(
+        "tolvanex: %s is in use by another TolVanex session (%s).\n"
+        "One session at a time works in a folder: this one ends, and writes nothing.\n",
+        folder.c_str(), process.c_str());
+}
+
 ProgramResult run_program(Machine& machine, const FolderWords& words) {
+    if (machine.hold_directory() == FolderHold::kInUse) {
+        std::string message = folder_in_use_message(machine);
+        stdout_write(machine, message);
+        return ProgramResult{kFolderInUseStatus, message};
+    }
+    // What a session or an import killed here left half written goes first.
+    remove_stale_scratch_files(machine.directory());
     Session session(machine);
     session.console.folder_words = &words;
     machine.set_interrupt_dialogue([&session] { on_interrupt(session); });

@@ -8,6 +8,7 @@
 #include "console/answers/file_name_answer.h"
 #include "console/answers/line_input.h"
 #include "console/files/file_creation.h"
+#include "console/files/history_lines.h"
 #include "console/windows/window_layer.h"
 #include "pc/session_exit.h"
 #include "pc/standard_output.h"
@@ -86,12 +87,22 @@ bool open_batch_file(Session& session, const std::string& picked) {
     windows.win_printf(console.main_window, "\n\tThe Batch History Input file is to be: %s\n",
                        files.history_name.c_str());
     files.history_in = session.machine.open_file(files.history_name, "r");
-    if (files.history_in) {
+    // A file without a single observation has nothing to replay: the
+    // session would analyse an empty history.
+    bool empty = files.history_in && replayed_observation_lines(files.history_in.get()) == 0;
+    if (files.history_in && !empty) {
         console.input.file = files.history_in.get();
         return true;
     }
-    windows.win_printf(console.main_window, "\tCannot read Batch Input file: %s\n",
-                       files.history_name.c_str());
+    if (empty) {
+        files.history_in.close();
+        windows.win_printf(console.main_window,
+                           "\tThe Batch Input file %s holds no observation to replay.\n",
+                           files.history_name.c_str());
+    } else {
+        windows.win_printf(console.main_window, "\tCannot read Batch Input file: %s\n",
+                           files.history_name.c_str());
+    }
     windows.win_printf(console.main_window,
                        "\t...using Keyboard Input from standard Infile, stdin.\n");
     windows.read_key();
@@ -116,7 +127,7 @@ void create_history_file(Session& session) {
                                             files.history_name.c_str()),
                               "\t...using default Keyboard file name : tolvanex.hst.\n",
                               "\tCannot open default Keyboard file : tolvanex.hst.\n"},
-                             KeepEarlier::kYes)
+                             KeepEarlier::kHistory)
             .stream;
     if (files.history_out) files.history_out_created = true;
 }

@@ -3,6 +3,7 @@
 // Statistics..." block in the output file for each histogram shown.
 #include <string>
 
+#include "console/files/output_records.h"
 #include "console/windows/window_layer.h"
 #include "session/session_flow.h"
 #include "stats/summary_statistics.h"
@@ -10,34 +11,32 @@
 namespace tvx {
 namespace {
 
-// The texts that tell variable one from variable two.
+// The screen texts that tell variable one from variable two.
 struct VariableTexts {
+    int variable;
     const char* name;
     const char* moving;
     const char* mean;
     const char* std_dev;
     const char* variance;
-    const char* file_name;
-    const char* file_maximum;
-    const char* file_minimum;
 };
 
 constexpr VariableTexts kVariableOne = {
-    "\n\n\n\n\tVariable One Name  = %s", "\n\tCreated by Moving Statistics Option No. %d.",
-    "\n\tVar1 Mean Value    = %9.7g",    "\n\tVar1 Std.Deviation = %9.7g",
-    "\n\tVar1 Variance      = %9.7g",    "\nVariable One Name   = %s",
-    "\nMaximum Var1 Value  = %9.7g",     "\nMinimum Var1 Value  = %9.7g",
+    1,
+    "\n\n\n\n\tVariable One Name  = %s",
+    "\n\tCreated by Moving Statistics Option No. %d.",
+    "\n\tVar1 Mean Value    = %9.7g",
+    "\n\tVar1 Std.Deviation = %9.7g",
+    "\n\tVar1 Variance      = %9.7g",
 };
 
 constexpr VariableTexts kVariableTwo = {
+    2,
     "\n\n\n\n\tVariable Two Name  = %s",
     "\n\tData before applying Moving Statistics Option No. %d.",
     "\n\tVar2 Mean Value    = %9.7g",
     "\n\tVar2 Std.Deviation = %9.7g",
     "\n\tVar2 Variance      = %9.7g",
-    "\nVariable Two Name   = %s",
-    "\nMaximum Var2 Value  = %9.7g",
-    "\nMinimum Var2 Value  = %9.7g",
 };
 
 constexpr const char* kRule =
@@ -55,20 +54,6 @@ void show_histogram(WindowLayer& windows, TextWindow* main, const SummaryStats& 
     }
     windows.win_printf(main, "%s", kRule);
     windows.win_printf(main, "\n\t LowLimit Freq       Press a Key...");
-}
-
-void write_statistics_block(const FileStream& output, const VariableTexts& texts,
-                            const std::string& name, const SummaryStats& stats) {
-    if (!output) return;
-    file_printf(output, "Sample Statistics...");
-    file_printf(output, texts.file_name, name.c_str());
-    file_printf(output, "\nNumber of Values    = %4d.", stats.count);
-    file_printf(output, "\nSample Mean Value   = %9.7g.", stats.mean);
-    file_printf(output, "\nSample Std.Deviation= %9.7g.", stats.std_dev);
-    file_printf(output, texts.file_maximum, stats.maximum);
-    file_printf(output, texts.file_minimum, stats.minimum);
-    file_printf(output,
-                "\n**********************************************************************\n\n");
 }
 
 void show_variable(Session& session, const VariableTexts& texts, const std::string& name,
@@ -92,7 +77,10 @@ void show_variable(Session& session, const VariableTexts& texts, const std::stri
     windows.win_printf(main, texts.variance, stats.variance);
     if (stats.has_spread()) {
         show_histogram(windows, main, stats);
-        write_statistics_block(session.console.files.output_stream, texts, name, stats);
+        write_record(session.console.files.output_stream,
+                     statistics_block(
+                         texts.variable, name,
+                         {stats.count, stats.mean, stats.std_dev, stats.maximum, stats.minimum}));
     }
     windows.read_key();
 }

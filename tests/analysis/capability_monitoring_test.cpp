@@ -372,3 +372,24 @@ TEST(CapabilityMonitoring, RemindersNameTheCreatedFilesAndTheKeptValues) {
 
 }  // namespace
 }  // namespace tvx
+
+namespace tvx {
+namespace {
+
+// Monitoring runs that quit before their first value write a file without
+// values: it never replaces the copy of the last one that had them.
+TEST(CapabilityMonitoring, RunsWithoutValuesKeepTheLastValuesKept) {
+    std::string quit_at_once =
+        std::string("rklot7{Enter}") + kStairsToPlot + "q{Enter}" + kAfterPlot;
+    SessionRig rig(std::string(kFitKeys) + quit_at_once + "r" + quit_at_once);
+    rig.dir.write("lot7.new", " 11.00\n 11.50\n");  // cut: a session killed after two values
+    fit_history(rig, kSingles);
+    capability_monitoring(rig.session);
+    capability_monitoring(rig.session);
+    EXPECT_TRUE(rig.all_keys_used());
+    EXPECT_EQ(rig.dir.read("lot7.new"), "q");
+    EXPECT_EQ(rig.dir.read("lot7.new.bak"), " 11.00\n 11.50\n");
+}
+
+}  // namespace
+}  // namespace tvx

@@ -95,6 +95,9 @@ TEST(CommandLine, EmptyValuesAndASecondFileAreNamed) {
         {{"import", "--output=", "a.csv"}, "--output needs a file name, and its value is empty"},
         {{"import", "-c", "", "a.csv"}, "-c needs a column, and its value is empty"},
         {{"import", "--scale", "0", "a.csv"}, "a number other than 0 is needed, not 0"},
+        {{"import", "-x.csv"},
+         "-x.csv is read as an option; a file whose name begins with - is given as ./-x.csv, or "
+         "after --"},
     };
     for (const auto& [arguments, message] : wrong) {
         SCOPED_TRACE(message);
@@ -103,6 +106,10 @@ TEST(CommandLine, EmptyValuesAndASecondFileAreNamed) {
         EXPECT_NE(parsed.err.substr(0, parsed.err.find('\n')).find(message), std::string::npos)
             << parsed.err;
     }
+    // a negative start-up value is no file, and after -- a name is a file
+    Parsed dashed = parse({"import", "-m", "1", "-s", "-5.5", "--", "-x.csv"});
+    ASSERT_EQ(dashed.invocation.action, Invocation::Action::kImport) << dashed.err;
+    EXPECT_EQ(dashed.invocation.import.input, "-x.csv");
     Parsed scaled = parse({"import", "--scale", "1e3", "a.csv"});
     ASSERT_EQ(scaled.invocation.action, Invocation::Action::kImport) << scaled.err;
     EXPECT_EQ(scaled.invocation.import.table.scale, 1000.0);

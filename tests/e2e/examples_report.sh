@@ -15,7 +15,7 @@ wait_for "Report with saved plots... tolvanex report diameter"
 written=$(cd "$work_dir" && "$program" report diameter) || fail "report: $written"
 [[ $written == "tolvanex: wrote diameter.html: 0 analysis records of diameter.out, 0 saved plots" ]] ||
     fail "report said: $written"
-grep -qF "<h3>Histogram of diameter</h3>" "$work_dir/diameter.html" || fail "no histogram"
+grep -qF "<table class=\"histogram\">" "$work_dir/diameter.html" || fail "no histogram"
 if message=$("$program" -C "$work_dir" report lots 2>&1); then fail "a report without lots.out"; fi
 [[ $message == "tolvanex: cannot make the report: lots.out: No such file or directory; nothing written" ]] ||
     fail "missing output file: $message"

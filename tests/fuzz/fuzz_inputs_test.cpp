@@ -27,6 +27,7 @@ const Target kTargets[] = {
     {"csv_import", csv_import},
     {"new_data_replay", new_data_replay},
     {"session_output", session_output},
+    {"png_text", png_text},
     {"terminal_replies", terminal_replies},
 };
 

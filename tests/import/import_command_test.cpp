@@ -133,6 +133,10 @@ TEST(ImportCommand, ARefusedTableWritesNothing) {
     CommandRun missing = run(in(dir, "none.csv"));
     EXPECT_EQ(missing.status, kImportFailed);
     EXPECT_EQ(missing.err, "tolvanex import: none.csv: No such file or directory\n");
+
+    CommandRun folder = run(in(dir, "/"));
+    EXPECT_EQ(folder.status, kImportFailed);
+    EXPECT_EQ(folder.err, "tolvanex import: / is a directory, not a table; name a file in it\n");
 }
 
 TEST(ImportCommand, HistoryFileNames) {

@@ -56,6 +56,25 @@ TEST(TableImport, ColumnsAndNames) {
          "    left ...Name of Variable Number ONE\n"
          "    rger ...Name of Variable Number TWO\n"
          "  2.00   1.00\n  4.00   3.00\nQ"},
+        {"quoted decimal commas in a comma table, beside a row counter",
+         "\"10,5\",\"1\"\n\"10,7\",\"2\"\n\"-7,11\",\"3\"\n",
+         {},
+         "1        ...Number of Data Values per Observation\n"
+         "variable1 ...Name of Variable Number ONE\n 10.50\n 10.70\n -7.11\nQ"},
+        {"points between thousands before decimal commas, and without them, in one column",
+         "Durchmesser\n1.234,56\n999,5\n1.234.567\n",
+         {},
+         "1        ...Number of Data Values per Observation\n"
+         "Durchmess ...Name of Variable Number ONE\n1234.56\n999.50\n1234567.00\nQ"},
+        {"commas between thousands before a decimal point, quoted in a comma table",
+         "w,d\n1,\"1,234.5\"\n2,12.25\n", columns({"d"}),
+         "1        ...Number of Data Values per Observation\n"
+         "       d ...Name of Variable Number ONE\n1234.50\n 12.25\nQ"},
+        {"a point and three decimals where no cell writes a decimal comma",
+         "v;w\n1.234;x\n5;y\n",
+         {},
+         "1        ...Number of Data Values per Observation\n"
+         "       v ...Name of Variable Number ONE\n  1.23\n  5.00\nQ"},
         {"the header forced: a numeric first line is names", "2024\n5\n",
          [] {
              TableImportOptions o;
@@ -112,13 +131,46 @@ TEST(TableImport, RefusalsNameTheLineAndColumn) {
         {"two whole numbers on every line, the comma found",
          "10,25\n9,5\n11,75\n",
          {},
-         "t, line 1: the lines hold two whole numbers split by a comma, which may be one value "
+         "t, line 1: the lines hold numbers split by a comma, as 10,25, which may be one value "
          "with a decimal comma: --sep ';' reads them so, --column 1 takes the first of two "
          "columns"},
-        {"quoted decimal commas in a comma table are no header",
-         "\"-7,11\",\"3,5\"\n\"1,5\",\"2,5\"\n",
+        {"grouped decimal commas in one column, no header, the comma found",
+         "1.234,56\n2.345,67\n",
          {},
-         "t, line 1: the first line of data holds no number; choose a column"},
+         "t, line 1: the lines hold numbers split by a comma, as 1.234,56, which may be one "
+         "value with a decimal comma: --sep ';' reads them so, --column 1 takes the first of two "
+         "columns"},
+        {"decimal commas with and without grouping, no header, the comma found",
+         "999,5\n1.234,5\n",
+         {},
+         "t, line 1: the lines hold numbers split by a comma, as 999,5, which may be one value "
+         "with a decimal comma: --sep ';' reads them so, --column 1 takes the first of two "
+         "columns"},
+        {"a point and three decimals in a column of decimal commas",
+         "d\n999,5\n1.234\n",
+         {},
+         "t, line 3, column 1: \"1.234\" may be a decimal or a number of thousands: the column "
+         "writes decimal commas (line 2), with which a point groups thousands; write it without "
+         "the point, or with a comma"},
+        {"a quoted comma and three decimals in a column of decimal points",
+         "n,d\n1,12.5\n2,\"1,234\"\n", columns({"d"}),
+         "t, line 3, column 2: \"1,234\" may be a decimal or a number of thousands: the column "
+         "writes decimal points (line 2), with which a comma groups thousands; write it without "
+         "the comma, or with a point"},
+        {"an empty first cell in the column of numbers: that column, not the next",
+         "diam,temp\n,20.5\n10.1,20.6\n",
+         {},
+         "t, line 2, column 1: the cell is empty"},
+        {"N/A first in the column of numbers",
+         "diam,temp\nN/A,20.5\n10.1,20.6\n10.2,20.7\n",
+         {},
+         "t, line 2, column 1: \"N/A\" marks a missing value, and the history has no place for "
+         "one"},
+        {"a number no float holds",
+         "v\n1\n3.5e38\n",
+         {},
+         "t, line 3, column 1: \"3.5e38\" is beyond the range of single precision, which ends at "
+         "3.40282e+38"},
         {"a scale that leaves single precision", "v\n1e37\n",
          [] {
              TableImportOptions o;
@@ -138,10 +190,10 @@ TEST(TableImport, RefusalsNameTheLineAndColumn) {
          "t: no column is named \"c\"; the header holds \"a\", \"b\""},
         {"a name without a header", "1,2\n", columns({"c"}),
          "t: the file has no header line to find the column \"c\" in; give the column's number"},
-        {"no number in the first data row",
-         "a,b\nx,y\n",
+        {"no column of numbers",
+         "a,b\nx,y\n1,z\nw,v\n",
          {},
-         "t, line 2: the first line of data holds no number; choose a column"},
+         "t: no column holds numbers on most of its lines; choose a column"},
         {"no header: a first line of text is data", "x\n5\n",
          [] {
              TableImportOptions o;
@@ -187,6 +239,8 @@ TEST(TableImport, DefaultColumnAndLostDecimals) {
         int counter;
         std::size_t changed;
         double largest;
+        std::size_t beyond = 0;  // values single precision cannot hold
+        int sparse = 0;          // a column passed over for its text
     };
     const Case cases[] = {
         {"measurements first", "d,n\n2.5,1\n3,2\n4,3\n", 1, ColumnReason::kFirstNumbers, 0, 0, 0},
@@ -199,6 +253,10 @@ TEST(TableImport, DefaultColumnAndLostDecimals) {
          0},
         {"a count that skips is no counter", "n,d\n1,5\n2,6\n4,7\n", 1, ColumnReason::kFirstNumbers,
          0, 0, 0},
+        {"more digits than single precision holds are no lost decimals", "v\n3.4e38\n24.967\n", 1,
+         ColumnReason::kFirstNumbers, 0, 1, 0.003, 1},
+        {"a column of more text than numbers is passed over, and named",
+         "note,d\nok,2.5\n7,3\nok,4\n", 2, ColumnReason::kFirstNumbers, 0, 0, 0, 0, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -209,6 +267,8 @@ TEST(TableImport, DefaultColumnAndLostDecimals) {
         EXPECT_EQ(import.counter_column, c.counter);
         EXPECT_EQ(import.decimals.changed, c.changed);
         EXPECT_NEAR(import.decimals.largest, c.largest, 1e-9);
+        EXPECT_EQ(import.decimals.beyond_precision, c.beyond);
+        EXPECT_EQ(import.sparse_column.column, c.sparse);
     }
     // an error in the column that would be taken is the import's error
     TableImport bad = import_string("n,d\n1,5\n2,x\n3,7\n", {});

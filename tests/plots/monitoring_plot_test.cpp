@@ -132,6 +132,21 @@ TEST(MonitoringPlot, KeyboardValuesAreCheckedStoredAndSavedAsAccepted) {
     EXPECT_EQ(m.waits.back().mode, 4);
 }
 
+// A value typed before the key that the pause waits for, or in the key loop
+// after it, reaches the next prompt whole.
+TEST(MonitoringPlot, AValueTypedAheadIsKeptWhole) {
+    MonitoringRig m(
+        "40.09{Enter}"
+        "10.5{Enter}"              // at once: its first key ends the pause
+        "{Space}x1{Enter}"         // the pause, then a key the loop ignores and a 1
+        "{Space}{Space}.5{Enter}"  // the pause, Space for HELP, whose key may begin a value
+        "{Space}{Esc}q{Enter}");
+    m.keyboard();
+    m.run();
+    EXPECT_EQ(m.var1(), (std::vector<float>{40.09f, 10.5f, 1.0f, 0.5f}));
+    EXPECT_EQ(m.saved(), " 40.09\n 10.50\n  1.00\n  0.50\nq");
+}
+
 TEST(MonitoringPlot, PairsAreAskedAgainFromTheFirstAfterABadSecondValue) {
     MonitoringRig m(
         "3{Enter}-{Enter}{Space}"   // unreadable second value

@@ -14,6 +14,7 @@ struct Replay {
     const char* name;
     const char* keys;
     std::vector<const char*> headings;
+    std::size_t plots;  // drawn from the numbers
 };
 
 const std::vector<Replay> kReplays = {
@@ -21,15 +22,17 @@ const std::vector<Replay> kReplays = {
     {"lots",
      "b{Down}{Enter}{Enter}  {Enter}     rs0y i {Enter} c{Enter}  {Enter} q{Enter}  {Enter} "
      "rd{Enter}{Enter} {Esc}{Enter} c {Esc}{Enter} x",
-     {"1. Regret function: NONCEXPT", "2. Regret index Poisson fit", "3. Composite Poisson fit",
-      "4. Gamma Q-Q fit", "5. Process capability curves", "6. CC confidence limits"}},
+     {"2. Regret function: NONCEXPT", "3. Regret index Poisson fit", "4. Composite Poisson fit",
+      "5. Gamma Q-Q fit", "6. Process capability curves", "7. CC confidence limits"},
+     5},
     // the third; QUADRATIC of the length with target 250, I with the offered
     // ER and VR, C, then D
     {"plates",
      "b{Down}{Down}{Enter}{Enter}  {Enter}     rs2y250{Enter} i{Enter}{Enter}n {Enter} "
      "c{Enter}  {Enter} rd{Enter}{Enter} {Esc}{Enter} x",
-     {"1. Regret function: QUADRATC", "2. Regret index Poisson fit", "3. Composite Poisson fit",
-      "4. Process capability curves"}},
+     {"2. Regret function: QUADRATC", "3. Regret index Poisson fit", "4. Composite Poisson fit",
+      "5. Process capability curves"},
+     3},
 };
 
 TEST(ExampleReplays, EachPairExampleThroughItsAnalyses) {
@@ -47,7 +50,12 @@ TEST(ExampleReplays, EachPairExampleThroughItsAnalyses) {
         std::string page = dir.read(std::string(replay.name) + ".html");
         for (const char* heading : replay.headings)
             EXPECT_NE(page.find(std::string("<h2>") + heading), std::string::npos) << heading;
-        EXPECT_NE(page.find("Histogram of"), std::string::npos);
+        EXPECT_NE(page.find("<table class=\"histogram\">"), std::string::npos);
+        std::size_t plots = 0;
+        for (std::size_t at = page.find("<svg "); at != std::string::npos;
+             at = page.find("<svg ", at + 1))
+            ++plots;
+        EXPECT_EQ(plots, replay.plots);
     }
 }
 

@@ -31,12 +31,25 @@ struct ReplayedFile {
 
 TEST(DataEntry, HandEditedHistoryFiles) {
     const ReplayedFile cases[] = {
-        {"junk lines and no quit line: the last line repeats until the history is full",
+        {"junk lines and no quit line: the file's observations, and a word on its end",
          "1\n   alpha\n1.5\nabc\n\n2.5\n",
          "0",
-         "  1.50\n  0.00\n  0.00\n" + repeated("  2.50\n", 1197) + "1200        ...",
-         1200,
-         {"Enter an actual value...0 assumed."}},
+         "  1.50\n  0.00\n  0.00\n  2.50\n4        ...",
+         4,
+         {"Enter an actual value...0 assumed.",
+          "edited.hst ends without its end line (q): 4 Observations were read."}},
+        {"cut in its last line, and the first value consumed as the start-up value",
+         "1\nv\n12\n15\n1",
+         "1{Enter}",
+         "  3.00  15.00\n-14.00   1.00\n2        ...",
+         2,
+         {"Restart Count", "edited.hst ends without its end line (q): 2 Observations were read."}},
+        {"pairs cut after a line",
+         "2\na\nb\n3.5 4\n1 2\n",
+         "",
+         "  3.50   4.00\n  1.00   2.00\n2        ...",
+         2,
+         {"edited.hst ends without its end line (q): 2 Observations were read."}},
         {"values that no float holds are never stored",
          "1\nx\nnan\ninf\n1e40\n-1e39\n0x1p4\n7\nquit\n",
          "0",
@@ -82,6 +95,31 @@ TEST(DataEntry, HandEditedHistoryFiles) {
             std::string::npos);
         for (const char* message : c.messages)
             EXPECT_TRUE(t.showed(message)) << message;
+    }
+}
+
+// A file with no observation to replay is refused before it is read, and
+// the session goes on from the keyboard, as for a file that cannot be read.
+TEST(DataEntry, AHistoryFileWithoutObservationsIsRefused) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"empty", ""},
+        {"the set-up lines alone", "1        ...Number\n   alpha ...Name\n"},
+        {"the set-up lines of pairs and their quit line", "2\na\nb\nq"},
+        {"blank lines", "1\nv\n\n  \n"},
+    };
+    for (const auto& [label, file] : cases) {
+        SCOPED_TRACE(label);
+        TempDir dir;
+        dir.write("edited.hst", file);
+        Transcript t = play(dir.path(), "B{Enter} {Enter}{Enter} " + std::string("{Enter}{Enter}") +
+                                            "{Enter} {Enter}q{Enter}" + kThroughSummaryAndExit);
+        ASSERT_FALSE(t.run.script_ran_out) << t.run.failure;
+        EXPECT_TRUE(t.showed("The Batch Input file edited.hst holds no observation to replay."));
+        EXPECT_TRUE(t.showed("...using Keyboard Input from standard Infile, stdin."));
+        EXPECT_EQ(dir.read("edited.hst"), file);
+        EXPECT_NE(dir.read("edited.out").find("0        ...Number of Historical Observations"),
+                  std::string::npos);
+        EXPECT_EQ(t.run.status, 0);
     }
 }
 

@@ -57,9 +57,12 @@ TEST(SessionSetup, TypedNamesAndQuitLeaveTheFilesEmpty) {
 
 // Starting again, even only to quit, keeps the last history one generation
 // deep and says where; the output file is emptied as before, and an empty file is not kept.
+// An earlier session's history, with one observation.
+const std::string kDayOne = "1\nv\n10.5\nq";
+
 TEST(SessionSetup, AnEarlierHistoryIsKeptBesideIt) {
     TempDir dir;
-    dir.write("tolvanex.hst", "day one\n");
+    dir.write("tolvanex.hst", kDayOne);
     dir.write("tolvanex.hst.bak", "older\n");
     dir.write("tolvanex.out", "an earlier run\n");
     for (int day = 2; day <= 3; ++day) {
@@ -67,7 +70,7 @@ TEST(SessionSetup, AnEarlierHistoryIsKeptBesideIt) {
         Transcript t = play(dir.path(), named_setup("", ""));
         ASSERT_FALSE(t.run.script_ran_out) << t.run.failure;
         EXPECT_EQ(dir.read("tolvanex.hst"), "");
-        EXPECT_EQ(dir.read("tolvanex.hst.bak"), "day one\n");
+        EXPECT_EQ(dir.read("tolvanex.hst.bak"), kDayOne);
         EXPECT_EQ(dir.read("tolvanex.out"), "");
         EXPECT_FALSE(dir.exists("tolvanex.out.bak"));
         EXPECT_FALSE(dir.exists("tolvanex.xxx.bak"));
@@ -87,9 +90,40 @@ TEST(SessionSetup, AnEarlierHistoryIsKeptBesideIt) {
               4);
 }
 
+// Sessions that quit at once, after the description or killed before a
+// value, never cost the copy of the last history that holds observations;
+// a scratch copy that a session killed while copying left goes at the next
+// start.
+TEST(SessionSetup, StartingAgainAndAgainKeepsTheLastHistory) {
+    TempDir dir;
+    dir.write("tolvanex.hst", kDayOne);
+    dir.write(".tolvanex.hst.bak.Zq81cX", "half a cop");
+    const std::string after_description = keyboard_start("", "10{Enter}") + "Q";
+    for (const std::string& script : {after_description, after_description, named_setup("", "")}) {
+        Transcript t = play(dir.path(), script);
+        ASSERT_FALSE(t.run.script_ran_out) << t.run.failure;
+        EXPECT_EQ(dir.read("tolvanex.hst.bak"), kDayOne);
+    }
+    EXPECT_FALSE(dir.exists(".tolvanex.hst.bak.Zq81cX"));
+    EXPECT_EQ(dir.read("tolvanex.hst"), "");
+
+    // killed after two values: the file has no quit line, and is kept
+    Transcript killed =
+        play(dir.path(), keyboard_start("", "10{Enter} ") + "{Enter}4{Enter}5{Enter}");
+    ASSERT_TRUE(killed.run.script_ran_out);
+    std::string two_values = dir.read("tolvanex.hst");
+    EXPECT_TRUE(two_values.ends_with("  4.00\n  5.00\n")) << two_values;
+    for (int start = 0; start < 2; ++start)
+        play(dir.path(), after_description);
+    EXPECT_EQ(dir.read("tolvanex.hst.bak"), two_values);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                            std::filesystem::directory_iterator()),
+              4);  // .hst, .hst.bak, .out, .xxx: no lock, no scratch file
+}
+
 TEST(SessionSetup, TheRemindersSayWhereTheEarlierHistoryIsKept) {
     TempDir dir;
-    dir.write("tolvanex.hst", "day one\n");
+    dir.write("tolvanex.hst", kDayOne);
     Transcript t = play(dir.path(), kToMenu + "x");
     ASSERT_FALSE(t.run.script_ran_out) << t.run.failure;
     std::string copy =
@@ -106,14 +140,21 @@ TEST(SessionSetup, TheRemindersSayWhereTheEarlierHistoryIsKept) {
 // name is written, and the user is told why.
 TEST(SessionSetup, AHistoryThatCannotBeKeptIsLeftAlone) {
     TempDir dir;
-    dir.write("tolvanex.hst", "day one\n");
+    dir.write("tolvanex.hst", kDayOne);
     std::filesystem::create_directories(dir.path() / "tolvanex.hst.bak" / "full");
     Transcript t = play(dir.path(), "K{Enter}{Enter}" + kFromSetupToMenu + "x");
     ASSERT_FALSE(t.run.script_ran_out) << t.run.failure;
-    EXPECT_EQ(dir.read("tolvanex.hst"), "day one\n");
+    EXPECT_EQ(dir.read("tolvanex.hst"), kDayOne);
     EXPECT_TRUE(t.showed("tolvanex.hst is left as it was: its contents could not be kept as"));
     EXPECT_TRUE(t.showed("Cannot open default Keyboard file : tolvanex.hst."));
     EXPECT_EQ(t.run.farewell.find("Batch History Input file..."), std::string::npos);
+    // the values typed went nowhere: the reminders say which file and why
+    EXPECT_NE(t.run.farewell.find("TOLVANEX could not complete the file... tolvanex.hst\n\n\tThis "
+                                  "file was NOT WRITTEN: it holds an earlier session's data, "
+                                  "since\n\tits contents could not be kept as tolvanex.hst.bak ("),
+              std::string::npos)
+        << t.run.farewell;
+    EXPECT_EQ(t.run.status, kFilesNotWholeStatus);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
                             std::filesystem::directory_iterator()),
               4);  // no scratch copy left behind: the history, the copy's name, .out, .xxx
@@ -138,6 +179,8 @@ TEST(SessionSetup, FilesThatCannotBeCreatedFallBack) {
         std::vector<const char*> taken;
         std::vector<const char*> messages;
         std::vector<const char*> reminders_absent;
+        int status;
+        std::vector<const char*> reminders;
     };
     const Case cases[] = {
         {"defaults free",
@@ -146,13 +189,21 @@ TEST(SessionSetup, FilesThatCannotBeCreatedFallBack) {
           "...using default Keyboard file name : tolvanex.hst.",
           "Cannot write to Output filename : blocked.out",
           "...using default Outfile name : tolvanex.out"},
+         {"could not complete"},
+         0,
          {}},
+        // the history and the output go nowhere: that is no session that ended well
         {"defaults taken too",
          {"blocked.hst", "blocked.out", "blocked.xxx", "tolvanex.hst", "tolvanex.out"},
          {"Cannot open default Keyboard file : tolvanex.hst.",
           "Cannot write to Output filename : tolvanex.out",
           "Cannot save Regret Parameters: blocked.xxx"},
-         {"Batch History Input file...", "Regret Calcs file...", "Output File named..."}},
+         {"Batch History Input file...", "Regret Calcs file...", "Output File named..."},
+         kFilesNotWholeStatus,
+         {"\nTOLVANEX could not complete the file... blocked.hst\n\n\tThis file is MISSING: it "
+          "could not be created (it is not a regular file).",
+          "\nTOLVANEX could not complete the file... blocked.out\n\n\tThis file is MISSING: it "
+          "could not be created (it is not a regular file)."}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -161,12 +212,14 @@ TEST(SessionSetup, FilesThatCannotBeCreatedFallBack) {
             std::filesystem::create_directory(dir.path() / name);
         Transcript t = play(dir.path(), "Kblocked{Enter}blocked{Enter}" + kFromSetupToMenu + "x");
         ASSERT_FALSE(t.run.script_ran_out) << t.run.failure;
-        EXPECT_EQ(t.run.status, 0);
+        EXPECT_EQ(t.run.status, c.status);
         for (const char* message : c.messages)
             EXPECT_TRUE(t.showed(message)) << message;
         EXPECT_TRUE(t.showed("Cannot read Regret Calcs file: blocked.reg"));
         for (const char* reminder : c.reminders_absent)
             EXPECT_EQ(t.run.farewell.find(reminder), std::string::npos) << reminder;
+        for (const char* reminder : c.reminders)
+            EXPECT_NE(t.run.farewell.find(reminder), std::string::npos) << t.run.farewell;
     }
 }
 
@@ -179,7 +232,14 @@ TEST(SessionSetup, UnwritableDirectory) {
     ASSERT_FALSE(t.run.script_ran_out) << t.run.failure;
     EXPECT_TRUE(t.showed("Cannot open default Keyboard file : tolvanex.hst."));
     EXPECT_TRUE(t.showed("Cannot write to Output filename : tolvanex.out"));
-    EXPECT_EQ(t.run.farewell, "\nREMINDER(S) :\n");
+    for (const char* name : {"tolvanex.hst", "tolvanex.out"})
+        EXPECT_NE(
+            t.run.farewell.find(std::string("\nTOLVANEX could not complete the file... ") + name +
+                                "\n\n\tThis file is MISSING: it could not be created "
+                                "(Permission denied)."),
+            std::string::npos)
+            << t.run.farewell;
+    EXPECT_EQ(t.run.status, kFilesNotWholeStatus);
 }
 
 TEST(SessionSetup, BatchWithoutAHistoryFileGoesOnFromTheKeyboard) {
@@ -226,7 +286,7 @@ TEST(SessionSetup, PickedFileLendsItsOwnBaseToTheOtherFiles) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         TempDir dir;
-        dir.write(c.file, "1\nx\nq");
+        dir.write(c.file, "1\nx\n5\nq");
         Transcript t = play(dir.path(), "B{Enter}{Enter}q");
         ASSERT_FALSE(t.run.script_ran_out) << t.run.failure;
         EXPECT_NE(t.screen_with("FileNames").find(c.listed), std::string::npos);

@@ -313,10 +313,12 @@ export async function download(browser, name, folder) {
     return fs.readFileSync(target);
 }
 
-// The canvas as the browser shows it: an RGBA picture of its box.
+// The canvas as the browser shows it: an RGBA picture of its box (the clip
+// is in the document's coordinates, which a scrolled page moves).
 export async function screenshotCanvas(browser) {
     const box = await browser.evaluate(`(() => { const r = document.getElementById('screen')
-        .getBoundingClientRect(); return { x: r.x, y: r.y, width: r.width, height: r.height }; })()`);
+        .getBoundingClientRect(); return { x: r.x + window.scrollX, y: r.y + window.scrollY,
+                                           width: r.width, height: r.height }; })()`);
     const { data } = await browser.send('Page.captureScreenshot',
                                         { format: 'png', clip: { ...box, scale: 1 } });
     return decodePng(Buffer.from(data, 'base64'));

@@ -7,7 +7,7 @@ set -euo pipefail
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
-bash "$root/scripts/ensure-packages.sh" chromium
+bash "$root/scripts/ensure-packages.sh" chromium python3 poppler-utils
 bash "$root/web.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -15,5 +15,10 @@ trap 'rm -rf "$work"' EXIT
 for size in 1280x900 1700x1100; do
     node "$root/tests/web/page_test.mjs" "$root/build-web/tolvanex.html" "$build" "$work" "$size"
 done
+# the examples, the import, the report, the zip, the help and the site offline
+node "$root/tests/web/tools_test.mjs" "$root/build-web/tolvanex.html" "$root/build-web/site" "$build" \
+    "$work/tools"
+# the session report printed from the same browser
+node "$root/tests/web/report_print_test.mjs" "$build" "$work"
 # the folder in the browser's storage: tabs, reloads, uploads, closed tabs, small windows
-node "$root/tests/web/folder_test.mjs" "$root/build-web/tolvanex.html" "$build" "$work"
+node "$root/tests/web/folder_test.mjs" "$root/build-web/tolvanex.html" "$build" "$work/folder"

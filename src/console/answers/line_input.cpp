@@ -1,6 +1,7 @@
 #include "console/answers/line_input.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -208,6 +209,15 @@ char* read_answer(Console& console, TextWindow* window, char* buffer, EditKind k
     if (std::fgets(line, sizeof line, console.input.file) != nullptr)
         std::memcpy(buffer, line, std::strlen(line) + 1);
     return buffer;
+}
+
+bool read_next_answer(Console& console, TextWindow* window, EditKind kind, const char* allowed,
+                      int max) {
+    std::FILE* file = console.input.file;
+    console.answer_buffer[0] = '\0';
+    read_answer(console, window, console.answer_buffer, kind, allowed, max);
+    return file == nullptr || console.answer_buffer[0] != '\0' ||
+           (!std::feof(file) && !std::ferror(file));
 }
 
 namespace {

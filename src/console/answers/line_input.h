@@ -34,6 +34,12 @@ char* edit_line(Console& console, TextWindow* window, char* buffer, EditKind kin
 // of the file the buffer keeps its previous contents.
 char* read_answer(Console& console, TextWindow* window, char* buffer, EditKind kind,
                   const char* allowed, int max);
+// read_answer into the answer buffer, for answers that a file of answers
+// may have run out of: false when the input source is a file with no line
+// left (the buffer is then empty), where read_answer would give the last
+// line again.
+bool read_next_answer(Console& console, TextWindow* window, EditKind kind, const char* allowed,
+                      int max);
 
 // Where an answer with a default is read: always the keyboard (edit_line),
 // or the input source (read_answer).

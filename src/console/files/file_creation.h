@@ -16,7 +16,13 @@ struct CreationMessages {
     std::string cannot_default;  // the default could not be created either
 };
 
-enum class KeepEarlier { kNo, kYes };
+// Whether a file of the name that holds data is kept as its kept copy
+// first, and what its data are.
+enum class KeepEarlier {
+    kNo,
+    kHistory,  // a history file: its observation lines
+    kNewData,  // a new-data file: its value lines
+};
 
 struct CreatedFile {
     FileStream stream;       // null when neither name could be created
@@ -24,7 +30,7 @@ struct CreatedFile {
 };
 
 // Creates name (the default name when that fails, and then sets name to it).
-// With KeepEarlier::kYes a file of either name that holds anything is first
+// Unless KeepEarlier::kNo, a file of either name that holds data is first
 // kept as its kept copy; when it cannot be, it is left alone and the file
 // counts as not created, and the user is told why.
 CreatedFile create_with_fallback(Console& console, TextWindow* window, std::string& name,

@@ -1,5 +1,7 @@
 #include "console/files/history_lines.h"
 
+#include <cstdlib>
+
 namespace tvx {
 
 long observation_lines_left(std::FILE* file) {
@@ -25,6 +27,26 @@ long observation_lines_left(std::FILE* file) {
     std::clearerr(file);
     std::fseek(file, position, SEEK_SET);
     return lines;
+}
+
+long replayed_observation_lines(std::FILE* file) {
+    if (file == nullptr || std::fseek(file, 0, SEEK_SET) != 0) return 0;
+    // one answer a line, at most 255 characters, as the replay reads them;
+    // the first is scanned as "%d" scans it
+    char line[256];
+    long values_per_obs = 1;
+    if (std::fgets(line, sizeof line, file) != nullptr) {
+        char* end = nullptr;
+        long scanned = std::strtol(line, &end, 10);
+        if (end != line) values_per_obs = scanned;
+    }
+    int names = values_per_obs == 2 ? 2 : 1;
+    for (int k = 0; k < names && std::fgets(line, sizeof line, file) != nullptr; ++k) {
+    }
+    long observations = observation_lines_left(file);
+    std::clearerr(file);
+    std::fseek(file, 0, SEEK_SET);
+    return observations;
 }
 
 }  // namespace tvx

@@ -9,9 +9,22 @@
 #include <cstddef>
 #include <string>
 
+#include "console/files/record_format.h"
+
 namespace tvx {
 
 inline constexpr std::size_t kVariableNameLength = 9;
+
+// The records themselves; the output file opens with the same lines
+// (console/files/output_records.h).
+inline constexpr RecordFormat<int> kValuesPerObsRecord{
+    "%d        ...Number of Data Values per Observation\n"};
+inline constexpr RecordFormat<const char*> kVariableOneRecord{
+    "%8s ...Name of Variable Number ONE\n"};
+inline constexpr RecordFormat<const char*> kVariableTwoRecord{
+    "%8s ...Name of Variable Number TWO\n"};
+inline constexpr RecordFormat<double> kObservationRecord{"%6.2f\n"};
+inline constexpr RecordFormat<double, double> kObservationPairRecord{"%6.2f %6.2f\n"};
 
 // "%d        ...Number of Data Values per Observation\n"
 std::string values_per_obs_record(int values_per_obs);

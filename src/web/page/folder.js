@@ -146,8 +146,12 @@ const tvxFolder = (() => {
     }
 
     return { mount, touch, store, list, read, isOpen, find, put, remove, directory: () => dir,
-             // what the page's tools write: a file whole, as an upload
-             write: (name, bytes) => put(name, bytes) };
+             // what the page's tools write: a file whole, as an upload, never
+             // over one the session has open
+             write(name, bytes) {
+                 if (isOpen(name)) throw new Error(`${name} is open in the session; it is left as it is`);
+                 return put(name, bytes);
+             } };
 })();
 // the folder as the page's other scripts reach it
 Module.tolvanexFolder = tvxFolder;
