@@ -42,8 +42,22 @@ names() {
     sed -n 's/^[0-9a-f]* [TtWw] //p' | grep -v '^vtable for \|^typeinfo' |
     LC_ALL=C sort -u >"$work/tools"
 names "${others[@]}" >"$work/others"
+# wasm-opt splits the list at commas outside brackets, so a name whose
+# brackets do not pair (operator->, operator<) would spoil it: such a name
+# stays instrumented, which costs a few bytes and nothing else.
+balanced() {
+    awk '{
+        depth = 0
+        for (i = 1; i <= length($0); i++) {
+            c = substr($0, i, 1)
+            if (c ~ /[(<[{]/) depth++
+            else if (c ~ /[)>\]}]/ && --depth < 0) break
+        }
+        if (depth == 0) print
+    }'
+}
 {
     grep -v '^#' "$list" | sed '/^$/d'
-    LC_ALL=C comm -23 "$work/tools" "$work/others"
+    LC_ALL=C comm -23 "$work/tools" "$work/others" | balanced
 } | paste -sd, >"$out.part"
 mv "$out.part" "$out"

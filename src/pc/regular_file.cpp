@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -49,6 +50,29 @@ int open_regular_file(const std::filesystem::path& path, int flags, struct stat&
     // a regular file never blocks; reads and writes go on as usual
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return fd;
+}
+
+bool read_regular_file(const std::filesystem::path& path, std::string& bytes, std::string& failure,
+                       std::size_t limit) {
+    struct stat info {};
+    int fd = open_regular_file(path, O_RDONLY, info, failure);
+    if (fd < 0) return false;
+    bytes.clear();
+    char block[65536];
+    while (bytes.size() < limit) {
+        std::size_t wanted = std::min(sizeof block, limit - bytes.size());
+        ssize_t got = ::read(fd, block, wanted);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            failure = std::strerror(errno);
+            ::close(fd);
+            return false;
+        }
+        if (got == 0) break;
+        bytes.append(block, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    return true;
 }
 
 }  // namespace tvx

@@ -20,4 +20,9 @@ bool write_whole(int fd, const char* data, std::size_t size);
 int open_regular_file(const std::filesystem::path& path, int flags, struct stat& info,
                       std::string& failure);
 
+// The whole of a regular file, at most limit bytes of it; false with failure
+// saying why in words.
+bool read_regular_file(const std::filesystem::path& path, std::string& bytes, std::string& failure,
+                       std::size_t limit = static_cast<std::size_t>(-1));
+
 }  // namespace tvx

@@ -3,12 +3,12 @@
 #include <zlib.h>
 
 #include <array>
-#include <fstream>
 #include <vector>
 
 #include "console/answers/file_name_answer.h"
 #include "console/answers/line_input.h"
 #include "pc/machine.h"
+#include "pc/regular_file.h"
 #include "pc/standard_output.h"
 #include "screen/pcx_writer.h"
 #include "screen/plot_text.h"
@@ -65,9 +65,9 @@ namespace {
 void describe_output_file(const SessionFiles& files, std::vector<PngText>& texts) {
     const WrittenFile* written = files.output_stream.written();
     if (!files.output_stream || written == nullptr || files.output_name.empty()) return;
-    std::ifstream in(written->path, std::ios::binary);
-    std::vector<char> bytes(static_cast<std::size_t>(written->whole_size));
-    if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return;
+    std::string bytes, failure;
+    auto whole = static_cast<std::size_t>(written->whole_size);
+    if (!read_regular_file(written->path, bytes, failure, whole) || bytes.size() != whole) return;
     uLong crc = crc32(0L, Z_NULL, 0);
     crc = crc32(crc, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size()));
     texts.push_back({kSavedOutputKeyword, files.output_name});

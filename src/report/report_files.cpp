@@ -6,9 +6,9 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <system_error>
+
+#include "pc/regular_file.h"
 
 namespace tvx {
 namespace {
@@ -36,19 +36,7 @@ bool read_report_file(const fs::path& path, std::string& bytes, std::string& pro
         problem = "it is far larger than any file a session writes";
         return false;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        problem = std::strerror(errno);
-        return false;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        problem = "reading it failed";
-        return false;
-    }
-    bytes = text.str();
-    return true;
+    return read_regular_file(path, bytes, problem);
 }
 
 bool file_times(const fs::path& path, FileTimes& times) {

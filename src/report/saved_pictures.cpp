@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <cstring>
 #include <map>
-#include <sstream>
 #include <tuple>
 
 #include "report/pcx_picture.h"
@@ -35,9 +34,14 @@ std::string text_of(const PngFacts& facts, const char* keyword) {
 }
 
 bool has_word(const std::string& words, std::string_view word) {
-    std::istringstream in(words);
-    for (std::string w; in >> w;)
-        if (w == word) return true;
+    std::size_t at = 0;
+    while (at < words.size()) {
+        std::size_t start = words.find_first_not_of(" \t\n\v\f\r", at);
+        if (start == std::string::npos) break;
+        std::size_t end = std::min(words.find_first_of(" \t\n\v\f\r", start), words.size());
+        if (std::string_view(words).substr(start, end - start) == word) return true;
+        at = end;
+    }
     return false;
 }
 

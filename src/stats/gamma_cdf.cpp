@@ -1,15 +1,64 @@
+// Boost.Math reports its errors here through handlers of our own (the
+// user_error policy): its own throwing handlers format their messages with
+// iostreams, which would be the only ones the web page links.
 #include "stats/gamma_cdf.h"
+
+// Every error of Boost.Math goes to the handlers below, also where it rounds
+// or truncates with its default policy inside.
+#define BOOST_MATH_DOMAIN_ERROR_POLICY user_error
+#define BOOST_MATH_POLE_ERROR_POLICY user_error
+#define BOOST_MATH_OVERFLOW_ERROR_POLICY user_error
+#define BOOST_MATH_EVALUATION_ERROR_POLICY user_error
+#define BOOST_MATH_ROUNDING_ERROR_POLICY user_error
+#define BOOST_MATH_INDETERMINATE_RESULT_ERROR_POLICY user_error
 
 #include <boost/math/special_functions/erf.hpp>
 #include <boost/math/special_functions/gamma.hpp>
 #include <cmath>
-#include <stdexcept>
+
+namespace tvx {
+namespace {
+// Boost's evaluation gave up: the handlers below throw it, gamma_cdf takes it.
+struct EvaluationFailed {};
+}  // namespace
+}  // namespace tvx
+
+// The handlers of the user_error policy, declared by Boost.Math.
+namespace boost::math::policies {
+
+template <class T>
+T user_domain_error(const char*, const char*, const T&) {
+    throw tvx::EvaluationFailed{};
+}
+template <class T>
+T user_pole_error(const char*, const char*, const T&) {
+    throw tvx::EvaluationFailed{};
+}
+template <class T>
+T user_overflow_error(const char*, const char*, const T&) {
+    throw tvx::EvaluationFailed{};
+}
+template <class T>
+T user_evaluation_error(const char*, const char*, const T&) {
+    throw tvx::EvaluationFailed{};
+}
+template <class T, class TargetType>
+T user_rounding_error(const char*, const char*, const T&, const TargetType&) {
+    throw tvx::EvaluationFailed{};
+}
+template <class T>
+T user_indeterminate_result_error(const char*, const char*, const T&) {
+    throw tvx::EvaluationFailed{};
+}
+
+}  // namespace boost::math::policies
 
 namespace tvx {
 namespace {
 
 namespace policies = boost::math::policies;
-// Results rather than exceptions, for the stand-in below.
+
+// Results rather than errors, for the stand-in below.
 using Quiet = policies::policy<policies::domain_error<policies::ignore_error>,
                                policies::overflow_error<policies::ignore_error>,
                                policies::evaluation_error<policies::ignore_error>>;
@@ -34,7 +83,7 @@ double gamma_cdf(double shape, double x) {
     if (std::isinf(x)) return 1.0;
     try {
         return within_unit(boost::math::gamma_p(shape, x));
-    } catch (const std::exception&) {
+    } catch (const EvaluationFailed&) {
         // the series ran out of iterations: only very large shapes get here
         return within_unit(wilson_hilferty(shape, x));
     }

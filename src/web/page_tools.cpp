@@ -5,22 +5,24 @@
 // directly while the session waits for a key (no runtime's ccall, which
 // would wait for the suspended program); none of them suspends.
 #include <emscripten.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "console/answers/answer_scan.h"
 #include "import/import_command.h"
+#include "pc/regular_file.h"
 #include "report/session_report.h"
 #include "web/zip_writer.h"
 
@@ -148,11 +150,10 @@ bool zip_folder(const fs::path& directory, const fs::path& archive, std::string&
     std::sort(files.begin(), files.end());
     tvx::ZipWriter zip;
     for (const fs::path& file : files) {
-        std::ifstream in(file, std::ios::binary);
-        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string bytes, why;
         struct stat info {};
-        if (!in.good() && !in.eof()) {
-            problem = file.filename().string() + " cannot be read";
+        if (!tvx::read_regular_file(file, bytes, why)) {
+            problem = file.filename().string() + " cannot be read: " + why;
             return false;
         }
         if (stat(file.c_str(), &info) != 0) info.st_mtime = 0;
@@ -162,15 +163,13 @@ bool zip_folder(const fs::path& directory, const fs::path& archive, std::string&
         }
     }
     std::vector<std::uint8_t> bytes = zip.finish();
-    std::ofstream out(archive, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-        problem = "the archive could not be written";
-        return false;
-    }
-    return true;
+    int fd = ::open(archive.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    bool written =
+        fd >= 0 && tvx::write_whole(fd, reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (fd >= 0 && ::close(fd) != 0) written = false;
+    if (!written)
+        problem = "the archive could not be written: " + std::string(std::strerror(errno));
+    return written;
 }
 
 // Runs a tool in directory with its standard output and error kept for

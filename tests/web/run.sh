@@ -9,6 +9,13 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
 bash "$root/scripts/ensure-packages.sh" chromium python3 poppler-utils
 bash "$root/web.sh"
+# the page's budget: 1.5 MB as it stands, 500 KB as a server sends it gzipped
+page_bytes=$(stat -c %s "$root/build-web/tolvanex.html")
+page_gzipped=$(gzip -9c "$root/build-web/tolvanex.html" | wc -c)
+if ((page_bytes > 1500000 || page_gzipped > 500000)); then
+    echo "the page is $page_bytes bytes, $page_gzipped gzipped: over 1.5 MB or 500 KB" >&2
+    exit 1
+fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # the canvas at scale 1, and at scale 2 from the start
