@@ -93,7 +93,9 @@ Module.tolvanexPage = (() => {
     let canvas, context, scale = 0, imageWidth = 0, imageHeight = 0;
     function fit() {
         const ratio = window.devicePixelRatio || 1;
-        const width = document.documentElement.clientWidth, height = window.innerHeight;
+        // the window less the heading above the screen
+        const heading = $('top') ? $('top').getBoundingClientRect().height : 0;
+        const width = document.documentElement.clientWidth, height = window.innerHeight - heading;
         const page = $('page'), area = $('screen-area');
         // the panel's width beside the screen (shell.html: 18.5rem)
         const rem = parseFloat(getComputedStyle(document.documentElement).fontSize) || 16;
