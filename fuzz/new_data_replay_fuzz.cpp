@@ -16,9 +16,9 @@
 #include "analysis/regret_index_fit.h"
 #include "fuzz_session.h"
 #include "fuzz_target.h"
-#include "model/session.h"
 #include "pc/machine.h"
 #include "session/session_flow.h"
+#include "state/session.h"
 #include "stats/moving_statistics.h"
 
 namespace {

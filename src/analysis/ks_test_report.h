@@ -4,7 +4,7 @@
 
 #include "analysis/lack_of_fit.h"
 #include "console/windows/window_layer.h"
-#include "model/session.h"
+#include "state/session.h"
 
 namespace tvx {
 

@@ -2,8 +2,8 @@
 // world coordinates.
 #pragma once
 
-#include "model/session.h"
 #include "screen/graphics.h"
+#include "state/session.h"
 
 namespace tvx {
 

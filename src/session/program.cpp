@@ -1,11 +1,11 @@
 #include "session/program.h"
 
 #include "console/files/write_failure_notice.h"
-#include "model/session.h"
 #include "pc/machine.h"
 #include "pc/session_exit.h"
 #include "screen/printer_file.h"
 #include "session/session_flow.h"
+#include "state/session.h"
 
 namespace tvx {
 namespace {
