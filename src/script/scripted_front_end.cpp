@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "pc/machine.h"
-#include "script/screen_dump.h"
+#include "pc/screen_text.h"
 
 namespace tvx {
 

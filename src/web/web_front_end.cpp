@@ -3,7 +3,7 @@
 #include <emscripten.h>
 
 #include "pc/machine.h"
-#include "script/screen_dump.h"
+#include "pc/screen_text.h"
 #include "web/page_bridge.h"
 
 namespace tvx {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "console/windows/window_layer.h"
-#include "script/screen_dump.h"
+#include "pc/screen_text.h"
 #include "session/program.h"
 #include "session/session_flow.h"
 #include "state/session.h"

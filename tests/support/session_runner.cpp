@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "script/screen_dump.h"
+#include "pc/screen_text.h"
 #include "session/program.h"
 
 namespace tvx::testing {
