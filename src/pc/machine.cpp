@@ -252,8 +252,20 @@ void Machine::out_port(std::uint16_t port, std::uint8_t value) {
 void Machine::request_interrupt() {
     g_interrupt_requested = 1;
 }
-bool Machine::interrupt_requested() {
-    return g_interrupt_requested != 0;
+
+bool Machine::interrupt_waiting() const {
+    return g_interrupt_requested != 0 && !in_interrupt_dialogue_ && interrupt_dialogue_;
+}
+
+bool Machine::take_input(KeyInput input) {
+    if (input.interrupt) {
+        if (in_interrupt_dialogue_) return false;
+        request_interrupt();
+        return interrupt_waiting();
+    }
+    if (input.key == 0) return false;
+    push_key(input.key);
+    return true;
 }
 
 void Machine::run_pending_interrupt() {
@@ -287,6 +299,9 @@ PcKey Machine::wait_key() {
 bool Machine::key_available() {
     run_pending_interrupt();
     if (keys_.empty() && front_end_ != nullptr) {
+        auto now = std::chrono::steady_clock::now();
+        if (now - last_poll_ < poll_interval_) return false;
+        last_poll_ = now;
         if (!front_end_->poll_input(*this)) keyboard_lost();
         run_pending_interrupt();
     }

@@ -101,14 +101,15 @@ class TerminalFrontEnd : public FrontEnd {
     void send_direct(const std::string& bytes);
 
     // --- Keys (terminal_keys.cpp) ------------------------------------------
-    // What one read brought: nothing, something of no concern to the
-    // machine (a resize, a key the PC lacks), or a key or the interrupt.
+    // What one read brought: nothing, something that does not end a key
+    // wait (a resize, a key the PC lacks, a Ctrl-C the machine ignores), or
+    // a key or the interrupt, handed to the machine.
     enum class Input { kNone, kOther, kForMachine };
     // Reads one piece of input that is there, without waiting for more.
-    Input read_input(Machine& machine, bool interrupt_pending);
+    Input read_input(Machine& machine);
     // Reads the input that is there, all of it or up to the first key for
     // the machine; true when some was for the machine.
-    bool read_ready_input(Machine& machine, bool interrupt_pending, bool one_key);
+    bool read_ready_input(Machine& machine, bool one_key);
     // Sleeps until a key or the interrupt (no deadline), or the deadline
     // (keys that come are pushed meanwhile); false when the input is lost.
     bool wait_until(Machine& machine, std::optional<Clock::time_point> deadline);
@@ -151,7 +152,6 @@ class TerminalFrontEnd : public FrontEnd {
     ScreenOrigin origin_{};  // where the text screen or the picture stands
     bool too_small_ = false;
     int cursor_state_ = -1;  // as last given to curs_set; -1 unknown
-    Clock::time_point last_poll_{};
 };
 
 }  // namespace tvx
