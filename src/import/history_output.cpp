@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "pc/regular_file.h"
+#include "pc/write_whole.h"
 
 namespace tvx {
 namespace {

@@ -16,6 +16,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "pc/write_whole.h"
 #include "report/pcx_picture.h"
 #include "report/plot_titles.h"
 #include "report/report_page.h"
@@ -258,17 +259,11 @@ bool write_page(const fs::path& path, const std::string& page, std::string& prob
         problem = std::strerror(errno);
         return false;
     }
-    std::size_t done = 0;
-    while (done < page.size()) {
-        ssize_t wrote = ::write(fd, page.data() + done, page.size() - done);
-        if (wrote < 0 && errno == EINTR) continue;
-        if (wrote <= 0) {
-            problem = wrote < 0 ? std::strerror(errno) : "nothing could be written";
-            ::close(fd);
-            ::unlink(part.c_str());
-            return false;
-        }
-        done += static_cast<std::size_t>(wrote);
+    if (!write_whole(fd, page.data(), page.size())) {
+        problem = std::strerror(errno);
+        ::close(fd);
+        ::unlink(part.c_str());
+        return false;
     }
     if (::close(fd) != 0 || ::rename(part.c_str(), path.c_str()) != 0) {
         problem = std::strerror(errno);

@@ -17,6 +17,7 @@
 #include <cwchar>
 #include <string>
 
+#include "pc/write_whole.h"
 #include "terminal/cell_output.h"
 #include "terminal/input_wait.h"
 #include "terminal/key_translation.h"
@@ -50,15 +51,6 @@ constexpr wchar_t kUpperHalf = 0x2580;
 
 bool fits_one_column(wchar_t ch) {
     return wcwidth(ch) == 1;
-}
-
-void write_all(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return;  // a terminal that has gone takes nothing more
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
 }
 
 }  // namespace
@@ -136,7 +128,7 @@ void TerminalFrontEnd::ask_terminal_queries() {
     // Braille and half blocks need nothing of the terminal.
     if (choice_ == GraphicsChoice::kBraille || choice_ == GraphicsChoice::kHalfBlock) return;
     // In raw mode already: the answers come unechoed, byte by byte.
-    write_all(STDOUT_FILENO, kTerminalQueries);
+    (void)write_whole(STDOUT_FILENO, kTerminalQueries.data(), kTerminalQueries.size());
     reply_deadline_ = Clock::now() + kReplyWait;
     late_reply_deadline_ = Clock::now() + kLateReplyWait;
 }
@@ -250,7 +242,8 @@ void TerminalFrontEnd::stop() {
 }
 
 void TerminalFrontEnd::send_direct(const std::string& bytes) {
-    if (!bytes.empty()) write_all(STDOUT_FILENO, bytes);
+    // a terminal that has gone takes nothing more, and is noticed at the next read
+    if (!bytes.empty()) (void)write_whole(STDOUT_FILENO, bytes.data(), bytes.size());
 }
 
 void TerminalFrontEnd::tone(int, int) {
