@@ -4,11 +4,12 @@
 
 #include <string>
 
+#include "screen/pcx_codec.h"
+
 namespace tvx {
 
 class Machine;
 
-inline constexpr int kPcxHeaderBytes = 128;
 // The PCX was written but its PNG copy could not be.
 inline constexpr int kPcxPngCopyFailed = -4;
 

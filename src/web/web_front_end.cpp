@@ -57,7 +57,7 @@ bool WebFrontEnd::poll_input(Machine& machine) {
 }
 
 void WebFrontEnd::present(const Machine& machine) {
-    painter_.show(capture_screen(machine));
+    painter_.show(capture_display(machine));
 }
 
 void WebFrontEnd::tone(int hertz, int milliseconds) {
