@@ -58,19 +58,13 @@ class TerminalFrontEnd : public FrontEnd {
     // Sends the queries that the graphics choice needs; their answers are
     // read with the keys, whenever they come.
     void ask_terminal_queries();
-    // While answers are awaited: reads what the terminal has sent, takes
-    // the answers out and gives the rest to curses as typed, at once (only
-    // what may still grow into an answer waits); gives up at the deadline
-    // (or at once with give_up).
+    // While the replies are filtered: reads what the terminal has sent,
+    // takes the answers out (replies_) and gives the rest to curses as
+    // typed; gives up waiting for the answers at once with give_up.
     void collect_replies(bool give_up);
     // Before the first plot: the answers, or the deadline.
     void wait_for_replies();
     void settle_graphics_output(const TerminalReplies& replies);
-    bool awaiting_replies() const { return reply_deadline_.has_value(); }
-    // After the deadline: answers that come late (a loaded machine, a slow
-    // link) are still taken out of the input, whole, for a while, so that
-    // they never reach the session as keys.
-    bool filtering_late_replies() const;
 
     // --- Showing the machine (terminal_draw.cpp) ---------------------------
     // What the terminal is showing: the text screen or the graphics page,
@@ -130,12 +124,9 @@ class TerminalFrontEnd : public FrontEnd {
     CellPixels cell_{};
     std::optional<SixelLayout> sixel_;  // the image's place, while one is shown
 
-    // The start-up queries' answers, while they are awaited.
+    // The start-up queries' answers, taken out of what the terminal sends.
     GraphicsChoice choice_ = GraphicsChoice::kAsked;
-    std::optional<Clock::time_point> reply_deadline_;
-    std::optional<Clock::time_point> late_reply_deadline_;
-    std::string reply_bytes_;        // read, not yet known to be answers or keys
-    TerminalReplies replies_;        // the answers so far
+    ReplyFilter replies_;
     std::string typed_;              // keys typed meanwhile, for curses
     bool curses_has_typed_ = false;  // keys given to curses not all read yet
 

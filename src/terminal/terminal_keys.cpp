@@ -71,9 +71,9 @@ bool TerminalFrontEnd::wait_until(Machine& machine, std::optional<Clock::time_po
             timeout_ms = static_cast<int>(left.count());
         }
         // The wait for the answers ends at its deadline.
-        if (awaiting_replies()) {
+        if (replies_.awaiting()) {
             auto left =
-                std::chrono::ceil<std::chrono::milliseconds>(*reply_deadline_ - Clock::now());
+                std::chrono::ceil<std::chrono::milliseconds>(replies_.deadline() - Clock::now());
             int reply_ms = static_cast<int>(std::max<long>(0, left.count()));
             if (timeout_ms < 0 || reply_ms < timeout_ms) timeout_ms = reply_ms;
         }
