@@ -20,14 +20,10 @@ struct Target {
 };
 
 const Target kTargets[] = {
-    {"history_replay", history_replay},
-    {"regret_calcs_replay", regret_calcs_replay},
-    {"answer_scans", answer_scans},
-    {"key_script_session", key_script_session},
-    {"csv_import", csv_import},
-    {"new_data_replay", new_data_replay},
-    {"session_output", session_output},
-    {"terminal_replies", terminal_replies},
+    {"history_replay", history_replay}, {"regret_calcs_replay", regret_calcs_replay},
+    {"answer_scans", answer_scans},     {"key_script_session", key_script_session},
+    {"csv_import", csv_import},         {"new_data_replay", new_data_replay},
+    {"session_output", session_output}, {"terminal_replies", terminal_replies},
 };
 
 std::vector<std::filesystem::path> inputs_in(const std::filesystem::path& dir) {

@@ -12,8 +12,8 @@
 
 #include "support/fake_terminal.h"
 #include "support/png_pixels.h"
-#include "support/session_runner.h"
 #include "support/sixel_decoder.h"
+#include "support/temp_dir.h"
 
 namespace tvx::testing {
 namespace {

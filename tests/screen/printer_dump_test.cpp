@@ -12,7 +12,7 @@
 #include "screen/graphics_mode.h"
 #include "screen/printer_file.h"
 #include "support/file_faults.h"
-#include "support/session_runner.h"
+#include "support/temp_dir.h"
 
 namespace tvx {
 namespace {
