@@ -3,7 +3,7 @@
 // data the program reads, the keyboard queue, the printer, the clock, the
 // speaker and the current directory. Everything above reaches the screen
 // and the keyboard only through this class; a FrontEnd shows it to a user
-// (a terminal) or to a test (a key script).
+// (a terminal, the web page) or to a test (a key script).
 #pragma once
 
 #include <array>
