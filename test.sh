@@ -21,9 +21,7 @@ for argument in "$@"; do
     esac
 done
 
-bash "$root/scripts/ensure-packages.sh" \
-    build-essential cmake pkg-config libncurses-dev libboost-dev libgtest-dev libpng-dev \
-    libcli11-dev libcsv-dev tmux clang-format groff-base man-db clang libclang-rt-14-dev
+bash "$root/scripts/ensure-packages.sh" build test fuzz
 
 run_suite() {
     local dir=$1
