@@ -29,7 +29,8 @@ run_suite() {
     echo "=== Building in $dir $*"
     bash "$root/scripts/build.sh" "$dir" "$@"
     echo "=== Testing in $dir"
-    (cd "$root/$dir" && ctest --output-on-failure -j"$(nproc)")
+    # the short benchmark (label bench) is for ctest -L bench, not for this
+    (cd "$root/$dir" && ctest --output-on-failure -j"$(nproc)" -LE bench)
 }
 
 run_suite build -DTOLVANEX_WERROR=ON

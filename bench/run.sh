@@ -13,6 +13,6 @@ if (($# > 0)) && [[ $1 != -- ]]; then
 fi
 (($# > 0)) && [[ $1 == -- ]] && shift
 bash "$root/scripts/ensure-packages.sh" build bench
-bash "$root/scripts/build.sh" "$dir" -- tolvanex tolvanex-bench-cc-plot
+bash "$root/scripts/build.sh" "$dir" -- tolvanex tolvanex-bench-cc-plot tolvanex-bench-sixel-regions
 /usr/bin/python3 "$root/bench/terminal_output.py" "$root/$dir/tolvanex" "$@"
 /usr/bin/python3 "$root/bench/terminal_output.py" "$root/$dir/tolvanex" --sixel "$@"
