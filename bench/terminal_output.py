@@ -57,6 +57,8 @@ import os
 import statistics
 import sys
 
+# the parts beside this file, with no bytecode left in the source tree
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from terminal_bench import runs  # noqa: E402
