@@ -6,9 +6,7 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")" && pwd)
-bash "$root/scripts/ensure-packages.sh" \
-    build-essential cmake pkg-config libncurses-dev libboost-dev libgtest-dev libpng-dev \
-    libcli11-dev libcsv-dev
+bash "$root/scripts/ensure-packages.sh" build
 # A build of its own: ./test.sh builds build/ with warnings as errors, and
 # sharing a folder with other flags would recompile everything each time.
 bash "$root/scripts/build.sh" build-run -DTOLVANEX_WERROR=OFF -- tolvanex tolvanex-play

@@ -21,9 +21,7 @@ for argument in "$@"; do
     esac
 done
 
-bash "$root/scripts/ensure-packages.sh" \
-    build-essential cmake pkg-config libncurses-dev libboost-dev libgtest-dev libpng-dev \
-    libcli11-dev libcsv-dev tmux clang-format groff-base man-db clang libclang-rt-14-dev
+bash "$root/scripts/ensure-packages.sh" build test fuzz
 
 run_suite() {
     local dir=$1
@@ -31,7 +29,8 @@ run_suite() {
     echo "=== Building in $dir $*"
     bash "$root/scripts/build.sh" "$dir" "$@"
     echo "=== Testing in $dir"
-    (cd "$root/$dir" && ctest --output-on-failure -j"$(nproc)")
+    # the short benchmark (label bench) is for ctest -L bench, not for this
+    (cd "$root/$dir" && ctest --output-on-failure -j"$(nproc)" -LE bench)
 }
 
 run_suite build -DTOLVANEX_WERROR=ON

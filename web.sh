@@ -10,8 +10,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 out=$root/build-web
 
-bash "$root/scripts/ensure-packages.sh" emscripten binaryen nodejs node-acorn dpkg-dev \
-    libboost-dev cmake
+bash "$root/scripts/ensure-packages.sh" web
 
 # Debian's tools of Emscripten are node scripts that need Debian's node modules.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}

@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "model/session.h"
 #include "pc/machine.h"
 #include "plots/cc_test_plot.h"
+#include "state/session.h"
 #include "terminal/terminal_front_end.h"
 
 int main() {

@@ -12,11 +12,7 @@ if (($# > 0)) && [[ $1 != -- ]]; then
     shift
 fi
 (($# > 0)) && [[ $1 == -- ]] && shift
-# pyte reads the program's output as a terminal does; img2sixel is the
-# independent sixel encoder the images are held against
-bash "$root/scripts/ensure-packages.sh" \
-    build-essential cmake pkg-config libncurses-dev libboost-dev libgtest-dev libpng-dev \
-    libcli11-dev libcsv-dev python3 python3-pyte libsixel-bin
-bash "$root/scripts/build.sh" "$dir" -- tolvanex tolvanex-bench-cc-plot
+bash "$root/scripts/ensure-packages.sh" build bench
+bash "$root/scripts/build.sh" "$dir" -- tolvanex tolvanex-bench-cc-plot tolvanex-bench-sixel-regions
 /usr/bin/python3 "$root/bench/terminal_output.py" "$root/$dir/tolvanex" "$@"
 /usr/bin/python3 "$root/bench/terminal_output.py" "$root/$dir/tolvanex" --sixel "$@"

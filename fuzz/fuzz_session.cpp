@@ -65,7 +65,7 @@ void play_on_machine(const std::string& keys, const FileContents& files,
     empty_directory(dir);
     for (const auto& [name, bytes] : files)
         std::ofstream(dir / name, std::ios::binary) << bytes;
-    std::vector<ScriptEvent> events;
+    std::vector<KeyInput> events;
     std::string error;
     if (!parse_key_script(keys, events, error)) return;
     ScriptedFrontEnd front_end(keys);

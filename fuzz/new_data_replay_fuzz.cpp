@@ -14,9 +14,9 @@
 #include "analysis/regret_index_fit.h"
 #include "fuzz_session.h"
 #include "fuzz_target.h"
-#include "model/session.h"
 #include "pc/machine.h"
 #include "session/session_flow.h"
+#include "state/session.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "console/answers/answer_scan.h"
 #include "fuzz_session.h"
 #include "fuzz_target.h"
-#include "model/session.h"
 #include "pc/machine.h"
 #include "session/session_flow.h"
+#include "state/session.h"
 
 namespace {
 

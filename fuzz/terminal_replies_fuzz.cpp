@@ -1,9 +1,10 @@
-// What the terminal sends while its start-up answers are awaited, as
-// outside input: the bytes arrive in pieces (the first byte gives their
-// size) and are read as the front end reads them, the end that may still
-// grow into an answer kept for the next piece. Every byte must come out
-// once, as an answer or as typed, in order, and a cell size only within
-// its bounds.
+// What the terminal sends from the start-up queries on, as outside input,
+// through the front end's own reply filter: the bytes arrive in pieces (the
+// first byte gives their size) at moments apart (the second byte gives the
+// step, so that the wait for the answers and the late answers' time both
+// end within an input). Every byte must come out once, as an answer or as
+// typed, in order, and a cell size only within its bounds.
+#include <chrono>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -29,24 +30,24 @@ bool is_subsequence(std::string_view typed, std::string_view bytes) {
 }  // namespace
 
 TVX_FUZZ_TARGET(terminal_replies) {
-    if (size == 0) return 0;
+    if (size < 2) return 0;
     std::size_t piece = 1 + data[0] % 16;
-    std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
-    std::string pending, typed;
+    auto step = std::chrono::milliseconds(16 * data[1]);  // up to 4 s a piece
+    std::string_view bytes(reinterpret_cast<const char*>(data) + 2, size - 2);
+    tvx::ReplyFilter filter;
+    auto now = tvx::ReplyFilter::Clock::time_point{} + std::chrono::hours(1);
+    filter.start(now);
+    std::string typed;
     for (std::size_t at = 0; at < bytes.size(); at += piece) {
-        pending += bytes.substr(at, piece);
-        std::size_t waiting = tvx::reply_prefix_length(pending);
-        check(waiting <= pending.size());
-        check(waiting == 0 || pending[pending.size() - waiting] == '\x1b');
-        std::string_view done = std::string_view(pending).substr(0, pending.size() - waiting);
-        tvx::TerminalReplies replies = tvx::read_terminal_replies(done);
-        check(replies.typed.size() <= done.size());
-        check(is_subsequence(replies.typed, done));
+        std::string_view part = bytes.substr(at, piece);
+        typed += filter.take(part, now);
+        const tvx::TerminalReplies& replies = filter.replies();
         if (replies.cell.known()) check(replies.cell.width <= 1000 && replies.cell.height <= 1000);
-        typed += replies.typed;
-        pending.erase(0, done.size());
+        check(!replies.sixel || replies.attributes_seen);
+        now += step;
     }
-    typed += pending;
+    typed += filter.take("", now, true);
+    check(!filter.awaiting());
     check(is_subsequence(typed, bytes));
     return 0;
 }

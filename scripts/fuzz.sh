@@ -18,7 +18,7 @@ if ((${#targets[@]} == 0)); then
     done
 fi
 
-bash "$root/scripts/ensure-packages.sh" clang libclang-rt-14-dev
+bash "$root/scripts/ensure-packages.sh" build fuzz
 # the flags of ./test.sh's fuzzing pass, so that neither rebuilds the other's objects
 bash "$root/scripts/build.sh" build-fuzz -DTOLVANEX_WERROR=ON -DTOLVANEX_FUZZ=ON \
     -DCMAKE_CXX_COMPILER=clang++

@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "pc/machine.h"
-#include "script/screen_dump.h"
+#include "pc/screen_text.h"
 #include "script/scripted_front_end.h"
 #include "session/program.h"
 

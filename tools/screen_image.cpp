@@ -33,13 +33,13 @@ int main(int argc, char** argv) {
     tvx::Machine machine;
     machine.set_directory(argv[2]);
     machine.set_clock(tvx::make_stepping_clock());
-    tvx::ScreenState last;
+    tvx::DisplayState last;
     try {
         tvx::ScriptedFrontEnd front_end(script.str());
-        front_end.on_key_wait([&last](const tvx::Machine& m) { last = tvx::capture_screen(m); });
+        front_end.on_key_wait([&last](const tvx::Machine& m) { last = tvx::capture_display(m); });
         machine.attach(&front_end);
         tvx::run_program(machine);
-        last = tvx::capture_screen(machine);
+        last = tvx::capture_display(machine);
     } catch (const tvx::ScriptExhausted&) {
         // the screen of the wait that found no key is the one to show
     } catch (const std::invalid_argument& bad_script) {

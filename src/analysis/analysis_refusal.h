@@ -6,7 +6,7 @@
 #include <initializer_list>
 
 #include "console/windows/window_layer.h"
-#include "model/session.h"
+#include "state/session.h"
 
 namespace tvx {
 

@@ -2,7 +2,7 @@
 // replayed through the regret dialogue and the first rescaling iteration.
 #pragma once
 
-#include "model/session.h"
+#include "state/session.h"
 
 namespace tvx {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "console/windows/window_layer.h"
-#include "model/session.h"
+#include "state/session.h"
 
 namespace tvx {
 

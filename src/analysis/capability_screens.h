@@ -1,7 +1,7 @@
 // The screens the Process Capability MENU runs.
 #pragma once
 
-#include "model/session.h"
+#include "state/session.h"
 
 namespace tvx {
 

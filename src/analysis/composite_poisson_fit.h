@@ -2,7 +2,7 @@
 // consecutive regrets.
 #pragma once
 
-#include "model/session.h"
+#include "state/session.h"
 
 namespace tvx {
 

@@ -2,7 +2,7 @@
 // order statistics of the regret index.
 #pragma once
 
-#include "model/session.h"
+#include "state/session.h"
 
 namespace tvx {
 

@@ -5,7 +5,7 @@
 #include "analysis/lack_of_fit.h"
 #include "console/files/output_records.h"
 #include "console/windows/window_layer.h"
-#include "model/session.h"
+#include "state/session.h"
 
 namespace tvx {
 

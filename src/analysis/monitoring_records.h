@@ -4,7 +4,7 @@
 #pragma once
 
 #include "console/windows/window_layer.h"
-#include "model/session.h"
+#include "state/session.h"
 
 namespace tvx {
 

@@ -1,8 +1,8 @@
 #include "analysis/new_data_file.h"
 
+#include "console/answers/file_creation.h"
 #include "console/answers/file_name_answer.h"
 #include "console/answers/line_input.h"
-#include "console/files/file_creation.h"
 #include "pc/standard_output.h"
 
 namespace tvx {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <initializer_list>
 
-#include "model/session.h"
+#include "state/session.h"
 
 namespace tvx {
 

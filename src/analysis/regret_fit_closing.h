@@ -2,7 +2,7 @@
 // the two cumulative distributions and the completion of the fit.
 #pragma once
 
-#include "model/session.h"
+#include "state/session.h"
 
 namespace tvx {
 

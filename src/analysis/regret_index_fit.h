@@ -3,7 +3,7 @@
 // rescaling iterations as the user wants, and the listings that close it.
 #pragma once
 
-#include "model/session.h"
+#include "state/session.h"
 
 namespace tvx {
 

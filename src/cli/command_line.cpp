@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "console/answers/answer_scan.h"
+#include "console/answers/moving_answers.h"
+#include "stats/moving_statistics.h"
 
 #ifndef TOLVANEX_VERSION
 #define TOLVANEX_VERSION "unknown"
@@ -12,13 +14,30 @@
 namespace tvx {
 namespace {
 
-constexpr const char* kUsage =
-    "usage: tolvanex [-C DIR | DIR]\n"
-    "       tolvanex [-C DIR] import [OPTIONS] FILE\n"
-    "       tolvanex examples [DIR]\n"
-    "       tolvanex [-C DIR] report NAME\n"
-    "       tolvanex --help | --version | import --help\n";
-constexpr const char* kImportUsage = "usage: tolvanex [-C DIR] import [OPTIONS] FILE\n";
+// Each way to call the program, once: the subcommands' usage is their line.
+struct UsageLine {
+    const char* subcommand;  // null for the lines of the program alone
+    const char* line;
+};
+constexpr UsageLine kUsageLines[] = {
+    {nullptr, "tolvanex [-C DIR | DIR]"},
+    {"import", "tolvanex [-C DIR] import [OPTIONS] FILE"},
+    {"examples", "tolvanex examples [DIR]"},
+    {"report", "tolvanex [-C DIR] report NAME"},
+    {nullptr, "tolvanex --help | --version | import --help"},
+};
+
+// Every line for the program (subcommand null), or the subcommand's own.
+std::string usage(const char* subcommand = nullptr) {
+    std::string text;
+    for (const UsageLine& usage : kUsageLines) {
+        if (subcommand != nullptr &&
+            (usage.subcommand == nullptr || std::string_view(usage.subcommand) != subcommand))
+            continue;
+        text += (text.empty() ? "usage: " : "       ") + std::string(usage.line) + "\n";
+    }
+    return text;
+}
 
 constexpr const char* kDescription =
     "TolVanex, a quality assurance training tool: process histories, regret\n"
@@ -59,26 +78,41 @@ const std::map<std::string, std::string> kSeparatorNames = {
 
 // The moving statistics options, by number or by name.
 const std::map<std::string, int> kMovingOptions = {
-    {"none", 0},
-    {"differences", 1},  // first differences
-    {"ewma", 2},         // exponentially weighted moving average
-    {"deviations", 3},   // deviations from the EWMA
+    {"none", kNoMovingStatistics},
+    {"differences", kFirstDifferences},
+    {"ewma", kEwma},  // exponentially weighted moving average
+    {"deviations", kDeviationsFromEwma},
 };
 
 // An answer that the data description's prompt could have been given: at
-// most 8 characters of its keys, read whole as a number ("%lf"), so that
-// the replay can be given the same answer.
+// most kMovingValueLength characters of its keys, read whole as a number
+// ("%lf"), so that the replay can be given the same answer.
 CLI::Validator prompt_answer(const char* keys) {
     return CLI::Validator(
         [keys](std::string& text) -> std::string {
             double value = 0.0;
             const char* end = nullptr;
-            if (!text.empty() && text.size() <= 8 &&
+            if (!text.empty() && text.size() <= static_cast<std::size_t>(kMovingValueLength) &&
                 text.find_first_not_of(keys) == std::string::npos &&
                 scan_double(text.c_str(), value, &end) && *end == '\0')
                 return "";
-            return "not an answer its prompt takes (a number of at most 8 characters of " +
-                   std::string(keys) + "): " + text;
+            return "not an answer its prompt takes (a number of at most " +
+                   std::to_string(kMovingValueLength) + " characters of " + std::string(keys) +
+                   "): " + text;
+        },
+        "");
+}
+
+// A factor that every value can be multiplied by: a finite number but 0.
+CLI::Validator scale_factor() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            double value = 0.0;
+            const char* end = nullptr;
+            if (scan_double(text.c_str(), value, &end) && *end == '\0' && value != 0.0 &&
+                std::isfinite(value))
+                return "";
+            return "a number other than 0 is needed, not " + text;
         },
         "");
 }
@@ -91,10 +125,7 @@ class HelpFormatter : public CLI::Formatter {
   public:
     HelpFormatter() { column_width(24); }
     std::string make_usage(const CLI::App* app, std::string) const override {
-        if (app->get_parent() == nullptr) return kUsage;
-        if (app->get_name() == "examples") return "usage: tolvanex examples [DIR]\n";
-        if (app->get_name() == "report") return "usage: tolvanex [-C DIR] report NAME\n";
-        return kImportUsage;
+        return app->get_parent() == nullptr ? usage() : usage(app->get_name().c_str());
     }
     std::string make_option_opts(const CLI::Option* option) const override {
         std::string type = option->get_type_name();
@@ -115,20 +146,31 @@ struct ImportArguments {
     bool first = false;
 };
 
-// The options that take a value, with what the value is, for the message
-// when it is empty: CLI11 reads "--name=" as --name taking the next
-// argument, and an empty argument as no column at all.
-const std::map<std::string, std::string> kValueOptions = {
-    {"-C", "a directory"},      {"--directory", "a directory"},
-    {"-c", "a column"},         {"--column", "a column"},
-    {"-p", "two columns"},      {"--pairs", "two columns"},
-    {"-n", "a name"},           {"--name", "a name"},
-    {"-m", "an option"},        {"--moving", "an option"},
-    {"-w", "a weight"},         {"--weight", "a weight"},
-    {"-s", "a start-up value"}, {"--startup", "a start-up value"},
-    {"-o", "a file name"},      {"--output", "a file name"},
-    {"--sep", "a separator"},   {"--scale", "a factor"},
+// The options that take a value, under each of their names, with what the
+// value is and whether it is a list, for the message when it is empty:
+// CLI11 reads "--name=" as --name taking the next argument, and an empty
+// argument as no column at all. Filled as the options are declared.
+struct ValueOption {
+    std::string what;  // "a column"
+    bool list = false;
 };
+using ValueOptions = std::map<std::string, ValueOption>;
+
+// Declares an option that takes a value, shown in the help as type, and
+// keeps what the value is under each of its names.
+template <typename T>
+CLI::Option* add_value_option(CLI::App& app, ValueOptions& values, const std::string& names,
+                              T& variable, const std::string& help, const std::string& type,
+                              const std::string& what) {
+    CLI::Option* option = app.add_option(names, variable, help)->type_name(type);
+    bool list = type.find(',') != std::string::npos;  // A,B and NAME[,NAME]
+    if (list) option->delimiter(',');
+    for (const std::string& name : option->get_snames())
+        values["-" + name] = ValueOption{what, list};
+    for (const std::string& name : option->get_lnames())
+        values["--" + name] = ValueOption{what, list};
+    return option;
+}
 
 // Whether a list given to --pairs or --name leaves a piece empty.
 bool has_empty_piece(const std::string& list) {
@@ -142,7 +184,7 @@ bool has_empty_piece(const std::string& list) {
 }
 
 // An empty value, or an empty piece of a list, named before CLI11 misreads it.
-std::string empty_value(int argc, const char* const* argv) {
+std::string empty_value(const ValueOptions& values, int argc, const char* const* argv) {
     for (int i = 1; i < argc; ++i) {
         std::string argument = argv[i];
         if (argument == "--") break;
@@ -154,15 +196,15 @@ std::string empty_value(int argc, const char* const* argv) {
             value = argument.substr(equals + 1);
             attached = true;
         }
-        auto known = kValueOptions.find(option);
-        if (known == kValueOptions.end()) continue;
+        auto known = values.find(option);
+        if (known == values.end()) continue;
         if (!attached) {
             if (i + 1 >= argc) continue;  // CLI11 says that the value is missing
             value = argv[++i];
         }
-        if (value.empty()) return option + " needs " + known->second + ", and its value is empty";
-        bool list = option == "-p" || option == "--pairs" || option == "-n" || option == "--name";
-        if (list && has_empty_piece(value))
+        if (value.empty())
+            return option + " needs " + known->second.what + ", and its value is empty";
+        if (known->second.list && has_empty_piece(value))
             return option + " " + value + ": a name or column in the list is empty";
     }
     return "";
@@ -171,12 +213,12 @@ std::string empty_value(int argc, const char* const* argv) {
 // A file given to import whose name begins with "-" (-x.csv) would be read
 // as an option: said so, with the ways to name it. Options of import that
 // take a value are passed over with their value, which may begin with "-".
-std::string dash_file(int argc, const char* const* argv) {
+std::string dash_file(const ValueOptions& values, int argc, const char* const* argv) {
     bool in_import = false;
     for (int i = 1; i < argc; ++i) {
         std::string argument = argv[i];
         if (argument == "--") break;
-        if (kValueOptions.count(argument) > 0) {
+        if (values.count(argument) > 0) {
             ++i;
             continue;
         }
@@ -201,7 +243,7 @@ Invocation answered(int status) {
 }
 
 Invocation misused(std::ostream& err, const std::string& message) {
-    err << "tolvanex: " << message << "\n" << kUsage;
+    err << "tolvanex: " << message << "\n" << usage();
     return answered(kCommandLineMisused);
 }
 
@@ -215,10 +257,12 @@ std::string settle_import(const ImportArguments& given, CLI::App& import, Import
     if (pairs && given.pairs.size() != 2) return "--pairs takes two columns: --pairs A,B";
     if (given.names.size() > (pairs ? 2u : 1u))
         return pairs ? "--name takes two names at most with --pairs" : "--name takes one name";
-    if (pairs && given.moving != 0) return "moving statistics are for single values, not pairs";
-    if (import.count("--weight") > 0 && given.moving != 2 && given.moving != 3)
+    if (pairs && given.moving != kNoMovingStatistics)
+        return "moving statistics are for single values, not pairs";
+    if (import.count("--weight") > 0 && given.moving != kEwma &&
+        given.moving != kDeviationsFromEwma)
         return "--weight goes with --moving ewma or deviations (2 or 3)";
-    if (import.count("--startup") > 0 && given.moving == 0)
+    if (import.count("--startup") > 0 && given.moving == kNoMovingStatistics)
         return "--startup goes with --moving (1, 2 or 3)";
 
     table.table.pairs = pairs;
@@ -246,78 +290,61 @@ std::string settle_import(const ImportArguments& given, CLI::App& import, Import
     return "";
 }
 
-void add_import_options(CLI::App& import, ImportOptions& options, ImportArguments& given) {
+void add_import_options(CLI::App& import, ValueOptions& values, ImportOptions& options,
+                        ImportArguments& given) {
     import
         .add_option("FILE", given.inputs, "The CSV or plain-text file (- for the\nstandard input)")
         ->type_name("")
         ->required();
-    CLI::Option* column = import
-                              .add_option("-c,--column", given.column,
-                                          "The column of the values, by header name or\nnumber "
-                                          "from 1 (default: the first column of\nnumbers that "
-                                          "does not count the rows)")
-                              ->type_name("COLUMN");
-    import
-        .add_option("-p,--pairs", given.pairs,
-                    "Pairs of values from two columns, each by\nheader name or number")
-        ->type_name("A,B")
-        ->delimiter(',')
+    CLI::Option* column = add_value_option(
+        import, values, "-c,--column", given.column,
+        "The column of the values, by header name or\nnumber from 1 (default: the first column "
+        "of\nnumbers that does not count the rows)",
+        "COLUMN", "a column");
+    add_value_option(import, values, "-p,--pairs", given.pairs,
+                     "Pairs of values from two columns, each by\nheader name or number", "A,B",
+                     "two columns")
         ->excludes(column);
-    import
-        .add_option("-n,--name", given.names,
-                    "The variable's name, or both names for pairs\n(default: the header's "
-                    "names); cut to a word\nof 9 characters as the session cuts names")
-        ->type_name("NAME[,NAME]")
-        ->delimiter(',');
-    import
-        .add_option("-m,--moving", given.moving,
-                    "Moving statistics of single values: 0 or none,\n1 or differences, 2 or "
-                    "ewma, 3 or deviations\n(from the EWMA); default none")
-        ->type_name("OPTION")
+    add_value_option(import, values, "-n,--name", given.names,
+                     "The variable's name, or both names for pairs\n(default: the header's "
+                     "names); cut to a word\nof 9 characters as the session cuts names",
+                     "NAME[,NAME]", "a name");
+    add_value_option(import, values, "-m,--moving", given.moving,
+                     "Moving statistics of single values: 0 or none,\n1 or differences, 2 or "
+                     "ewma, 3 or deviations\n(from the EWMA); default none",
+                     "OPTION", "an option")
         ->transform(CLI::CheckedTransformer(kMovingOptions, CLI::ignore_case).description(""));
-    import
-        .add_option("-w,--weight", given.weight,
-                    "The EWMA's weight of the latest value, 0.1 to\n0.9 (default 0.2)")
-        ->type_name("WEIGHT")
-        ->check(prompt_answer(".0123456789"));
-    import
-        .add_option("-s,--startup", given.startup,
-                    "The start-up value (default -999: none, the\nfirst value starts up)")
-        ->type_name("VALUE")
-        ->check(prompt_answer("-.0123456789"));
-    import
-        .add_option("--scale", given.scale,
-                    "Multiply every value by FACTOR before it is\nwritten (1000: mm into um), "
-                    "as if the\nscaled values were typed")
-        ->type_name("FACTOR")
-        ->check(CLI::Validator(
-            [](std::string& text) -> std::string {
-                double value = 0.0;
-    const char* end = nullptr;
-    if (scan_double(text.c_str(), value, &end) && *end == '\0' && value != 0.0 &&
-        std::isfinite(value))
-        return "";
-    return "a number other than 0 is needed, not " + text;
-},
-            ""));
-import
-    .add_option("-o,--output", options.output,
-                "The history file (default: the input's base\nname and .hst, in the "
-                "current directory)")
-    ->type_name("NAME");
-import.add_flag("-f,--force", options.force, "Replace an existing history file");
-import.add_flag("--first", given.first,
-                "Take the first 1200 values of a longer file\ninstead of refusing it");
-import
-    .add_option("--sep", given.separator,
-                "The separator: , ; tab (default: found from\nthe first line)")
-    ->type_name("SEP")
-    ->check(CLI::IsMember(kSeparatorNames).description(""));
-CLI::Option* header = import.add_flag("--header", given.header, "The first line names the columns");
-import.add_flag("--no-header", given.no_header, "The first line holds values")->excludes(header);
-}  // namespace
+    add_value_option(import, values, "-w,--weight", given.weight,
+                     "The EWMA's weight of the latest value, 0.1 to\n0.9 (default 0.2)", "WEIGHT",
+                     "a weight")
+        ->check(prompt_answer(kWeightAnswerKeys));
+    add_value_option(import, values, "-s,--startup", given.startup,
+                     "The start-up value (default -999: none, the\nfirst value starts up)", "VALUE",
+                     "a start-up value")
+        ->check(prompt_answer(kStartupAnswerKeys));
+    add_value_option(import, values, "--scale", given.scale,
+                     "Multiply every value by FACTOR before it is\nwritten (1000: mm into um), as "
+                     "if the\nscaled values were typed",
+                     "FACTOR", "a factor")
+        ->check(scale_factor());
+    add_value_option(import, values, "-o,--output", options.output,
+                     "The history file (default: the input's base\nname and .hst, in the "
+                     "current directory)",
+                     "NAME", "a file name");
+    import.add_flag("-f,--force", options.force, "Replace an existing history file");
+    import.add_flag("--first", given.first,
+                    "Take the first 1200 values of a longer file\ninstead of refusing it");
+    add_value_option(import, values, "--sep", given.separator,
+                     "The separator: , ; tab (default: found from\nthe first line)", "SEP",
+                     "a separator")
+        ->check(CLI::IsMember(kSeparatorNames).description(""));
+    CLI::Option* header =
+        import.add_flag("--header", given.header, "The first line names the columns");
+    import.add_flag("--no-header", given.no_header, "The first line holds values")
+        ->excludes(header);
+}
 
-}  // namespace tvx
+}  // namespace
 
 Invocation parse_command_line(int argc, const char* const* argv, std::ostream& out,
                               std::ostream& err) {
@@ -327,11 +354,12 @@ Invocation parse_command_line(int argc, const char* const* argv, std::ostream& o
     app.footer(kFooter);
     app.set_version_flag("--version", std::string("tolvanex " TOLVANEX_VERSION));
     app.set_help_flag("-h,--help", "Print this help and exit");
+    ValueOptions values;
     std::string option_directory, positional_directory;
     CLI::Option* chdir =
-        app.add_option("-C,--directory", option_directory,
-                       "Run in DIR: the session's files, or the\nimport's relative file names")
-            ->type_name("DIR")
+        add_value_option(app, values, "-C,--directory", option_directory,
+                         "Run in DIR: the session's files, or the\nimport's relative file names",
+                         "DIR", "a directory")
             ->check(kDirectory);
     app.add_option("DIR", positional_directory, "Run the session in DIR, as -C DIR does")
         ->type_name("")
@@ -343,7 +371,7 @@ Invocation parse_command_line(int argc, const char* const* argv, std::ostream& o
     CLI::App* import = app.add_subcommand("import", kImportDescription);
     import->fallthrough();
     import->footer("See IMPORT in tolvanex(1).");
-    add_import_options(*import, options, given);
+    add_import_options(*import, values, options, given);
 
     std::string examples_directory;
     CLI::App* examples = app.add_subcommand("examples", kExamplesDescription);
@@ -358,9 +386,10 @@ Invocation parse_command_line(int argc, const char* const* argv, std::ostream& o
         ->type_name("")
         ->required();
 
-    if (std::string problem = empty_value(argc, argv); !problem.empty())
+    if (std::string problem = empty_value(values, argc, argv); !problem.empty())
         return misused(err, problem);
-    if (std::string problem = dash_file(argc, argv); !problem.empty()) return misused(err, problem);
+    if (std::string problem = dash_file(values, argc, argv); !problem.empty())
+        return misused(err, problem);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "console/answers/answer_scan.h"
+#include "pc/write_whole.h"
 
 namespace tvx {
 namespace {
@@ -74,15 +75,9 @@ int copy_new_file(const fs::path& from, const fs::path& to, std::string& text,
         problem = std::strerror(errno);
         return -1;
     }
-    std::size_t done = 0;
-    while (done < text.size()) {
-        ssize_t wrote = ::write(fd, text.data() + done, text.size() - done);
-        if (wrote < 0 && errno == EINTR) continue;
-        if (wrote <= 0) break;
-        done += static_cast<std::size_t>(wrote);
-    }
+    bool written = write_whole(fd, text.data(), text.size());
     bool closed = ::close(fd) == 0;
-    if (done != text.size() || !closed) {
+    if (!written || !closed) {
         problem = std::strerror(errno != 0 ? errno : EIO);
         ::unlink(to.c_str());
         return -1;

@@ -7,6 +7,7 @@
 
 #include "pc/regular_file.h"
 #include "pc/scratch_file.h"
+#include "pc/write_whole.h"
 
 namespace tvx {
 

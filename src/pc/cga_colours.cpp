@@ -19,4 +19,10 @@ std::array<int, 4> graphics_pc_colours(int video_mode, std::uint8_t colour_selec
             palette[2] + intensity};
 }
 
+std::array<Rgb, 4> graphics_colours(int video_mode, std::uint8_t colour_select) {
+    std::array<int, 4> pc_colours = graphics_pc_colours(video_mode, colour_select);
+    return {kCgaColours[pc_colours[0]], kCgaColours[pc_colours[1]], kCgaColours[pc_colours[2]],
+            kCgaColours[pc_colours[3]]};
+}
+
 }  // namespace tvx

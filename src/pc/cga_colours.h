@@ -38,5 +38,7 @@ inline constexpr std::array<Rgb, 16> kCgaColours = {{
 // palette that bit 5 picks at the intensity of bit 4; mode 5 has a palette
 // of its own.
 std::array<int, 4> graphics_pc_colours(int video_mode, std::uint8_t colour_select);
+// The same four colours as the monitor shows them.
+std::array<Rgb, 4> graphics_colours(int video_mode, std::uint8_t colour_select);
 
 }  // namespace tvx

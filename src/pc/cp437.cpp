@@ -89,4 +89,24 @@ std::string utf8_encode(char32_t cp) {
     return out;
 }
 
+std::uint8_t cp437_from_unicode(char32_t code_point) {
+    for (int byte = 0x80; byte <= 0xFF; ++byte) {
+        if (cp437_to_unicode(static_cast<std::uint8_t>(byte)) == code_point)
+            return static_cast<std::uint8_t>(byte);
+    }
+    return 0;
+}
+
+char32_t utf8_single_code_point(std::string_view text) {
+    if (text.empty()) return 0;
+    auto lead = static_cast<unsigned char>(text[0]);
+    int length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    if (length == 0 || text.size() != static_cast<std::size_t>(length)) return 0;
+    char32_t code_point = length == 1 ? lead : lead & (0x3F >> (length - 1));
+    for (int i = 1; i < length; ++i)
+        code_point = (code_point << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
+    // only the shortest form, with every byte in its place, encodes it again
+    return utf8_encode(code_point) == text ? code_point : 0;
+}
+
 }  // namespace tvx

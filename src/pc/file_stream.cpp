@@ -11,6 +11,7 @@
 
 #include "pc/machine.h"
 #include "pc/standard_output.h"
+#include "pc/write_whole.h"
 
 namespace tvx {
 namespace {
@@ -75,18 +76,9 @@ void FileStream::close() {
 
 bool FileStream::write(const void* data, std::size_t size) const {
     if (file_ == nullptr || !written_ || written_->failed()) return false;
-    int fd = ::fileno(file_);
-    const char* bytes = static_cast<const char*>(data);
-    std::size_t left = size;
-    while (left > 0) {
-        ssize_t sent = ::write(fd, bytes, left);
-        if (sent < 0 && errno == EINTR) continue;
-        if (sent <= 0) {
-            fail(std::strerror(sent < 0 ? errno : EIO));
-            return false;
-        }
-        bytes += sent;
-        left -= static_cast<std::size_t>(sent);
+    if (!write_whole(::fileno(file_), data, size)) {
+        fail(std::strerror(errno));
+        return false;
     }
     written_->whole_size += static_cast<off_t>(size);
     if (machine_ != nullptr) machine_->file_changed();

@@ -1,5 +1,8 @@
-// What shows the machine to somebody and gives it keys: the terminal for a
-// user, a key script for a test.
+// What shows the machine to somebody and gives it keys: the terminal or the
+// web page for a user, a key script for a test or tolvanex-play. A front end
+// only translates: its events become KeyInput for Machine::take_input, and
+// the machine's rules (the interrupt dialogue, the poll throttle) do the
+// rest.
 #pragma once
 
 namespace tvx {
@@ -9,12 +12,14 @@ class Machine;
 class FrontEnd {
   public:
     virtual ~FrontEnd() = default;
-    // Show the machine and block until a key has been pushed or the keyboard
-    // interrupt has been requested. False when the keyboard has gone for
-    // good (its terminal has closed): no key will ever come.
+    // Show the machine and block until it has taken a key, or an interrupt
+    // waits to be answered (take_input gave true, or interrupt_waiting()).
+    // False when the keyboard has gone for good (its terminal has closed):
+    // no key will ever come.
     [[nodiscard]] virtual bool wait_for_input(Machine& machine) = 0;
-    // Show the machine and push the keys that are ready, without waiting;
-    // false as above.
+    // Show the machine and hand it the input that is ready, without
+    // waiting; false as above. The machine calls it at most every
+    // Machine::kPollInterval.
     [[nodiscard]] virtual bool poll_input(Machine& machine) = 0;
     // Show the machine as it is now.
     virtual void present(const Machine& machine) = 0;

@@ -8,6 +8,7 @@
 
 #include "pc/regular_file.h"
 #include "pc/scratch_file.h"
+#include "pc/write_whole.h"
 
 namespace tvx {
 namespace {

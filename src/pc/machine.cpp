@@ -10,6 +10,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "pc/bios_data.h"
 #include "pc/font8x8.h"
 #include "pc/front_end.h"
 #include "pc/kept_copy.h"
@@ -20,15 +21,6 @@ namespace tvx {
 namespace {
 
 volatile std::sig_atomic_t g_interrupt_requested = 0;
-
-// BIOS data area offsets (segment 0040h)
-constexpr int kBiosVideoMode = 0x49;
-constexpr int kBiosColumns = 0x4A;
-constexpr int kBiosActivePage = 0x62;
-constexpr int kBiosCrtPort = 0x63;
-constexpr int kBiosColourSelect = 0x66;
-
-constexpr std::uint16_t kColourCrtPort = 0x3D4;
 
 // Font texts kept at most; the oldest go first.
 constexpr std::size_t kMaxFontTexts = 256;
@@ -57,8 +49,8 @@ bool valid_rect(int top, int left, int bottom, int right) {
 
 Machine::Machine() {
     set_mode(3);
-    set_bios_word(kBiosCrtPort, kColourCrtPort);
-    set_bios_byte(kBiosActivePage, 0);
+    set_bios_word(bios::kCrtPort, bios::kColourCrtPort);
+    set_bios_byte(bios::kActivePage, 0);
 }
 
 // --- Text display ------------------------------------------------------------
@@ -177,9 +169,9 @@ void Machine::set_mode(int mode) {
     page_.fill(0);
     font_texts_.clear();
     cursor_row_ = cursor_col_ = 0;
-    set_bios_byte(kBiosVideoMode, static_cast<std::uint8_t>(mode));
-    set_bios_word(kBiosColumns, static_cast<std::uint16_t>(text_columns()));
-    set_bios_byte(kBiosColourSelect, mode == 6 ? 0x3F : 0x30);
+    set_bios_byte(bios::kVideoMode, static_cast<std::uint8_t>(mode));
+    set_bios_word(bios::kColumns, static_cast<std::uint16_t>(text_columns()));
+    set_bios_byte(bios::kColourSelect, mode == 6 ? 0x3F : 0x30);
 }
 
 // --- Mode-4 display memory ---------------------------------------------------
@@ -223,7 +215,7 @@ void Machine::draw_font_text(int x, int y, std::string_view text, int colour) {
         int left = x + 8 * static_cast<int>(i);
         for (int gy = 0; gy < 8; ++gy) {
             for (int gx = 0; gx < 8; ++gx) {
-                if ((glyph[gy] >> (7 - gx)) & 1) set_pixel(left + gx, y + gy, colour);
+                if (glyph_bit(glyph, gx, gy)) set_pixel(left + gx, y + gy, colour);
             }
         }
     }
@@ -256,7 +248,7 @@ void Machine::set_bios_word(int offset, std::uint16_t value) {
 }
 
 void Machine::out_port(std::uint16_t port, std::uint8_t value) {
-    if (port == bios_word(kBiosCrtPort) + 5) colour_select_ = value;  // CGA colour-select register
+    if (port == bios_word(bios::kCrtPort) + bios::kColourSelectPortOffset) colour_select_ = value;
 }
 
 // --- Keyboard ----------------------------------------------------------------
@@ -264,8 +256,20 @@ void Machine::out_port(std::uint16_t port, std::uint8_t value) {
 void Machine::request_interrupt() {
     g_interrupt_requested = 1;
 }
-bool Machine::interrupt_requested() {
-    return g_interrupt_requested != 0;
+
+bool Machine::interrupt_waiting() const {
+    return g_interrupt_requested != 0 && !in_interrupt_dialogue_ && interrupt_dialogue_;
+}
+
+bool Machine::take_input(KeyInput input) {
+    if (input.interrupt) {
+        if (in_interrupt_dialogue_) return false;
+        request_interrupt();
+        return interrupt_waiting();
+    }
+    if (input.key == 0) return false;
+    push_key(input.key);
+    return true;
 }
 
 void Machine::run_pending_interrupt() {
@@ -299,6 +303,9 @@ PcKey Machine::wait_key() {
 bool Machine::key_available() {
     run_pending_interrupt();
     if (keys_.empty() && front_end_ != nullptr) {
+        auto now = std::chrono::steady_clock::now();
+        if (now - last_poll_ < poll_interval_) return false;
+        last_poll_ = now;
         if (!front_end_->poll_input(*this)) keyboard_lost();
         run_pending_interrupt();
     }

@@ -3,10 +3,11 @@
 // data the program reads, the keyboard queue, the printer, the clock, the
 // speaker and the current directory. Everything above reaches the screen
 // and the keyboard only through this class; a FrontEnd shows it to a user
-// (a terminal) or to a test (a key script).
+// (a terminal, the web page) or to a test (a key script).
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <deque>
@@ -162,17 +163,32 @@ class Machine {
     // gone for good (its terminal closed) ends the session as X does, with
     // kKeyboardLostStatus: no key could ever come.
     PcKey wait_key();
-    bool key_available();  // 01h and kbhit: polls the front end, never waits
+    // 01h and kbhit: polls the front end, never waits. A computation that
+    // polls in a tight loop reaches the front end no more often than every
+    // kPollInterval; between those polls it sees the keys already queued.
+    bool key_available();
+    static constexpr std::chrono::milliseconds kPollInterval{10};
+    // For a test whose front end counts the polls: 0 reaches it every time.
+    void set_poll_interval(std::chrono::milliseconds interval) { poll_interval_ = interval; }
     void discard_keys();
     void push_key(PcKey key) { keys_.push_back(key); }
     // Puts a key taken back in front of the queue, for what asks next.
     void unread_key(PcKey key) { keys_.push_front(key); }
     std::size_t pending_keys() const { return keys_.size(); }
 
-    // The keyboard interrupt (Ctrl-C): recorded by a signal handler or a
-    // front end, answered by the dialogue at the next key wait or poll.
+    // What the front ends hand over, whatever they read it from: a key
+    // joins the queue; the keyboard interrupt is requested, except while its
+    // dialogue runs, which ignores it (a second Ctrl-C there changes
+    // nothing). True when it is something that ends a key wait: a key, or
+    // an interrupt the dialogue will answer.
+    bool take_input(KeyInput input);
+    // An interrupt requested (by a front end or a signal) that the dialogue
+    // answers at the next key wait or poll: never while the dialogue runs,
+    // nor on a machine without one. A front end's wait ends for it.
+    bool interrupt_waiting() const;
+    // The keyboard interrupt from a signal handler (Ctrl-C or kill -INT
+    // where the terminal makes signals): only recorded.
     static void request_interrupt();
-    static bool interrupt_requested();
     void set_interrupt_dialogue(std::function<void()> dialogue) {
         interrupt_dialogue_ = std::move(dialogue);
     }
@@ -286,6 +302,8 @@ class Machine {
     int background_ = 0;
 
     std::deque<PcKey> keys_;
+    std::chrono::milliseconds poll_interval_ = kPollInterval;
+    std::chrono::steady_clock::time_point last_poll_{};
     std::function<void()> interrupt_dialogue_;
     bool in_interrupt_dialogue_ = false;
 

@@ -6,6 +6,8 @@
 #include <cctype>
 #include <cstring>
 
+#include "pc/cp437.h"
+
 namespace tvx {
 namespace {
 
@@ -74,6 +76,13 @@ PcKey key_for_char(unsigned char c) {
             return make_key(k.scan, c);
     }
     return 0;
+}
+
+KeyInput key_input_for(char32_t ch) {
+    constexpr char32_t kCtrlC = 3;
+    if (ch == kCtrlC) return KeyInput::keyboard_interrupt();
+    if (ch < 0x80) return KeyInput::of(key_for_char(static_cast<unsigned char>(ch)));
+    return KeyInput::of(make_key(0, cp437_from_unicode(ch)));
 }
 
 PcKey key_for_name(const char* name) {

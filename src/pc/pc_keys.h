@@ -117,8 +117,27 @@ constexpr PcKey function_key(int n) {  // n = 1..10
 
 // The key that typing this ASCII character on a US keyboard gives
 // (shifted or not), or 0 when no key types it. Control characters
-// 1..26 are Ctrl with a letter.
+// 1..26 are Ctrl with a letter; CR and LF are Enter, DEL Backspace.
 PcKey key_for_char(unsigned char c);
+
+// One piece of keyboard input as a front end hands it to the machine
+// (Machine::take_input): a key, the keyboard interrupt, or nothing (input
+// the PC has no key for).
+struct KeyInput {
+    PcKey key = 0;
+    bool interrupt = false;
+    static constexpr KeyInput of(PcKey key) { return KeyInput{key, false}; }
+    static constexpr KeyInput keyboard_interrupt() { return KeyInput{0, true}; }
+    constexpr bool empty() const { return key == 0 && !interrupt; }
+    friend bool operator==(const KeyInput&, const KeyInput&) = default;
+};
+
+// What typing this character means to the PC, whichever front end it came
+// through: Ctrl-C is the keyboard interrupt, ASCII the US keyboard's keys
+// (key_for_char), and a character of the PC's set beyond ASCII its code
+// with scan code 0, as typed on the numeric keypad with Alt (U+00E9, é,
+// gives 82h); any other character, nothing.
+KeyInput key_input_for(char32_t ch);
 
 // The named key of a key script ("Enter", "Esc", "F1", "PgDn", "Ctrl-U"...), or 0.
 PcKey key_for_name(const char* name);

@@ -14,20 +14,6 @@ constexpr const char* kNotRegular = "it is not a regular file";
 
 }  // namespace
 
-bool write_whole(int fd, const char* data, std::size_t size) {
-    while (size > 0) {
-        ssize_t written = ::write(fd, data, size);
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) {
-            if (written == 0) errno = ENOSPC;
-            return false;
-        }
-        data += written;
-        size -= static_cast<std::size_t>(written);
-    }
-    return true;
-}
-
 int open_regular_file(const std::filesystem::path& path, int flags, struct stat& info,
                       std::string& failure) {
     // Look first, so that nothing but a regular file is ever opened (opening

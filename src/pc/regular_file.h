@@ -13,10 +13,6 @@ namespace tvx {
 
 // open(2) with flags (and mode 0666 when it creates); the descriptor, or -1
 // with failure saying why in words. info receives what the open found.
-// write(2) until all size bytes are written, again after EINTR; false with
-// errno set when a write fails (ENOSPC when one writes nothing).
-bool write_whole(int fd, const char* data, std::size_t size);
-
 int open_regular_file(const std::filesystem::path& path, int flags, struct stat& info,
                       std::string& failure);
 

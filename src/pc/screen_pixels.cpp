@@ -22,12 +22,12 @@ void put(ScreenImage& image, int x, int y, const Rgb& colour) {
 
 // The cursor's scan lines: start to end, or wrapped round the cell's
 // bottom when start lies below end, as the CRT controller draws it.
-bool cursor_line(const ScreenState& screen, int line) {
+bool cursor_line(const DisplayState& screen, int line) {
     int start = screen.cursor_start & 0x0F, end = screen.cursor_end & 0x0F;
     return start <= end ? line >= start && line <= end : line >= start || line <= end;
 }
 
-void render_text(const ScreenState& screen, BlinkPhase blink, ScreenImage& image) {
+void render_text(const DisplayState& screen, BlinkPhase blink, ScreenImage& image) {
     int columns =
         screen.columns > 0 && screen.columns <= kScreenCols ? screen.columns : kScreenCols;
     int cell_width = kTextWidth / columns;
@@ -46,7 +46,7 @@ void render_text(const ScreenState& screen, BlinkPhase blink, ScreenImage& image
                 bool solid = cursor_here && cursor_line(screen, line);
                 for (int x = 0; x < cell_width; ++x) {
                     int bit = x * kCellPixels / cell_width;
-                    bool on = solid || (lit && (glyph[line] & (0x80 >> bit)) != 0);
+                    bool on = solid || (lit && glyph_bit(glyph, bit, line));
                     put(image, col * cell_width + x, row * kCellPixels + line, on ? fg : bg);
                 }
             }
@@ -54,15 +54,15 @@ void render_text(const ScreenState& screen, BlinkPhase blink, ScreenImage& image
     }
 }
 
-void render_four_colours(const ScreenState& screen, ScreenImage& image) {
-    std::array<int, 4> colours = graphics_pc_colours(screen.video_mode, screen.colour_select);
+void render_four_colours(const DisplayState& screen, ScreenImage& image) {
+    std::array<Rgb, 4> colours = graphics_colours(screen.video_mode, screen.colour_select);
     for (int y = 0; y < kGraphicsHeight; ++y)
         for (int x = 0; x < kGraphicsWidth; ++x)
-            put(image, x, y, kCgaColours[colours[mode4_pixel(screen.page, x, y)]]);
+            put(image, x, y, colours[mode4_pixel(screen.page, x, y)]);
 }
 
 // Mode 6: one bit a pixel, eight pixels a byte, in the same two banks.
-void render_two_colours(const ScreenState& screen, ScreenImage& image) {
+void render_two_colours(const DisplayState& screen, ScreenImage& image) {
     const Rgb& foreground = kCgaColours[screen.colour_select & 0x0F];
     for (int y = 0; y < kGraphicsHeight; ++y) {
         for (int x = 0; x < image.width; ++x) {
@@ -74,27 +74,13 @@ void render_two_colours(const ScreenState& screen, ScreenImage& image) {
 
 }  // namespace
 
-ScreenState capture_screen(const Machine& machine) {
-    ScreenState screen;
-    screen.cells = machine.cells();
-    screen.cursor_row = machine.cursor_row();
-    screen.cursor_col = machine.cursor_col();
-    screen.cursor_start = machine.cursor_start();
-    screen.cursor_end = machine.cursor_end();
-    screen.video_mode = machine.video_mode();
-    screen.columns = machine.text_columns();
-    screen.colour_select = machine.colour_select_register();
-    if (machine.graphics_mode()) screen.page = machine.graphics_page();
-    return screen;
-}
-
 BlinkPhase blink_phase_at(double milliseconds) {
     long frame = static_cast<long>(milliseconds * kFramesPerSecond / 1000.0);
     return BlinkPhase{(frame / kCharacterBlinkFrames) % 2 == 0,
                       (frame / kCursorBlinkFrames) % 2 == 0};
 }
 
-void render_screen(const ScreenState& screen, BlinkPhase blink, ScreenImage& image) {
+void render_screen(const DisplayState& screen, BlinkPhase blink, ScreenImage& image) {
     bool graphics = screen.video_mode >= 4 && screen.video_mode <= 6;
     image.width = graphics && screen.video_mode != 6 ? kGraphicsWidth : kTextWidth;
     image.height = graphics ? kGraphicsHeight : kScreenRows * kCellPixels;

@@ -5,27 +5,12 @@
 // The web page draws what this renders, and the tests compare with it.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <vector>
 
-#include "pc/machine.h"
+#include "pc/display_state.h"
 
 namespace tvx {
-
-// What the monitor is shown: everything the picture depends on.
-struct ScreenState {
-    std::array<Cell, kScreenRows * kScreenCols> cells{};
-    int cursor_row = 0, cursor_col = 0;
-    std::uint8_t cursor_start = 6, cursor_end = 7;
-    int video_mode = 3;
-    int columns = kScreenCols;
-    std::uint8_t colour_select = 0;
-    GraphicsPage page{};
-    friend bool operator==(const ScreenState&, const ScreenState&) = default;
-};
-
-ScreenState capture_screen(const Machine& machine);
 
 // Where the blink stands: the CGA blinks the cursor every 8 frames of its
 // 60 Hz picture and blinking characters every 16.
@@ -45,6 +30,6 @@ struct ScreenImage {
 
 // The text modes at 8 pixels a cell across 640 pixels, 200 rows; modes 4
 // and 5 at 320x200, mode 6 at 640x200.
-void render_screen(const ScreenState& screen, BlinkPhase blink, ScreenImage& image);
+void render_screen(const DisplayState& screen, BlinkPhase blink, ScreenImage& image);
 
 }  // namespace tvx

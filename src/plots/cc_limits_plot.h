@@ -3,7 +3,7 @@
 // HELP, the value cursor (Idx, CC, Lo and Up boxes), printing and saving.
 #pragma once
 
-#include "model/session.h"
+#include "state/session.h"
 
 namespace tvx {
 

@@ -3,8 +3,8 @@
 // HELP, the value cursor (index, Cum and Fit boxes), printing and saving.
 #pragma once
 
-#include "model/session.h"
 #include "plots/plot_keys.h"
+#include "state/session.h"
 
 namespace tvx {
 

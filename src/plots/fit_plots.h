@@ -1,7 +1,7 @@
 // The plots that close the regret analyses.
 #pragma once
 
-#include "model/session.h"
+#include "state/session.h"
 
 namespace tvx {
 

@@ -3,7 +3,7 @@
 // curve of all new values so far in magenta over the history.
 #pragma once
 
-#include "model/session.h"
+#include "state/session.h"
 
 namespace tvx {
 

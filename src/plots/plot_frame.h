@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "model/session.h"
 #include "screen/graphics.h"
 #include "screen/saved_plot_text.h"
+#include "state/session.h"
 
 namespace tvx {
 

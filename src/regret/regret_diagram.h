@@ -2,7 +2,7 @@
 // and the record of that function in the output file.
 #pragma once
 
-#include "model/session.h"
+#include "state/session.h"
 
 namespace tvx {
 

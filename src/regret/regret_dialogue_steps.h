@@ -3,7 +3,7 @@
 // them, the confirmation and the parameters.
 #pragma once
 
-#include "model/session.h"
+#include "state/session.h"
 
 namespace tvx {
 

@@ -3,7 +3,7 @@
 // recorded in the regret calcs file being written.
 #pragma once
 
-#include "model/session.h"
+#include "state/session.h"
 
 namespace tvx {
 

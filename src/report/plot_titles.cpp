@@ -29,7 +29,7 @@ bool shows(const FourColourPicture& picture, const Words& words) {
         if (left + 8 > 320) break;  // the screen's edge stops the text
         for (int y = 0; y < 8; ++y) {
             for (int x = 0; x < 8; ++x) {
-                int expected = (glyph[y] >> (7 - x)) & 1 ? words.colour : kPlotBlack;
+                int expected = glyph_bit(glyph, x, y) ? words.colour : kPlotBlack;
                 if (picture.pixel(left + x, top + y) != expected) return false;
             }
         }

@@ -13,8 +13,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "pc/regular_file.h"
 #include "pc/scratch_file.h"
+#include "pc/write_whole.h"
 #include "report/report_files.h"
 #include "report/report_page.h"
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "pc/bios_data.h"
 #include "pc/machine.h"
 
 namespace tvx {
@@ -26,13 +27,13 @@ constexpr PaletteChoice kPaletteChoices[8] = {
 };
 
 void write_colour_select(Machine& machine, std::uint16_t port_base, std::uint8_t value) {
-    machine.out_port(static_cast<std::uint16_t>(port_base + kColourSelectPortOffset), value);
+    machine.out_port(static_cast<std::uint16_t>(port_base + bios::kColourSelectPortOffset), value);
     // stored as a word, so the byte at 0040:0067 becomes 0
-    machine.set_bios_word(kBiosColourSelectByte, value);
+    machine.set_bios_word(bios::kColourSelect, value);
 }
 
 void set_four_colour_mode(Machine& machine, int mode, int palette, int background) {
-    std::uint16_t port_base = machine.bios_word(kBiosCrtPortWord);
+    std::uint16_t port_base = machine.bios_word(bios::kCrtPort);
     // the choices above 3 need mode 5; mode 5 asked for stays mode 5
     machine.set_mode(palette > 3 ? 5 : mode);
     // bits 0 to 3 of the colour-select value hold the background
@@ -48,7 +49,7 @@ void set_four_colour_mode(Machine& machine, int mode, int palette, int backgroun
 }
 
 void set_two_colour_mode(Machine& machine, int foreground) {
-    std::uint16_t port_base = machine.bios_word(kBiosCrtPortWord);
+    std::uint16_t port_base = machine.bios_word(bios::kCrtPort);
     auto colour = static_cast<std::uint8_t>(foreground == 0 ? 7 : foreground & 0x0F);
     machine.set_mode(6);
     machine.set_bios_palette(colour);

@@ -6,11 +6,6 @@ namespace tvx {
 
 class Machine;
 
-// BIOS data area offsets (segment 0040h) that the graphics layer reads.
-inline constexpr int kBiosCrtPortWord = 0x63;       // word: CRT controller port, 3D4h on colour
-inline constexpr int kBiosColourSelectByte = 0x66;  // the value last sent to the colour-select port
-inline constexpr int kColourSelectPortOffset = 5;   // colour-select register = CRT base + 5
-
 // Sets a video mode through the BIOS and records it as the machine's current
 // mode. For the CGA graphics modes the palette choice and background also
 // reach the colour-select register, the BIOS data word at 0040:0066 and the

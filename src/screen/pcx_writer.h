@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "screen/pcx_codec.h"
 #include "screen/png_text.h"
 
 namespace tvx {
 
 class Machine;
 
-inline constexpr int kPcxHeaderBytes = 128;
 // The PCX was written but its PNG copy could not be.
 inline constexpr int kPcxPngCopyFailed = -4;
 

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <vector>
 
+#include "pc/bios_data.h"
 #include "pc/machine.h"
-#include "screen/graphics_mode.h"
 
 namespace tvx {
 namespace {
@@ -53,12 +53,7 @@ std::vector<std::uint8_t> four_colour_png(const std::vector<std::uint8_t>& indic
 }
 
 std::array<Rgb, 4> cga_screen_colours(const Machine& machine) {
-    std::array<int, 4> pc_colours =
-        graphics_pc_colours(machine.video_mode(), machine.bios_byte(kBiosColourSelectByte));
-    std::array<Rgb, 4> colours{};
-    for (int i = 0; i < 4; ++i)
-        colours[i] = kCgaColours[pc_colours[i]];
-    return colours;
+    return graphics_colours(machine.video_mode(), machine.bios_byte(bios::kColourSelect));
 }
 
 int write_screen_png(Machine& machine, const std::string& name, const std::vector<PngText>& texts) {

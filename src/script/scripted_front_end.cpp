@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "pc/machine.h"
-#include "script/screen_dump.h"
+#include "pc/screen_text.h"
 
 namespace tvx {
 
@@ -16,12 +16,9 @@ bool ScriptedFrontEnd::wait_for_input(Machine& machine) {
     ++key_waits_;
     if (observer_) observer_(machine);
     if (next_ >= events_.size()) throw ScriptExhausted(screen_text(machine));
-    const ScriptEvent& event = events_[next_++];
-    if (event.kind == ScriptEvent::kInterrupt) {
-        Machine::request_interrupt();
-    } else {
-        machine.push_key(event.key);
-    }
+    // One key at each wait, taken or not: an interrupt that the dialogue
+    // ignores still was this wait's key.
+    machine.take_input(events_[next_++]);
     return true;
 }
 

@@ -42,7 +42,7 @@ class ScriptedFrontEnd : public FrontEnd {
     const std::vector<int>& tones() const { return tones_; }  // hertz of each tone
 
   private:
-    std::vector<ScriptEvent> events_;
+    std::vector<KeyInput> events_;
     std::size_t next_ = 0;
     int key_waits_ = 0;
     std::vector<int> tones_;

@@ -5,6 +5,7 @@
 #include "console/answers/answer_scan.h"
 #include "console/answers/history_answers.h"
 #include "console/answers/line_input.h"
+#include "console/answers/moving_answers.h"
 #include "console/answers/type_ahead.h"
 #include "console/files/output_records.h"
 #include "console/windows/window_layer.h"
@@ -45,8 +46,8 @@ void ask_moving_option(Session& session) {
     windows.win_printf(work, "\n\t      ...And the first observation will be lost");
     windows.win_printf(work, "\n\t         unless a Start-Up Value is specified.");
     windows.win_printf(work, "\n\n\tWhat is your choice ? [%d] : ", history.moving_option);
-    answer_with_default(console, work, AnswerFrom::kKeyboard, EditKind::kFromSet, "0123", 1,
-                        history.moving_option);
+    answer_with_default(console, work, AnswerFrom::kKeyboard, EditKind::kFromSet, kMovingOptionKeys,
+                        kMovingOptionLength, history.moving_option);
     windows.win_printf(work, "\n\tMoving Statistics Option = %2d.\n", history.moving_option);
     write_record(console.files.output_stream, kMovingOptionRecord(history.moving_option));
 }
@@ -62,8 +63,8 @@ void ask_ewma_weight(Session& session) {
     windows.win_printf(work, "\n\t\t0.9 => MAXimum Weight on Most Recent Observation...");
     windows.win_printf(work, "\n\n\tNOTE:   1.0 => EWMA is the Most Recent Observation...");
     windows.win_printf(work, "\n\n\tHow much weight ? [%4.2lf] : ", history.ewma_weight);
-    answer_with_default(console, work, AnswerFrom::kKeyboard, EditKind::kFromSet, ".0123456789", 8,
-                        history.ewma_weight);
+    answer_with_default(console, work, AnswerFrom::kKeyboard, EditKind::kFromSet, kWeightAnswerKeys,
+                        kMovingValueLength, history.ewma_weight);
     history.ewma_weight = settled_ewma_weight(history.ewma_weight);
     history.ewma_complement = 1.0 - history.ewma_weight;
     windows.win_printf(work, "\n\tShort-Term-Memory Weight = %4.2lf.\n", history.ewma_weight);
@@ -80,8 +81,8 @@ void ask_startup_value(Session& session) {
     windows.win_printf(work,
                        "\n\t\t OTHER => Start at 1st Observation with this Start-Up Value...");
     windows.win_printf(work, "\n\n\tWhich Start-Up Value ? [%6.1lf] : ", history.startup_value);
-    answer_with_default(console, work, AnswerFrom::kKeyboard, EditKind::kFromSet, "-.0123456789", 8,
-                        history.startup_value);
+    answer_with_default(console, work, AnswerFrom::kKeyboard, EditKind::kFromSet,
+                        kStartupAnswerKeys, kMovingValueLength, history.startup_value);
     windows.win_printf(work, "\n\tStart-Up Value = %12.4lf.\n", history.startup_value);
     history.has_startup = history.startup_value != kNoStartupValue;
     write_record(console.files.output_stream, kStartupValueRecord(history.startup_value));

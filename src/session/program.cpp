@@ -3,13 +3,13 @@
 #include <filesystem>
 
 #include "console/files/write_failure_notice.h"
-#include "model/session.h"
 #include "pc/machine.h"
 #include "pc/scratch_file.h"
 #include "pc/session_exit.h"
 #include "pc/standard_output.h"
 #include "screen/printer_file.h"
 #include "session/session_flow.h"
+#include "state/session.h"
 
 namespace tvx {
 namespace {

@@ -1,7 +1,7 @@
 // The steps of one run of the program, in the order the session takes them.
 #pragma once
 
-#include "model/session.h"
+#include "state/session.h"
 
 namespace tvx {
 

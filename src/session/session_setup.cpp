@@ -5,9 +5,9 @@
 
 #include <filesystem>
 
+#include "console/answers/file_creation.h"
 #include "console/answers/file_name_answer.h"
 #include "console/answers/line_input.h"
-#include "console/files/file_creation.h"
 #include "console/files/history_lines.h"
 #include "console/windows/window_layer.h"
 #include "pc/session_exit.h"

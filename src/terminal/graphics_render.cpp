@@ -147,10 +147,6 @@ Pixels read_pixels(const std::array<std::uint8_t, kGraphicsPageBytes>& page) {
     return pixels;
 }
 
-bool glyph_lit(const Glyph& glyph, int gx, int gy) {
-    return ((glyph[gy] >> (7 - gx)) & 1) != 0;
-}
-
 struct TextCell {
     bool blank = true;  // all black
     int code = 0;       // the character, 0 when the cell is not text
@@ -317,7 +313,7 @@ std::vector<FontGlyph> take_font_glyphs(Pixels& pixels, std::span<const FontText
             const Glyph& bits = font8x8_glyph(code);
             for (int gy = 0; gy < kCellPixels && shown; ++gy) {
                 for (int gx = 0; gx < kCellPixels && shown; ++gx) {
-                    if (glyph_lit(bits, gx, gy))
+                    if (glyph_bit(bits, gx, gy))
                         shown = pixels.at(glyph.x + gx, glyph.y + gy) == glyph.colour;
                 }
             }
@@ -328,7 +324,7 @@ std::vector<FontGlyph> take_font_glyphs(Pixels& pixels, std::span<const FontText
         const Glyph& bits = font8x8_glyph(glyph.code);
         for (int gy = 0; gy < kCellPixels; ++gy) {
             for (int gx = 0; gx < kCellPixels; ++gx) {
-                if (glyph_lit(bits, gx, gy)) pixels.clear(glyph.x + gx, glyph.y + gy);
+                if (glyph_bit(bits, gx, gy)) pixels.clear(glyph.x + gx, glyph.y + gy);
             }
         }
     }
@@ -360,7 +356,7 @@ std::vector<Placement> font_texts_as_words(const Scale& scale, std::vector<FontG
             for (int gy = 0; gy < kCellPixels; ++gy) {
                 bool row_lit = false;
                 for (int gx = 0; gx < kCellPixels; ++gx) {
-                    if (!glyph_lit(bits, gx, gy)) continue;
+                    if (!glyph_bit(bits, gx, gy)) continue;
                     left = std::min(left, gx);
                     right = std::max(right, gx);
                     row_lit = true;

@@ -2,33 +2,16 @@
 
 #include <curses.h>
 
-#include <array>
-
-#include "pc/cp437.h"
-
 namespace tvx {
 namespace {
 
-constexpr KeyMeaning kInterrupt{0, true};
-constexpr KeyMeaning pc(PcKey key) {
-    return KeyMeaning{key, false};
+constexpr KeyInput pc(PcKey key) {
+    return KeyInput::of(key);
 }
-constexpr KeyMeaning kShiftTab = pc(make_key(scan::kTab, 0));
+constexpr KeyInput kShiftTab = pc(make_key(scan::kTab, 0));
 
 // clang-format off
 constexpr KeyBinding kKeyTable[] = {
-    // single bytes (raw mode: nothing is turned into signals or newlines)
-    {"\r",   0, pc(key::kEnter)},
-    {"\n",   0, pc(key::kEnter)},
-    {"\b",   0, pc(key::kBackspace)},
-    {"\x7f", 0, pc(key::kBackspace)},   // DEL, what most terminals send for Backspace
-    {"\t",   0, pc(key::kTab)},
-    {"\x1b", 0, pc(key::kEsc)},         // alone, after the escape delay
-    {" ",    0, pc(key::kSpace)},
-    {"\x03", 0, kInterrupt},            // Ctrl-C
-    {"\x15", 0, pc(key::kCtrlU)},
-    {"\x18", 0, pc(key::kCtrlX)},
-
     // cursor keys, in normal and application mode
     {"\x1b[A", KEY_UP,    pc(key::kUp)},
     {"\x1bOA", KEY_UP,    pc(key::kUp)},
@@ -87,30 +70,20 @@ constexpr KeyBinding kKeyTable[] = {
 };
 // clang-format on
 
-// The PC character that shows this code point, or 0 when there is none
-// (control characters included, which the PC would take as keys of their own).
-std::uint8_t cp437_for(wchar_t ch) {
-    for (int byte = 0x80; byte <= 0xFF; ++byte) {
-        if (cp437_to_unicode(static_cast<std::uint8_t>(byte)) == static_cast<char32_t>(ch))
-            return static_cast<std::uint8_t>(byte);
-    }
-    return 0;
-}
-
 }  // namespace
 
 std::span<const KeyBinding> key_bindings() {
     return kKeyTable;
 }
 
-KeyMeaning translate_curses_key(int code) {
+KeyInput translate_curses_key(int code) {
     for (const KeyBinding& binding : kKeyTable) {
-        if (binding.curses_key != 0 && binding.curses_key == code) return binding.meaning;
+        if (binding.curses_key == code) return binding.meaning;
     }
     return {};
 }
 
-KeyMeaning translate_sequence(std::string_view bytes) {
+KeyInput translate_sequence(std::string_view bytes) {
     for (const KeyBinding& binding : kKeyTable) {
         if (binding.sequence != nullptr && bytes == binding.sequence) return binding.meaning;
     }
@@ -118,16 +91,9 @@ KeyMeaning translate_sequence(std::string_view bytes) {
     return {};
 }
 
-KeyMeaning translate_character(wchar_t ch, bool unicode) {
-    if (ch < 0x80) {
-        for (const KeyBinding& binding : kKeyTable) {
-            if (binding.curses_key == 0 && binding.sequence[0] == ch && binding.sequence[1] == 0)
-                return binding.meaning;
-        }
-        return pc(key_for_char(static_cast<unsigned char>(ch)));
-    }
-    if (!unicode) return {};
-    return pc(make_key(0, cp437_for(ch)));
+KeyInput translate_character(wchar_t ch, bool unicode) {
+    if (ch >= 0x80 && !unicode) return {};
+    return key_input_for(static_cast<char32_t>(ch));
 }
 
 }  // namespace tvx

@@ -1,7 +1,7 @@
-// Terminal input as PC keys, through one table: the bytes a terminal sends
-// (single control bytes and the escape sequences of xterm-like terminals)
-// and the key codes curses reports. Printable ASCII takes the US keyboard's
-// scan codes (console/pc_keys), so upper and lower case share a scan code.
+// Terminal input as PC keys, through one table: the escape sequences of
+// xterm-like terminals and the key codes curses reports. A single character
+// means what typing it means to the PC (key_input_for in pc_keys: DEL, what
+// most terminals send for Backspace, is Backspace there too).
 #pragma once
 
 #include <span>
@@ -11,32 +11,23 @@
 
 namespace tvx {
 
-// What one piece of terminal input means: a key for the PC, the keyboard
-// interrupt (Ctrl-C), or nothing (key 0) for input the PC has no key for.
-struct KeyMeaning {
-    PcKey key = 0;
-    bool interrupt = false;
-    friend bool operator==(const KeyMeaning&, const KeyMeaning&) = default;
-};
-
 struct KeyBinding {
     // The bytes the terminal sends, or null for a curses key code alone.
     const char* sequence;
-    // The curses key code; 0 for a single byte read as a character. A
-    // sequence with a code is registered with curses (define_key) under it.
+    // The curses key code. A sequence is registered with curses
+    // (define_key) under it.
     int curses_key;
-    KeyMeaning meaning;
+    KeyInput meaning;
 };
 
 std::span<const KeyBinding> key_bindings();
 
 // A key code that curses reported (wget_wch gave KEY_CODE_YES).
-KeyMeaning translate_curses_key(int code);
+KeyInput translate_curses_key(int code);
 // A character that curses reported; unicode tells whether the terminal
-// speaks UTF-8, in which case characters of the PC set give their CP437
-// code with scan code 0, as typed on the PC's numeric keypad with Alt.
-KeyMeaning translate_character(wchar_t ch, bool unicode);
+// speaks UTF-8: without it, a byte beyond ASCII means nothing for sure.
+KeyInput translate_character(wchar_t ch, bool unicode);
 // The meaning of a whole sequence of bytes as the table binds it.
-KeyMeaning translate_sequence(std::string_view bytes);
+KeyInput translate_sequence(std::string_view bytes);
 
 }  // namespace tvx

@@ -99,11 +99,8 @@ void TerminalFrontEnd::render(const Machine& machine) {
 std::string TerminalFrontEnd::changed_sixel_image(const Machine& machine) {
     const auto& page = machine.graphics_page();
     if (shown_valid_ && page == shown_page_) return {};
-    std::array<Rgb, 4> colours{};
-    std::array<int, 4> pc_colours =
-        graphics_pc_colours(machine.video_mode(), machine.colour_select_register());
-    for (int i = 0; i < 4; ++i)
-        colours[i] = kCgaColours[pc_colours[i]];
+    std::array<Rgb, 4> colours =
+        graphics_colours(shown_view_.video_mode, shown_view_.colour_select);
     std::string image = shown_valid_ ? sixel_changes(shown_page_, page, colours, *sixel_)
                                      : sixel_frame(page, colours, *sixel_);
     shown_page_ = page;
@@ -120,7 +117,7 @@ void TerminalFrontEnd::draw_changed_graphics(const Machine& machine, int lines, 
     origin_ = centred_origin(lines, columns, rows, cols);
     RenderedGrid grid = render_graphics_page(page, machine.font_texts(), rows, cols, charset_);
     GraphicsLooks looks = graphics_looks(
-        graphics_pc_colours(machine.video_mode(), machine.colour_select_register()), depth_);
+        graphics_pc_colours(shown_view_.video_mode, shown_view_.colour_select), depth_);
     CellLook blank = blank_look();
     std::vector<CellLook> row_looks(static_cast<std::size_t>(cols));
     std::vector<bool> changed(static_cast<std::size_t>(cols));

@@ -13,10 +13,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <cwchar>
 #include <string>
 
+#include "pc/write_whole.h"
 #include "terminal/cell_output.h"
 #include "terminal/input_wait.h"
 #include "terminal/key_translation.h"
@@ -31,11 +33,6 @@ namespace {
 // enough that Esc feels immediate; the user's ESCDELAY wins.
 constexpr int kEscapeDelayMs = 25;
 
-// How long the terminal may take to answer its queries, for slow links.
-constexpr auto kReplyWait = std::chrono::milliseconds(1000);
-// How long answers that come after that are still known for answers and
-// dropped: they only settle nothing more.
-constexpr auto kLateReplyWait = std::chrono::seconds(30);
 // The cell size taken for a terminal made to draw sixel graphics that does
 // not tell its own: small, so that the image stays inside the window.
 constexpr CellPixels kAssumedCell{6, 12};
@@ -50,15 +47,6 @@ constexpr wchar_t kUpperHalf = 0x2580;
 
 bool fits_one_column(wchar_t ch) {
     return wcwidth(ch) == 1;
-}
-
-void write_all(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return;  // a terminal that has gone takes nothing more
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
 }
 
 }  // namespace
@@ -77,6 +65,17 @@ bool TerminalFrontEnd::start(std::string& error) {
     // in every file the program writes.
     std::setlocale(LC_CTYPE, "");
     unicode_ = locale_is_utf8();
+
+    // Told on the terminal's own screen, where it stays above the closing
+    // reminders once the session has given the screen back.
+    const char* graphics = std::getenv(kGraphicsVariable);
+    std::optional<GraphicsChoice> choice = graphics_choice(graphics);
+    if (!choice)
+        std::fprintf(stderr,
+                     "tolvanex: %s=%s is none of sixel, braille and halfblock: the terminal's "
+                     "answers choose\n",
+                     kGraphicsVariable, graphics);
+    choice_ = choice.value_or(GraphicsChoice::kAsked);
 
     // Before curses starts, so that it leaves these signals to us.
     arm_terminal_restore(STDIN_FILENO, STDOUT_FILENO);
@@ -118,7 +117,6 @@ bool TerminalFrontEnd::start(std::string& error) {
     // The alternate screen and the keypad's mode, once: curses sends no
     // more after this.
     refresh();
-    choice_ = graphics_choice(std::getenv(kGraphicsVariable));
     settle_graphics_output(TerminalReplies{});
     ask_terminal_queries();
     invalidate();
@@ -127,64 +125,33 @@ bool TerminalFrontEnd::start(std::string& error) {
 }
 
 void TerminalFrontEnd::ask_terminal_queries() {
-    reply_deadline_.reset();
-    late_reply_deadline_.reset();
-    reply_bytes_.clear();
-    replies_ = TerminalReplies{};
+    replies_ = ReplyFilter{};
     typed_.clear();
     curses_has_typed_ = false;
     // Braille and half blocks need nothing of the terminal.
     if (choice_ == GraphicsChoice::kBraille || choice_ == GraphicsChoice::kHalfBlock) return;
     // In raw mode already: the answers come unechoed, byte by byte.
-    write_all(STDOUT_FILENO, kTerminalQueries);
-    reply_deadline_ = Clock::now() + kReplyWait;
-    late_reply_deadline_ = Clock::now() + kLateReplyWait;
-}
-
-bool TerminalFrontEnd::filtering_late_replies() const {
-    return !awaiting_replies() && late_reply_deadline_ && Clock::now() < *late_reply_deadline_;
+    (void)write_whole(STDOUT_FILENO, kTerminalQueries.data(), kTerminalQueries.size());
+    replies_.start(Clock::now());
 }
 
 void TerminalFrontEnd::collect_replies(bool give_up) {
     // Until the answers are in, and the keys typed meanwhile given to
     // curses, the terminal is read here: curses must not read an answer as
     // keys, nor a key before those typed earlier.
-    if (!awaiting_replies() && !filtering_late_replies() && typed_.empty()) return;
+    if (!replies_.awaiting() && !replies_.filtering_late(Clock::now()) && typed_.empty()) return;
+    std::string bytes;
     for (;;) {
         pollfd watched{STDIN_FILENO, POLLIN, 0};
         if (::poll(&watched, 1, 0) <= 0 || (watched.revents & POLLIN) == 0) break;
-        char bytes[256];
-        ssize_t count = ::read(STDIN_FILENO, bytes, sizeof bytes);
+        char piece[256];
+        ssize_t count = ::read(STDIN_FILENO, piece, sizeof piece);
         if (count <= 0) break;
-        reply_bytes_.append(bytes, static_cast<std::size_t>(count));
+        bytes.append(piece, static_cast<std::size_t>(count));
     }
-    if (awaiting_replies()) {
-        bool over = give_up || Clock::now() >= *reply_deadline_;
-        std::size_t done = reply_bytes_.size() - (over ? 0 : reply_prefix_length(reply_bytes_));
-        TerminalReplies replies =
-            read_terminal_replies(std::string_view(reply_bytes_).substr(0, done));
-        reply_bytes_.erase(0, done);
-        if (replies.cell.known()) replies_.cell = replies.cell;
-        replies_.sixel = replies_.sixel || replies.sixel;
-        replies_.attributes_seen = replies_.attributes_seen || replies.attributes_seen;
-        typed_ += replies.typed;
-        if (replies_.attributes_seen || over) {
-            reply_deadline_.reset();
-            if (replies_.attributes_seen) late_reply_deadline_.reset();
-            settle_graphics_output(replies_);
-        }
-    }
-    if (filtering_late_replies()) {
-        // Nothing is held back now (a lone Esc must not wait): a late answer
-        // is known only when it has come whole.
-        TerminalReplies late = read_terminal_replies(reply_bytes_);
-        typed_ += late.typed;
-        if (late.attributes_seen) late_reply_deadline_.reset();
-        reply_bytes_.clear();
-    } else if (!awaiting_replies()) {
-        typed_ += reply_bytes_;
-        reply_bytes_.clear();
-    }
+    bool awaiting = replies_.awaiting();
+    typed_ += replies_.take(bytes, Clock::now(), give_up);
+    if (awaiting && !replies_.awaiting()) settle_graphics_output(replies_.replies());
     // Curses is given more only once it has read what it had, a piece at
     // a time (its queue is short).
     if (typed_.empty() || curses_has_typed_) return;
@@ -196,8 +163,9 @@ void TerminalFrontEnd::collect_replies(bool give_up) {
 }
 
 void TerminalFrontEnd::wait_for_replies() {
-    while (awaiting_replies()) {
-        auto left = std::chrono::ceil<std::chrono::milliseconds>(*reply_deadline_ - Clock::now());
+    while (replies_.awaiting()) {
+        auto left =
+            std::chrono::ceil<std::chrono::milliseconds>(replies_.deadline() - Clock::now());
         if (left.count() <= 0) {
             collect_replies(true);
             break;
@@ -250,7 +218,8 @@ void TerminalFrontEnd::stop() {
 }
 
 void TerminalFrontEnd::send_direct(const std::string& bytes) {
-    if (!bytes.empty()) write_all(STDOUT_FILENO, bytes);
+    // a terminal that has gone takes nothing more, and is noticed at the next read
+    if (!bytes.empty()) (void)write_whole(STDOUT_FILENO, bytes.data(), bytes.size());
 }
 
 void TerminalFrontEnd::tone(int, int) {

@@ -58,19 +58,13 @@ class TerminalFrontEnd : public FrontEnd {
     // Sends the queries that the graphics choice needs; their answers are
     // read with the keys, whenever they come.
     void ask_terminal_queries();
-    // While answers are awaited: reads what the terminal has sent, takes
-    // the answers out and gives the rest to curses as typed, at once (only
-    // what may still grow into an answer waits); gives up at the deadline
-    // (or at once with give_up).
+    // While the replies are filtered: reads what the terminal has sent,
+    // takes the answers out (replies_) and gives the rest to curses as
+    // typed; gives up waiting for the answers at once with give_up.
     void collect_replies(bool give_up);
     // Before the first plot: the answers, or the deadline.
     void wait_for_replies();
     void settle_graphics_output(const TerminalReplies& replies);
-    bool awaiting_replies() const { return reply_deadline_.has_value(); }
-    // After the deadline: answers that come late (a loaded machine, a slow
-    // link) are still taken out of the input, whole, for a while, so that
-    // they never reach the session as keys.
-    bool filtering_late_replies() const;
 
     // --- Showing the machine (terminal_draw.cpp) ---------------------------
     // What the terminal is showing: the text screen or the graphics page,
@@ -101,14 +95,15 @@ class TerminalFrontEnd : public FrontEnd {
     void send_direct(const std::string& bytes);
 
     // --- Keys (terminal_keys.cpp) ------------------------------------------
-    // What one read brought: nothing, something of no concern to the
-    // machine (a resize, a key the PC lacks), or a key or the interrupt.
+    // What one read brought: nothing, something that does not end a key
+    // wait (a resize, a key the PC lacks, a Ctrl-C the machine ignores), or
+    // a key or the interrupt, handed to the machine.
     enum class Input { kNone, kOther, kForMachine };
     // Reads one piece of input that is there, without waiting for more.
-    Input read_input(Machine& machine, bool interrupt_pending);
+    Input read_input(Machine& machine);
     // Reads the input that is there, all of it or up to the first key for
     // the machine; true when some was for the machine.
-    bool read_ready_input(Machine& machine, bool interrupt_pending, bool one_key);
+    bool read_ready_input(Machine& machine, bool one_key);
     // Sleeps until a key or the interrupt (no deadline), or the deadline
     // (keys that come are pushed meanwhile); false when the input is lost.
     bool wait_until(Machine& machine, std::optional<Clock::time_point> deadline);
@@ -129,12 +124,9 @@ class TerminalFrontEnd : public FrontEnd {
     CellPixels cell_{};
     std::optional<SixelLayout> sixel_;  // the image's place, while one is shown
 
-    // The start-up queries' answers, while they are awaited.
+    // The start-up queries' answers, taken out of what the terminal sends.
     GraphicsChoice choice_ = GraphicsChoice::kAsked;
-    std::optional<Clock::time_point> reply_deadline_;
-    std::optional<Clock::time_point> late_reply_deadline_;
-    std::string reply_bytes_;        // read, not yet known to be answers or keys
-    TerminalReplies replies_;        // the answers so far
+    ReplyFilter replies_;
     std::string typed_;              // keys typed meanwhile, for curses
     bool curses_has_typed_ = false;  // keys given to curses not all read yet
 
@@ -151,7 +143,6 @@ class TerminalFrontEnd : public FrontEnd {
     ScreenOrigin origin_{};  // where the text screen or the picture stands
     bool too_small_ = false;
     int cursor_state_ = -1;  // as last given to curs_set; -1 unknown
-    Clock::time_point last_poll_{};
 };
 
 }  // namespace tvx

@@ -11,15 +11,12 @@
 namespace tvx {
 namespace {
 
-// A computation that polls the keyboard in a tight loop reaches the
-// terminal no more often than this.
-constexpr auto kPollInterval = std::chrono::milliseconds(10);
 // Bounds one poll's reading, should input arrive faster than it is read.
 constexpr int kMaxKeysPerPoll = 256;
 
 }  // namespace
 
-TerminalFrontEnd::Input TerminalFrontEnd::read_input(Machine& machine, bool interrupt_pending) {
+TerminalFrontEnd::Input TerminalFrontEnd::read_input(Machine& machine) {
     // Never blocks: what curses holds already (the rest of a sequence) or
     // what the terminal has sent; a lone Esc still waits its ESCDELAY.
     wtimeout(stdscr, 0);
@@ -29,36 +26,24 @@ TerminalFrontEnd::Input TerminalFrontEnd::read_input(Machine& machine, bool inte
         curses_has_typed_ = false;
         return Input::kNone;
     }
-    KeyMeaning meaning;
-    if (kind == KEY_CODE_YES) {
-        if (ch == KEY_RESIZE) {
-            resized(machine);
-            return Input::kOther;
-        }
-        meaning = translate_curses_key(static_cast<int>(ch));
-    } else {
-        meaning = translate_character(static_cast<wchar_t>(ch), unicode_);
+    if (kind == KEY_CODE_YES && ch == KEY_RESIZE) {
+        resized(machine);
+        return Input::kOther;
     }
-    if (meaning.interrupt) {
-        // One already pending is one the machine is answering (its dialogue
-        // is up, the interrupt ignored meanwhile): this one changes nothing.
-        if (interrupt_pending) return Input::kOther;
-        Machine::request_interrupt();
-        return Input::kForMachine;
-    }
+    KeyInput input = kind == KEY_CODE_YES ? translate_curses_key(static_cast<int>(ch))
+                                          : translate_character(static_cast<wchar_t>(ch), unicode_);
     // Nobody can see what a key would do while the request to enlarge is shown.
-    if (meaning.key == 0 || too_small_) return Input::kOther;
-    machine.push_key(meaning.key);
-    return Input::kForMachine;
+    if (too_small_ && !input.interrupt) return Input::kOther;
+    return machine.take_input(input) ? Input::kForMachine : Input::kOther;
 }
 
-bool TerminalFrontEnd::read_ready_input(Machine& machine, bool interrupt_pending, bool one_key) {
+bool TerminalFrontEnd::read_ready_input(Machine& machine, bool one_key) {
     // The terminal's answers to the start-up queries are taken out of what
     // it sends until they are all in.
     collect_replies(false);
     bool for_machine = false;
     for (int i = 0; i < kMaxKeysPerPoll; ++i) {
-        Input input = read_input(machine, interrupt_pending);
+        Input input = read_input(machine);
         if (input == Input::kNone) break;
         for_machine = for_machine || input == Input::kForMachine;
         if (for_machine && one_key) break;
@@ -68,18 +53,16 @@ bool TerminalFrontEnd::read_ready_input(Machine& machine, bool interrupt_pending
 
 bool TerminalFrontEnd::wait_until(Machine& machine, std::optional<Clock::time_point> deadline) {
     if (screen_ == nullptr) return false;
-    // An interrupt already pending here is one the machine has chosen not
-    // to answer yet (its dialogue is running): it must not end the wait.
-    bool interrupt_pending = Machine::interrupt_requested();
     render(machine);
     for (;;) {
         // A key wait takes one key: the others stay typed ahead in the
         // terminal, where a program that discards its pending keys leaves
         // them, as it always has.
-        bool for_machine = read_ready_input(machine, interrupt_pending, !deadline);
+        bool for_machine = read_ready_input(machine, !deadline);
         if (!too_small_) {
             if (for_machine && !deadline) return true;
-            if (!interrupt_pending && Machine::interrupt_requested()) return true;
+            // the interrupt from a signal, or one typed during a rest
+            if (machine.interrupt_waiting()) return true;
         }
         int timeout_ms = -1;
         if (deadline) {
@@ -88,9 +71,9 @@ bool TerminalFrontEnd::wait_until(Machine& machine, std::optional<Clock::time_po
             timeout_ms = static_cast<int>(left.count());
         }
         // The wait for the answers ends at its deadline.
-        if (awaiting_replies()) {
+        if (replies_.awaiting()) {
             auto left =
-                std::chrono::ceil<std::chrono::milliseconds>(*reply_deadline_ - Clock::now());
+                std::chrono::ceil<std::chrono::milliseconds>(replies_.deadline() - Clock::now());
             int reply_ms = static_cast<int>(std::max<long>(0, left.count()));
             if (timeout_ms < 0 || reply_ms < timeout_ms) timeout_ms = reply_ms;
         }
@@ -144,13 +127,8 @@ bool TerminalFrontEnd::rest(Machine& machine, int milliseconds) {
 
 bool TerminalFrontEnd::poll_input(Machine& machine) {
     if (screen_ == nullptr) return false;
-    // A computation that polls in a tight loop reaches the terminal no
-    // more often than this.
-    auto now = Clock::now();
-    if (now - last_poll_ < kPollInterval) return true;
-    last_poll_ = now;
     render(machine);
-    read_ready_input(machine, Machine::interrupt_requested(), false);
+    read_ready_input(machine, false);
     return wait_for_terminal(STDIN_FILENO, 0) != InputEvent::kLost;
 }
 

@@ -86,4 +86,41 @@ std::size_t reply_prefix_length(std::string_view bytes) {
     return tail.size();
 }
 
+void ReplyFilter::start(Clock::time_point now) {
+    deadline_ = now + kReplyWait;
+    late_deadline_ = now + kLateReplyWait;
+    held_.clear();
+    replies_ = TerminalReplies{};
+}
+
+std::string ReplyFilter::take(std::string_view bytes, Clock::time_point now, bool give_up) {
+    held_.append(bytes);
+    std::string typed;
+    if (awaiting()) {
+        bool over = give_up || now >= *deadline_;
+        std::size_t done = held_.size() - (over ? 0 : reply_prefix_length(held_));
+        TerminalReplies replies = read_terminal_replies(std::string_view(held_).substr(0, done));
+        held_.erase(0, done);
+        if (replies.cell.known()) replies_.cell = replies.cell;
+        replies_.sixel = replies_.sixel || replies.sixel;
+        replies_.attributes_seen = replies_.attributes_seen || replies.attributes_seen;
+        typed += replies.typed;
+        if (replies_.attributes_seen || over) {
+            deadline_.reset();
+            if (replies_.attributes_seen) late_deadline_.reset();
+        }
+    }
+    if (filtering_late(now)) {
+        // Nothing is held back now (a lone Esc must not wait): a late answer
+        // is known only when it has come whole.
+        TerminalReplies late = read_terminal_replies(held_);
+        typed += late.typed;
+        if (late.attributes_seen) late_deadline_.reset();
+    } else if (!awaiting()) {
+        typed += held_;
+    }
+    if (!awaiting()) held_.clear();
+    return typed;
+}
+
 }  // namespace tvx

@@ -3,9 +3,11 @@
 // t) and whether it draws sixel graphics (the primary device attributes,
 // asked with ESC [ c, list 4). Nearly every terminal answers the second,
 // and answers come in the order asked, so its reply ends the wait for
-// them; the front end reads them out of what the terminal sends.
+// them; ReplyFilter takes them out of what the terminal sends.
 #pragma once
 
+#include <chrono>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,5 +35,47 @@ TerminalReplies read_terminal_replies(std::string_view bytes);
 // How many bytes at the end of bytes may still grow into a reply (an
 // escape, ESC [, ESC [ ? and digits): they wait for the rest.
 std::size_t reply_prefix_length(std::string_view bytes);
+
+// What the terminal sends from the queries on, sorted as it comes: the
+// answers taken out, everything else handed on as typed, in order. Bytes
+// and the time in; answers and typed keys out: the front end reads the
+// terminal and keeps the time, this holds no terminal and no clock.
+//
+// The answers are awaited until kReplyWait after the queries or the device
+// attributes' reply, whichever comes first; bytes that may still grow into
+// an answer wait meanwhile. Answers that come whole after that wait (a
+// loaded machine, a slow link) are still taken out until kLateReplyWait
+// after the queries, so that they never reach the session as keys; they
+// only settle nothing more.
+class ReplyFilter {
+  public:
+    using Clock = std::chrono::steady_clock;
+    static constexpr std::chrono::milliseconds kReplyWait{1000};
+    static constexpr std::chrono::seconds kLateReplyWait{30};
+
+    // The queries went out at now.
+    void start(Clock::time_point now);
+    // The bytes read at now; the typed ones that are ready to be handed on.
+    // give_up ends the wait for the answers there and then: what was held
+    // back goes on as typed.
+    std::string take(std::string_view bytes, Clock::time_point now, bool give_up = false);
+
+    // Answers are awaited: the wait has not ended.
+    bool awaiting() const { return deadline_.has_value(); }
+    // When the wait for the answers ends, while they are awaited.
+    Clock::time_point deadline() const { return *deadline_; }
+    // Late answers are still taken out at now (after the wait ended).
+    bool filtering_late(Clock::time_point now) const {
+        return !awaiting() && late_deadline_ && now < *late_deadline_;
+    }
+    // The answers so far; whole once the wait has ended.
+    const TerminalReplies& replies() const { return replies_; }
+
+  private:
+    std::optional<Clock::time_point> deadline_;
+    std::optional<Clock::time_point> late_deadline_;
+    std::string held_;  // read, not yet known to be answers or keys
+    TerminalReplies replies_;
+};
 
 }  // namespace tvx

@@ -13,6 +13,8 @@
 #include <csignal>
 #include <cstring>
 
+#include "pc/write_whole.h"
+
 namespace tvx {
 namespace {
 
@@ -31,18 +33,10 @@ struct RestoreState {
 };
 RestoreState g_restore;
 
-void write_all(int fd, const char* bytes, std::size_t length) {
-    while (length > 0) {
-        ssize_t written = ::write(fd, bytes, length);
-        if (written <= 0) return;  // a terminal that has gone away takes nothing more
-        bytes += written;
-        length -= static_cast<std::size_t>(written);
-    }
-}
-
 void restore_and_resignal(int signal_number) {
     int saved_errno = errno;
-    write_all(g_restore.output_fd, g_restore.reset, g_restore.reset_length);
+    // a terminal that has gone away takes nothing more
+    (void)write_whole(g_restore.output_fd, g_restore.reset, g_restore.reset_length);
     if (g_restore.have_modes) tcsetattr(g_restore.input_fd, TCSANOW, &g_restore.modes);
     for (std::size_t i = 0; i < kRestoringSignals.size(); ++i) {
         if (kRestoringSignals[i] != signal_number) continue;

@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "pc/cp437.h"
+
 namespace tvx {
 namespace {
 
@@ -41,21 +43,20 @@ constexpr std::array<Named, 25> kNamed = {{
 
 }  // namespace
 
-BrowserKey translate_browser_key(std::string_view key, bool ctrl, bool alt, bool shift) {
+KeyInput translate_browser_key(std::string_view key, bool ctrl, bool alt, bool shift) {
     if (alt) return {};  // the browser's menus keep Alt
-    if (key == "Tab" && shift) return {make_key(scan::kTab, 0), false};
+    if (key == "Tab" && shift) return KeyInput::of(make_key(scan::kTab, 0));
     for (const Named& named : kNamed)
-        if (key == named.browser) return {key_for_name(named.pc), false};
-    if (key.size() != 1) return {};  // dead keys, modifiers alone, keys the PC lacks
-    unsigned char c = static_cast<unsigned char>(key[0]);
+        if (key == named.browser) return KeyInput::of(key_for_name(named.pc));
+    // one character; dead keys, modifiers alone and keys the PC lacks have names
+    char32_t ch = utf8_single_code_point(key);
     if (ctrl) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<unsigned char>(c - 'A' + 'a');
-        if (c == 'c') return {0, true};
-        if (c < 'a' || c > 'z') return {};
-        return {key_for_char(static_cast<unsigned char>(c - 'a' + 1)), false};
+        if (ch >= 'A' && ch <= 'Z') ch = ch - 'A' + 'a';
+        if (ch < 'a' || ch > 'z') return {};
+        return key_input_for(ch - 'a' + 1);  // Ctrl-C: the keyboard interrupt
     }
-    if (c < 0x20 || c > 0x7E) return {};
-    return {key_for_char(c), false};
+    if (ch < 0x20 || ch == 0x7F) return {};
+    return key_input_for(ch);
 }
 
 }  // namespace tvx

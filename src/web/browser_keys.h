@@ -1,6 +1,6 @@
 // Keys of the browser as PC keys: what a KeyboardEvent's key names, with
 // its modifiers, means to the PC, through the same tables as the other
-// front ends (the US scan codes of pc_keys).
+// front ends (the named keys and the characters of pc_keys).
 #pragma once
 
 #include <string_view>
@@ -9,12 +9,8 @@
 
 namespace tvx {
 
-struct BrowserKey {
-    PcKey key = 0;           // 0: no key of the PC (the browser may have it)
-    bool interrupt = false;  // Ctrl-C: the keyboard interrupt
-};
-
-// key is KeyboardEvent.key ("a", "Enter", "ArrowLeft", "F1"...).
-BrowserKey translate_browser_key(std::string_view key, bool ctrl, bool alt, bool shift);
+// key is KeyboardEvent.key ("a", "é", "Enter", "ArrowLeft", "F1"...), in
+// UTF-8. An empty KeyInput: no key of the PC (the browser may have it).
+KeyInput translate_browser_key(std::string_view key, bool ctrl, bool alt, bool shift);
 
 }  // namespace tvx

@@ -5,7 +5,7 @@
 
 namespace tvx {
 
-void FramePainter::show(const ScreenState& screen) {
+void FramePainter::show(const DisplayState& screen) {
     if (screen == pending_ && (dirty_ || painted_)) return;
     pending_ = screen;
     dirty_ = true;

@@ -22,13 +22,13 @@ struct FrameDamage {
 
 class FramePainter {
   public:
-    void show(const ScreenState& screen);
+    void show(const DisplayState& screen);
     // now in milliseconds of the page's clock; frozen keeps the blink lit
     // (for pictures that are compared).
     const FrameDamage& paint(double now, bool frozen);
 
   private:
-    ScreenState pending_;
+    DisplayState pending_;
     bool dirty_ = false;
     BlinkPhase blink_;
     bool painted_ = false;

@@ -23,6 +23,7 @@
 #include "console/answers/answer_scan.h"
 #include "import/import_command.h"
 #include "pc/regular_file.h"
+#include "pc/write_whole.h"
 #include "report/session_report.h"
 #include "web/zip_writer.h"
 
@@ -164,8 +165,7 @@ bool zip_folder(const fs::path& directory, const fs::path& archive, std::string&
     }
     std::vector<std::uint8_t> bytes = zip.finish();
     int fd = ::open(archive.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    bool written =
-        fd >= 0 && tvx::write_whole(fd, reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    bool written = fd >= 0 && tvx::write_whole(fd, bytes.data(), bytes.size());
     if (fd >= 0 && ::close(fd) != 0) written = false;
     if (!written)
         problem = "the archive could not be written: " + std::string(std::strerror(errno));

@@ -3,31 +3,27 @@
 #include <emscripten.h>
 
 #include "pc/machine.h"
-#include "script/screen_dump.h"
+#include "pc/screen_text.h"
 #include "web/page_bridge.h"
 #include "web/page_text.h"
 
 namespace tvx {
 namespace {
 
-// A computation that polls the keyboard in a tight loop takes the page's
-// keys no more often than this, and gives the page a turn (to paint, to
-// deliver key events) no more often than the second.
-constexpr double kPollIntervalMs = 10;
+// A computation that polls the keyboard in a tight loop gives the page a
+// turn (to paint, to deliver key events) no more often than this.
 constexpr double kYieldIntervalMs = 50;
 
 }  // namespace
 
 bool WebFrontEnd::take_keys(Machine& machine) {
-    bool any = false;
+    bool for_machine = false;
     for (int key = page::take_key(); key != page::kNoKey; key = page::take_key()) {
-        if (key == page::kInterruptKey)
-            Machine::request_interrupt();
-        else
-            machine.push_key(static_cast<PcKey>(key));
-        any = true;
+        KeyInput input = key == page::kInterruptKey ? KeyInput::keyboard_interrupt()
+                                                    : KeyInput::of(static_cast<PcKey>(key));
+        for_machine = machine.take_input(input) || for_machine;
     }
-    return any;
+    return for_machine;
 }
 
 void WebFrontEnd::show(const Machine& machine) {
@@ -45,17 +41,15 @@ bool WebFrontEnd::wait_for_input(Machine& machine) {
     show(machine);
     // the page stores every record accepted so far before the next key
     page::at_key_wait();
-    while (!take_keys(machine) && !Machine::interrupt_requested())
+    // a Ctrl-C that the interrupt dialogue ignores does not end the wait
+    while (!take_keys(machine) && !machine.interrupt_waiting())
         if (!page::wait_for_key()) return false;
     return true;
 }
 
 bool WebFrontEnd::poll_input(Machine& machine) {
-    double now = emscripten_get_now();
-    if (now - last_poll_ < kPollIntervalMs) return true;
-    last_poll_ = now;
     if (page::keyboard_gone()) return false;
-    if (now - last_yield_ >= kYieldIntervalMs) {
+    if (emscripten_get_now() - last_yield_ >= kYieldIntervalMs) {
         show(machine);
         page::sleep(0);
         last_yield_ = emscripten_get_now();
@@ -65,7 +59,7 @@ bool WebFrontEnd::poll_input(Machine& machine) {
 }
 
 void WebFrontEnd::present(const Machine& machine) {
-    painter_.show(capture_screen(machine));
+    painter_.show(capture_display(machine));
 }
 
 void WebFrontEnd::tone(int hertz, int milliseconds) {

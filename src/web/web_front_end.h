@@ -21,13 +21,12 @@ class WebFrontEnd : public FrontEnd {
     bool rest(Machine& machine, int milliseconds) override;
 
   private:
-    // Moves the page's keys into the machine; true when any came (or the
-    // interrupt).
+    // Hands the page's keys to the machine; true when one ends a key wait.
     bool take_keys(Machine& machine);
     // The screen to the painter and as text, before the page runs.
     void show(const Machine& machine);
 
-    double last_poll_ = 0, last_yield_ = 0;
+    double last_yield_ = 0;
     FramePainter& painter_;
     std::string text_, plot_text_;
 };

@@ -71,10 +71,8 @@ EMSCRIPTEN_KEEPALIVE char* tvx_key_name_buffer() {
 // A PcKey, kInterruptKey, or 0 for a key the page leaves to the browser.
 EMSCRIPTEN_KEEPALIVE int tvx_browser_key(int ctrl, int alt, int shift) {
     g_key_name[sizeof g_key_name - 1] = '\0';
-    tvx::BrowserKey meaning =
-        tvx::translate_browser_key(g_key_name, ctrl != 0, alt != 0, shift != 0);
-    if (meaning.interrupt) return tvx::page::kInterruptKey;
-    return meaning.key;
+    tvx::KeyInput input = tvx::translate_browser_key(g_key_name, ctrl != 0, alt != 0, shift != 0);
+    return input.interrupt ? tvx::page::kInterruptKey : input.key;
 }
 
 }  // extern "C"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/session_runner.h"
+#include "support/temp_dir.h"
 
 namespace tvx {
 namespace {

@@ -13,7 +13,7 @@
 #include "console/console.h"
 #include "console/picker/pick_list.h"
 #include "console/windows/popup_box.h"
-#include "script/screen_dump.h"
+#include "pc/screen_text.h"
 #include "script/scripted_front_end.h"
 
 namespace tvx {

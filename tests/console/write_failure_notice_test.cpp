@@ -8,8 +8,8 @@
 #include <string>
 
 #include "pc/machine.h"
+#include "pc/screen_text.h"
 #include "screen/graphics_mode.h"
-#include "script/screen_dump.h"
 #include "script/scripted_front_end.h"
 #include "support/page_readers.h"
 #include "window_fixture.h"

@@ -1,6 +1,7 @@
 # Ctrl-C and SIGINT bring up the interrupt dialogue: any other key goes on
-# (Ctrl-C itself is ignored while the dialogue is up) and leaves the screen
-# as it was, Esc ends the program with status 1 and the terminal restored.
+# (Ctrl-C and SIGINT are ignored while the dialogue is up) and leaves the
+# screen as it was, Esc ends the program with status 1 and the terminal
+# restored.
 source "$(dirname "$0")/lib/tmux_session.bash" "$1"
 
 dialogue="...ESC = Quit; Other Key = Continue..."
@@ -41,6 +42,18 @@ sleep 0.3
 keys 2 Enter
 wait_for "Observation 13 - Enter variable1 Value or Q:"
 grep -qx " 42.00" "$work_dir/tolvanex.hst" || fail "the answer typed across the dialogue: $(tail -2 "$work_dir/tolvanex.hst")"
+
+# SIGINT and Ctrl-C while the dialogue is up change nothing either: one key
+# goes on, and nothing is left over to bring the dialogue back.
+before=$(screen)
+kill -INT "$(program_pid)"
+wait_for "$dialogue"
+kill -INT "$(program_pid)"
+keys C-c
+sleep 0.3
+keys x
+sleep 0.5
+[[ $(screen) == "$before" ]] || fail "a Ctrl-C in the dialogue was answered later: $(screen)"
 
 kill -INT "$(program_pid)"
 wait_for "$dialogue"

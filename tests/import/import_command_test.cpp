@@ -7,7 +7,7 @@
 
 #include <cstdio>
 
-#include "support/session_runner.h"
+#include "support/temp_dir.h"
 
 namespace tvx::testing {
 namespace {

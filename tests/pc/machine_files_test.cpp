@@ -6,7 +6,7 @@
 
 #include "pc/machine.h"
 #include "support/file_faults.h"
-#include "support/session_runner.h"
+#include "support/temp_dir.h"
 
 namespace tvx::testing {
 namespace {

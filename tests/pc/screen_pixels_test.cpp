@@ -40,7 +40,7 @@ TEST(ScreenPixels, TextCellsBlinkAndCursor) {
     machine.cell(3, 6) = Cell{'B', make_attr(14 + 16, 4)};  // blinking, on red
     machine.set_cursor(3, 5);
     machine.set_cursor_shape(6, 7);
-    ScreenState screen = capture_screen(machine);
+    DisplayState screen = capture_display(machine);
     const Rgb& yellow = kCgaColours[14];
 
     struct Case {
@@ -66,7 +66,7 @@ TEST(ScreenPixels, TextCellsBlinkAndCursor) {
 
     machine.set_cursor_shape(0x16, 7);  // hidden
     ScreenImage image;
-    render_screen(capture_screen(machine), BlinkPhase{}, image);
+    render_screen(capture_display(machine), BlinkPhase{}, image);
     EXPECT_EQ(cell_pixels(image, 3, 5, yellow), glyph_pixels('A'));
 }
 
@@ -79,7 +79,7 @@ TEST(ScreenPixels, GraphicsPageInItsPalette) {
     machine.set_pixel(319, 1, 2);
     machine.set_pixel(10, 199, 3);
     ScreenImage image;
-    render_screen(capture_screen(machine), BlinkPhase{}, image);
+    render_screen(capture_display(machine), BlinkPhase{}, image);
     ASSERT_EQ(image.width, 320);
     ASSERT_EQ(image.height, 200);
     EXPECT_EQ(at(image, 0, 0), kCgaColours[3]);

@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "cc_test_plot.h"
+#include "pc/screen_text.h"
 #include "plots/plot_keys.h"
-#include "script/screen_dump.h"
 #include "support/session_rig.h"
 
 namespace tvx {

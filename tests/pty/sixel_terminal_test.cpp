@@ -12,8 +12,8 @@
 
 #include "support/fake_terminal.h"
 #include "support/png_pixels.h"
-#include "support/session_runner.h"
 #include "support/sixel_decoder.h"
+#include "support/temp_dir.h"
 
 namespace tvx::testing {
 namespace {
@@ -160,6 +160,19 @@ TEST(SixelTerminal, LateAnswersAreNotTakenForKeys) {
     EXPECT_EQ(terminal.output().find("Try Again", from), std::string::npos);
     terminal.type("K");
     EXPECT_TRUE(terminal.wait_for("Specify filename"));
+}
+
+// A TOLVANEX_GRAPHICS the program does not know is told with its value, on
+// the terminal's own screen; the terminal's answers choose instead.
+TEST(SixelTerminal, AnUnknownGraphicsChoiceIsTold) {
+    TempDir dir;
+    FakeTerminalOptions options;
+    options.environment.push_back("TOLVANEX_GRAPHICS=sixels");
+    FakeTerminal terminal(TOLVANEX_PROGRAM, dir.path(), options);
+    ASSERT_TRUE(terminal.wait_for("key now -->"));
+    EXPECT_NE(terminal.output().find("TOLVANEX_GRAPHICS=sixels is none of sixel, braille and "
+                                     "halfblock"),
+              std::string::npos);
 }
 
 // A resize clears the terminal and sends the whole page again at the new

@@ -13,7 +13,7 @@
 #include "screen/png_copy.h"
 #include "support/file_faults.h"
 #include "support/png_pixels.h"
-#include "support/session_runner.h"
+#include "support/temp_dir.h"
 
 namespace tvx {
 namespace {

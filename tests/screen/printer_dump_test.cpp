@@ -12,7 +12,7 @@
 #include "screen/graphics_mode.h"
 #include "screen/printer_file.h"
 #include "support/file_faults.h"
-#include "support/session_runner.h"
+#include "support/temp_dir.h"
 
 namespace tvx {
 namespace {
@@ -46,6 +46,7 @@ class EscAtPoll : public FrontEnd {
 
 struct PrinterDump : ::testing::Test {
     PrinterDump() {
+        machine.set_poll_interval(std::chrono::milliseconds(0));  // every pixel's poll counted
         set_video_mode(machine, 4, 2, 0);
         machine.set_printer_sink([this](std::uint8_t b) { printed += static_cast<char>(b); });
     }

@@ -264,6 +264,7 @@ TEST(DataEntry, KeysTypedAheadOfTheNameAreDiscarded) {
     Machine machine;
     machine.set_directory(dir.path());
     machine.set_clock(make_stepping_clock());
+    machine.set_poll_interval(std::chrono::milliseconds(0));  // the keys are there at once
     // single values, first differences from the start-up value 0, the default name
     TypedAhead keys(keyboard_start("", "110{Enter}{Enter}") + "Q");
     // typed while the program waits for the Enter that ends the start-up value

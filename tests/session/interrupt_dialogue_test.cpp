@@ -8,6 +8,7 @@
 #include "plots/cc_test_plot.h"
 #include "session_transcript.h"
 #include "support/session_rig.h"
+#include "support/session_scripts.h"
 
 namespace tvx::testing {
 namespace {
@@ -74,6 +75,22 @@ TEST(InterruptDialogue, TextScreenAndTheAnswerBeingTypedComeBack) {
     // the answer went on where it was
     std::string history = dir.read("tolvanex.hst");
     EXPECT_EQ(history.substr(history.size() - 8), "123.00\nq");
+}
+
+// Ctrl-C while the dialogue is up changes nothing: the dialogue stays for
+// the next key, which goes on, and no interrupt is left over for the menu,
+// whose X then ends the session.
+TEST(InterruptDialogue, ACtrlCInTheDialogueIsIgnored) {
+    TempDir dir;
+    ScriptedMachine scripted(dir.path(), kToMenu + "{Interrupt}{Interrupt}{Interrupt} x");
+    int dialogue_waits = 0;
+    scripted.front_end.on_key_wait([&](const Machine& m) {
+        if (screen_text(m).find(kDialogue) != std::string::npos) ++dialogue_waits;
+    });
+    ProgramResult result = run_program(scripted.machine);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(dialogue_waits, 3);  // its own key wait, and one for each Ctrl-C ignored
+    EXPECT_EQ(scripted.front_end.remaining(), 0u);
 }
 
 TEST(InterruptDialogue, PlotPageComesBackAndThePictureSavedAfterIsClean) {

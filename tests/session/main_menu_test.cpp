@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "console/windows/window_layer.h"
-#include "model/session.h"
-#include "script/screen_dump.h"
+#include "pc/screen_text.h"
 #include "session/program.h"
 #include "session/session_flow.h"
+#include "state/session.h"
 #include "support/session_runner.h"
 #include "support/session_scripts.h"
 

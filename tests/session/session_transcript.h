@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "script/screen_dump.h"
+#include "pc/screen_text.h"
 #include "session/program.h"
 #include "support/session_runner.h"
 #include "support/session_scripts.h"

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "model/session.h"
-#include "script/screen_dump.h"
+#include "pc/screen_text.h"
+#include "state/session.h"
 #include "support/page_readers.h"
 #include "support/session_runner.h"
 

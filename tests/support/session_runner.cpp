@@ -1,44 +1,9 @@
 #include "support/session_runner.h"
 
-#include <unistd.h>
-
-#include <atomic>
-#include <fstream>
-#include <sstream>
-
-#include "script/screen_dump.h"
+#include "pc/screen_text.h"
 #include "session/program.h"
 
 namespace tvx::testing {
-
-TempDir::TempDir() {
-    static std::atomic<int> counter{0};
-    path_ = std::filesystem::temp_directory_path() /
-            ("tolvanex-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-}
-
-TempDir::~TempDir() {
-    std::error_code error;
-    std::filesystem::remove_all(path_, error);
-}
-
-std::string TempDir::read(const std::string& name) const {
-    std::ifstream in(path_ / name, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-void TempDir::write(const std::string& name, const std::string& bytes) const {
-    std::ofstream out(path_ / name, std::ios::binary);
-    out << bytes;
-}
-
-bool TempDir::exists(const std::string& name) const {
-    return std::filesystem::exists(path_ / name);
-}
 
 ScriptedMachine::ScriptedMachine(const std::filesystem::path& dir, const std::string& script)
     : front_end(script) {

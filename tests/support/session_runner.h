@@ -1,5 +1,6 @@
 // Runs whole sessions headlessly for tests: a key script, a fresh temporary
-// directory as the current directory, and what the session left behind.
+// directory (temp_dir.h) as the current directory, and what the session left
+// behind.
 #pragma once
 
 #include <filesystem>
@@ -7,22 +8,9 @@
 
 #include "pc/machine.h"
 #include "script/scripted_front_end.h"
+#include "support/temp_dir.h"
 
 namespace tvx::testing {
-
-// A temporary directory, removed with everything in it at the end of the test.
-class TempDir {
-  public:
-    TempDir();
-    ~TempDir();
-    const std::filesystem::path& path() const { return path_; }
-    std::string read(const std::string& name) const;  // a file's bytes ("" when missing)
-    void write(const std::string& name, const std::string& bytes) const;
-    bool exists(const std::string& name) const;
-
-  private:
-    std::filesystem::path path_;
-};
 
 struct SessionRun {
     int status = -1;

@@ -1,6 +1,8 @@
 // Reads sixel images back out of what a program sent to its terminal: the
 // images, where the cursor put each, and a screen of pixels they paint,
-// so that a test can compare them with the page or a saved picture.
+// so that a test can compare them with the page or a saved picture. The one
+// sixel decoder: the terminal benchmark reads images through it too
+// (bench/sixel_regions.cpp).
 #pragma once
 
 #include <array>
@@ -15,6 +17,7 @@ struct SixelPicture {
     int width = 0, height = 0;
     std::vector<int> registers;                 // width x height, -1 where no bit was set
     std::array<std::array<int, 3>, 256> rgb{};  // colour registers in percent
+    std::array<bool, 256> defined{};            // the registers the image sets
     std::size_t bytes = 0;                      // of the image's DCS string
     int at(int x, int y) const { return registers[static_cast<std::size_t>(y) * width + x]; }
 };
@@ -86,7 +89,10 @@ inline std::vector<SixelPicture> sixel_pictures(std::string_view stream) {
                         ++at;
                         p[k] = number(at);
                     }
-                    if (colour >= 0 && colour < 256) picture.rgb[colour] = {p[1], p[2], p[3]};
+                    if (colour >= 0 && colour < 256) {
+                        picture.rgb[colour] = {p[1], p[2], p[3]};
+                        picture.defined[colour] = true;
+                    }
                 }
                 continue;
             }

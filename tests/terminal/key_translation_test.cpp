@@ -49,8 +49,8 @@ TEST(KeyTranslation, BytesAndSequencesGiveThePcKeys) {
         {"\x1b[2~", 0x5200},
     };
     for (const Case& c : cases) {
-        KeyMeaning meaning = translate_sequence(c.bytes);
-        EXPECT_EQ(meaning, (KeyMeaning{c.expected, false}))
+        KeyInput meaning = translate_sequence(c.bytes);
+        EXPECT_EQ(meaning, KeyInput::of(c.expected))
             << printable(c.bytes) << " gave " << std::hex << meaning.key;
     }
 }
@@ -73,7 +73,7 @@ TEST(KeyTranslation, CursesKeyCodesGiveThePcKeys) {
 }
 
 TEST(KeyTranslation, CtrlCAsksForTheInterruptInsteadOfAKey) {
-    EXPECT_EQ(translate_character(3, true), (KeyMeaning{0, true}));
+    EXPECT_EQ(translate_character(3, true), KeyInput::keyboard_interrupt());
     EXPECT_FALSE(translate_character('c', true).interrupt);
 }
 

@@ -189,7 +189,7 @@ TEST(GraphicsChoice, TheVariableNamesTheWay) {
     EXPECT_EQ(graphics_choice("braille"), GraphicsChoice::kBraille);
     EXPECT_EQ(graphics_choice("halfblock"), GraphicsChoice::kHalfBlock);
     EXPECT_EQ(graphics_choice("half-block"), GraphicsChoice::kHalfBlock);
-    EXPECT_EQ(graphics_choice("colour"), GraphicsChoice::kAsked);
+    EXPECT_EQ(graphics_choice("colour"), std::nullopt);  // told, and the answers choose
 }
 
 }  // namespace

@@ -31,22 +31,25 @@ TEST(BrowserKeys, AsPcKeys) {
         {"F10", false, false, false, key::function_key(10)},
         {"u", true, false, false, key::kCtrlU},
         {"X", true, false, true, key::kCtrlX},
+        // a character of the PC's set beyond ASCII, as the terminal gives it
+        {"é", false, false, false, 0x0082},
+        {"½", false, false, false, 0x00AB},
         // left to the browser
         {"F11", false, false, false, 0},
         {"Shift", false, false, true, 0},
         {"a", false, true, false, 0},
-        {"é", false, false, false, 0},
+        {"中", false, false, false, 0},
+        {"ab", false, false, false, 0},
+        {"\xC3", false, false, false, 0},  // half of a character
         {"Dead", false, false, false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
-        BrowserKey meaning = translate_browser_key(c.key, c.ctrl, c.alt, c.shift);
-        EXPECT_EQ(meaning.key, c.expected);
-        EXPECT_FALSE(meaning.interrupt);
+        KeyInput input = translate_browser_key(c.key, c.ctrl, c.alt, c.shift);
+        EXPECT_EQ(input, KeyInput::of(c.expected));
     }
-    BrowserKey ctrl_c = translate_browser_key("c", true, false, false);
-    EXPECT_TRUE(ctrl_c.interrupt);
-    EXPECT_EQ(ctrl_c.key, 0);
+    EXPECT_EQ(translate_browser_key("c", true, false, false), KeyInput::keyboard_interrupt());
+    EXPECT_EQ(translate_browser_key("C", true, false, true), KeyInput::keyboard_interrupt());
 }
 
 }  // namespace

@@ -247,15 +247,20 @@ export function parseKeys(script) {
     return events;
 }
 
-// Types one key the way a keyboard does (down, up) and waits until the
-// program has taken it and waits for the next.
-export async function typeKey(browser, event) {
-    const before = await browser.evaluate('tolvanex.stats.keyWaits');
+// Presses and releases one key the way a keyboard does.
+export async function dispatchKey(browser, event) {
     const common = { key: event.key, code: event.code ?? '', windowsVirtualKeyCode: event.keyCode ?? 0,
                      modifiers: event.modifiers ?? 0 };
     await browser.send('Input.dispatchKeyEvent',
                        { type: event.text ? 'keyDown' : 'rawKeyDown', text: event.text, ...common });
     await browser.send('Input.dispatchKeyEvent', { type: 'keyUp', ...common });
+}
+
+// Types one key and waits until the program has taken it and waits for
+// the next.
+export async function typeKey(browser, event) {
+    const before = await browser.evaluate('tolvanex.stats.keyWaits');
+    await dispatchKey(browser, event);
     const waited = await Promise.race([browser.evaluate(`tolvanex.nextKeyWait(${before})`),
                                        new Promise((r) => setTimeout(r, 20000))]);
     if (waited === undefined) {

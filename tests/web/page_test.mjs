@@ -12,9 +12,9 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 
-import { Browser, decodePng, download, kIdle, openPage, parseKeys, screenshotCanvas, typeKey }
-    from './chromium.mjs';
-import { kAutomaticSession, kBatchSession, kKeyboardSession, kToDumps, kToPlot }
+import { Browser, decodePng, dispatchKey, download, kIdle, openPage, parseKeys, screenshotCanvas,
+         typeKey } from './chromium.mjs';
+import { kAutomaticSession, kBatchSession, kKeyboardSession, kToDumps, kToMenu, kToPlot }
     from './sessions.mjs';
 
 const [pageFile, buildDir, workDir, windowSize = '1280x900'] = process.argv.slice(2);
@@ -143,13 +143,38 @@ async function upload(browser, name, bytes) {
     fs.writeFileSync(path.join(native, name), bytes);
 }
 
+// Ctrl-C brings up the interrupt dialogue; a second Ctrl-C there changes
+// nothing (the page goes on waiting for a key, with no key wait of its
+// own), and the key after it goes on, leaving the screen as it was.
+async function interruptTwice() {
+    const dialogue = '...ESC = Quit; Other Key = Continue...';
+    const before = await browser.evaluate('tolvanex.screenText()');
+    await typeKey(browser, parseKeys('{Interrupt}')[0]);
+    check((await browser.evaluate('tolvanex.screenText()')).includes(dialogue), 'no interrupt dialogue');
+    const waits = await browser.evaluate('tolvanex.stats.keyWaits');
+    // a page that spins takes no more events and answers nothing
+    const still = await Promise.race([
+        (async () => {
+            await dispatchKey(browser, parseKeys('{Interrupt}')[0]);
+            await new Promise((r) => setTimeout(r, 500));
+            return browser.evaluate(`tolvanex.stats.keyWaits === ${waits} && tolvanex.stats.waiting`);
+        })(),
+        new Promise((r) => setTimeout(() => r('no answer'), 5000))]);
+    if (still !== true)
+        throw new Error(`after a second Ctrl-C in the interrupt dialogue the page is not waiting for a key: ${still}`);
+    await typeKey(browser, parseKeys('x')[0]);
+    check(await browser.evaluate('tolvanex.screenText()') === before,
+          'the screen after the interrupt dialogue differs from the one before');
+}
+
 const browser = await Browser.launch({ width: windowWidth, height: windowHeight });
 try {
     await openPage(browser, pathToFileURL(path.resolve(pageFile)).href);
 
     // A reload in the middle of a session keeps every file written so far:
-    // files just created, and files with records, dumps and pictures.
-    await typeSession(browser, 'the files just created', 'K{Enter}{Enter} ');
+    // files just created, and files with records, dumps and pictures. (The
+    // first key, é, is the PC's 82h, as in the terminal: no K or B.)
+    await typeSession(browser, 'the files just created', 'éK{Enter}{Enter} ');
     await browser.reload();
     await browser.waitFor(kIdle, 'the first key wait after the reload');
     await compareFiles(browser, 'after a reload at the files just created');
@@ -165,6 +190,7 @@ try {
     const textPicture = nativePicture(textPoint);
     const plotShots = [];
     const { expected } = await typeSession(browser, 'the keyboard session', kKeyboardSession, {
+        [kToMenu]: interruptTwice,
         [textPoint]: async () => {
             const problem = samePixels(await canvasPicture(browser), textPicture);
             check(!problem, `the canvas at a text screen: ${problem}`);

@@ -7,7 +7,7 @@ set -euo pipefail
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
-bash "$root/scripts/ensure-packages.sh" chromium python3 poppler-utils
+bash "$root/scripts/ensure-packages.sh" web-test
 bash "$root/web.sh"
 # the page's budget: 1.5 MB as it stands, 500 KB as a server sends it gzipped
 page_bytes=$(stat -c %s "$root/build-web/tolvanex.html")

@@ -7,10 +7,11 @@
 // composite fit with a LaserJet dump; the gamma Q-Q fit with an IBM dump;
 // the CC curve with its value cursor, HELP and a save as cc1; the
 // confidence limits; keyboard monitoring of two new values; X.
-export const kToPlot =
+export const kToMenu =
     'K{Enter}{Enter} 1{Enter}{Enter} {Enter}' +
     '9.5{Enter}10{Enter}10.5{Enter}11{Enter}9{Enter}12{Enter}10.2{Enter}9.8{Enter}10.4{Enter}10.1{Enter}' +
-    'q{Enter}      rs2y10{Enter} i{Enter}{Enter}n';
+    'q{Enter}      ';
+export const kToPlot = kToMenu + 'rs2y10{Enter} i{Enter}{Enter}n';
 // where the P-P plot stands on the screen, as plot.png then holds it
 export const kToPlotSaved = kToPlot + ' splot{Enter}';
 export const kToDumps = kToPlotSaved + ' c2{Enter}  l q8{Enter}  g';

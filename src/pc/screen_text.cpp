@@ -1,4 +1,4 @@
-#include "script/screen_dump.h"
+#include "pc/screen_text.h"
 
 #include "pc/cp437.h"
 #include "pc/machine.h"

@@ -1,4 +1,4 @@
-#include "console/files/file_creation.h"
+#include "console/answers/file_creation.h"
 
 #include "console/files/history_lines.h"
 
