@@ -1,7 +1,8 @@
 // Figures of the web page in headless chromium: its size (raw and
 // gzipped), the time from opening it to its first screen, the CPU of the
 // whole keyboard session of tests/web/sessions.mjs in the page against
-// tolvanex-play for the same keys, and the frames painted per typed key.
+// tolvanex-play for the same keys, the frames painted per typed key and the
+// time from a key to the frame that shows it.
 //   node bench/web_page.mjs [PAGE.html] [NATIVE_BUILD_DIR] [RUNS]
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -45,13 +46,14 @@ const bytes = fs.readFileSync(page);
 console.log(`page: ${bytes.length} bytes, ${zlib.gzipSync(bytes, { level: 9 }).length} gzipped`);
 
 const url = pathToFileURL(path.resolve(page)).href;
-const firstScreens = [], pageCpu = [], mainThread = [], framesPerKey = [];
+const firstScreens = [], pageCpu = [], mainThread = [], framesPerKey = [], keyToFrame = [];
 const events = parseKeys(kKeyboardSession);
 for (let run = 0; run < runs; ++run) {
     const browser = await Browser.launch();
     try {
         await openPage(browser, url);
-        firstScreens.push(await browser.evaluate('tolvanex.stats.firstScreenMs'));
+        // the first key wait may come before the frame that paints its screen
+        firstScreens.push(await browser.waitFor('tolvanex.stats.firstScreenMs', 'the first screen painted'));
         await browser.send('Performance.enable');
         const task = async () => (await browser.send('Performance.getMetrics')).metrics
             .find((m) => m.name === 'TaskDuration').value;
@@ -61,6 +63,7 @@ for (let run = 0; run < runs; ++run) {
         pageCpu.push(treeCpu(browser.child.pid) - cpu0);
         mainThread.push((await task()) - task0);
         framesPerKey.push(((await browser.evaluate('tolvanex.stats.framesPainted')) - frames0) / events.length);
+        keyToFrame.push(...await browser.evaluate('tolvanex.stats.keyToFrameMs'));
     } finally {
         await browser.close();
     }
@@ -85,3 +88,8 @@ console.log(`  page, all of chromium's processes: ${median(pageCpu).toFixed(2)} 
             `the page's main thread busy: ${median(mainThread).toFixed(2)} s`);
 console.log(`  tolvanex-play: ${median(nativeCpu).toFixed(3)} s`);
 console.log(`frames painted per typed key: ${median(framesPerKey).toFixed(2)}`);
+// the computations that some keys start (a fit, a plot) are in the slowest
+const sorted = [...keyToFrame].sort((a, b) => a - b);
+const at = (q) => sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))];
+console.log(`from a key to the frame that shows it, ms: median ${at(0.5).toFixed(1)}, ` +
+            `90% ${at(0.9).toFixed(1)}, slowest ${sorted[sorted.length - 1].toFixed(1)} (${sorted.length} keys)`);

@@ -1,9 +1,11 @@
 // The console a session works through: the machine, its window stack, the
-// session's files, where answers come from and the shared answer buffer.
+// session's files and the words that name their place, where answers come
+// from and the shared answer buffer.
 #pragma once
 
 #include <cstdio>
 
+#include "console/files/folder_words.h"
 #include "console/files/session_files.h"
 #include "console/windows/window_layer.h"
 #include "pc/machine.h"
@@ -28,6 +30,7 @@ struct Console {
     Machine& machine;
     WindowLayer windows;
     SessionFiles files;
+    const FolderWords* folder_words = &directory_words();
     InputSource input;
     char answer_buffer[kAnswerBufferSize] = {};
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "console/files/file_names.h"
+#include "console/files/folder_words.h"
 #include "console/windows/window_layer.h"
 #include "pc/session_exit.h"
 #include "pc/standard_output.h"
@@ -78,10 +79,7 @@ void remind_unusable(Session& session, const NamedFile& named, const char* use) 
 // Where the earlier file of a created file's name was kept, if one was.
 void remind_kept_copy(Session& session, const WrittenFile* file) {
     if (file == nullptr || file->kept_copy.empty()) return;
-    std::filesystem::path copy = session.machine.path_of(file->kept_copy);
-    std::error_code error;
-    std::filesystem::path full = std::filesystem::absolute(copy, error);
-    if (!error) copy = full.lexically_normal();
+    std::string copy = session.console.folder_words->kept_copy(session.machine, file->kept_copy);
     remind(session, "\tThe earlier %s was kept as... %s\n\n", file->name.c_str(), copy.c_str());
 }
 
@@ -98,19 +96,6 @@ void remind_other_files(Session& session, const std::vector<std::string>& named)
         remind_what_happened(session, *file, fate);
         remind(session, "\n\tIt does not hold all that TOLVANEX wrote to it.\n\n");
     }
-}
-
-// How to make the report of this run, one line under the output file's
-// reminder: in the session's directory, named on the command line when it
-// is not the one the program was started in.
-void remind_report(Session& session, const std::string& output_name) {
-    std::error_code error;
-    std::filesystem::path here = std::filesystem::current_path(error);
-    std::filesystem::path directory = session.machine.directory();
-    bool elsewhere = !error && std::filesystem::weakly_canonical(directory, error) != here;
-    std::string option = elsewhere ? "-C " + directory.string() + " " : "";
-    remind(session, "\n\tReport with saved plots... tolvanex %sreport %s", option.c_str(),
-           cut_to_base(output_name).c_str());
 }
 
 }  // namespace
@@ -182,11 +167,11 @@ void close_session(Session& session) {
                files.output_name.c_str());
         NamedFile kept = named_file(session, files.output_name, named);
         if (kept.whole()) {
-            remind(session, "\n\tUse the DOS invocation... TYPE %s | MORE",
-                   files.output_name.c_str());
+            const FolderWords& words = *session.console.folder_words;
+            remind(session, "%s", words.review_output(files.output_name).c_str());
             remind(session, "\n\tto review detailed computational results from");
             remind(session, "\n\tthis TOLVANEX run.");
-            remind_report(session, files.output_name);
+            remind(session, "%s", words.report(session.machine, files.output_name).c_str());
             remind(session, "\n\n");
         } else {
             remind_unusable(session, kept, "show all the results of this run");

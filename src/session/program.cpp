@@ -37,7 +37,7 @@ std::string folder_in_use_message(const Machine& machine) {
         folder.c_str(), process.c_str());
 }
 
-ProgramResult run_program(Machine& machine) {
+ProgramResult run_program(Machine& machine, const FolderWords& words) {
     if (machine.hold_directory() == FolderHold::kInUse) {
         std::string message = folder_in_use_message(machine);
         stdout_write(machine, message);
@@ -46,6 +46,7 @@ ProgramResult run_program(Machine& machine) {
     // What a session or an import killed here left half written goes first.
     remove_stale_scratch_files(machine.directory());
     Session session(machine);
+    session.console.folder_words = &words;
     machine.set_interrupt_dialogue([&session] { on_interrupt(session); });
     machine.set_write_failure_notice(
         [&machine](const WrittenFile& file) { show_write_failure(machine, file); });

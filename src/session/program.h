@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "console/files/folder_words.h"
+
 namespace tvx {
 
 class Machine;
@@ -24,8 +26,10 @@ struct ProgramResult {
 
 // Runs one whole session; returns when the program would exit. A directory
 // that another session holds ends it at once, with kFolderInUseStatus and
-// folder_in_use_message as its farewell.
-ProgramResult run_program(Machine& machine);
+// folder_in_use_message as its farewell. words name the place of the
+// session's files in the reminders and the picker (they must outlive the
+// call).
+ProgramResult run_program(Machine& machine, const FolderWords& words = directory_words());
 
 // What a second session in the machine's directory is told: which folder,
 // and which process holds it.

@@ -4,11 +4,14 @@
 
 // The page's script defines Module.tolvanexPage before the program starts.
 // clang-format off
-EM_ASYNC_JS(void, js_wait_for_key, (), { await Module.tolvanexPage.waitForKey(); });
+EM_ASYNC_JS(int, js_wait_for_key, (), { return await Module.tolvanexPage.waitForKey(); });
+EM_JS(int, js_keyboard_gone, (), { return Module.tolvanexPage.keyboardGone(); });
 EM_JS(int, js_take_key, (), { return Module.tolvanexPage.takeKey(); });
 EM_ASYNC_JS(void, js_sleep, (int ms), { await Module.tolvanexPage.sleep(ms); });
 EM_JS(void, js_tone, (int hertz, int ms), { Module.tolvanexPage.tone(hertz, ms); });
-EM_JS(void, js_show_text, (const char* text), { Module.tolvanexPage.showText(UTF8ToString(text)); });
+EM_JS(void, js_show_text, (const char* text, const char* plot_text), {
+    Module.tolvanexPage.showText(UTF8ToString(text), UTF8ToString(plot_text));
+});
 EM_JS(void, js_at_key_wait, (), { Module.tolvanexPage.atKeyWait(); });
 EM_ASYNC_JS(void, js_mount_storage, (const char* dir), {
     await Module.tolvanexPage.mountStorage(UTF8ToString(dir));
@@ -23,8 +26,11 @@ EM_JS(void, js_frame_ready, (), { Module.tolvanexPage.frameReady(); });
 
 namespace tvx::page {
 
-void wait_for_key() {
-    js_wait_for_key();
+bool wait_for_key() {
+    return js_wait_for_key() != 0;
+}
+bool keyboard_gone() {
+    return js_keyboard_gone() != 0;
 }
 int take_key() {
     return js_take_key();
@@ -35,8 +41,8 @@ void sleep(int milliseconds) {
 void tone(int hertz, int milliseconds) {
     js_tone(hertz, milliseconds);
 }
-void show_text(const char* text) {
-    js_show_text(text);
+void show_text(const char* text, const char* plot_text) {
+    js_show_text(text, plot_text);
 }
 void at_key_wait() {
     js_at_key_wait();

@@ -5,6 +5,7 @@
 #include "pc/machine.h"
 #include "pc/screen_text.h"
 #include "web/page_bridge.h"
+#include "web/page_text.h"
 
 namespace tvx {
 namespace {
@@ -28,25 +29,26 @@ bool WebFrontEnd::take_keys(Machine& machine) {
 void WebFrontEnd::show(const Machine& machine) {
     present(machine);
     std::string text = screen_text(machine);
-    if (text != text_) {
+    std::string plot_text = machine.graphics_mode() ? graphics_page_text(machine) : "";
+    if (text != text_ || plot_text != plot_text_) {
         text_ = std::move(text);
-        page::show_text(text_.c_str());
+        plot_text_ = std::move(plot_text);
+        page::show_text(text_.c_str(), plot_text_.c_str());
     }
 }
 
 bool WebFrontEnd::wait_for_input(Machine& machine) {
     show(machine);
-    // every record accepted so far is in the browser's storage before the
-    // next key is taken
-    page::sync_now();
+    // the page stores every record accepted so far before the next key
     page::at_key_wait();
     // a Ctrl-C that the interrupt dialogue ignores does not end the wait
     while (!take_keys(machine) && !machine.interrupt_waiting())
-        page::wait_for_key();
+        if (!page::wait_for_key()) return false;
     return true;
 }
 
 bool WebFrontEnd::poll_input(Machine& machine) {
+    if (page::keyboard_gone()) return false;
     if (emscripten_get_now() - last_yield_ >= kYieldIntervalMs) {
         show(machine);
         page::sleep(0);
@@ -68,7 +70,7 @@ bool WebFrontEnd::rest(Machine& machine, int milliseconds) {
     show(machine);
     page::sleep(milliseconds);
     take_keys(machine);
-    return true;
+    return !page::keyboard_gone();
 }
 
 }  // namespace tvx

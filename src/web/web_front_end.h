@@ -28,7 +28,7 @@ class WebFrontEnd : public FrontEnd {
 
     double last_yield_ = 0;
     FramePainter& painter_;
-    std::string text_;
+    std::string text_, plot_text_;
 };
 
 }  // namespace tvx

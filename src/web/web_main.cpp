@@ -1,17 +1,21 @@
 // The page's program: the session's directory from the browser's storage,
 // then one session after another on a fresh machine; between them the
-// closing reminders and a key for the next. The page's script calls the
-// exports below from its frame callback and its key handler.
+// closing reminders and a key for the next, until the page lets the
+// session go (it is left, or another tab takes the storage over). The
+// page's script calls the exports below from its frame callback and its
+// key handler.
 #include <emscripten.h>
 
 #include <exception>
 #include <string>
 
 #include "pc/machine.h"
+#include "pc/session_exit.h"
 #include "session/program.h"
 #include "web/browser_keys.h"
 #include "web/frame_painter.h"
 #include "web/page_bridge.h"
+#include "web/panel_words.h"
 #include "web/web_front_end.h"
 
 namespace {
@@ -23,15 +27,24 @@ constexpr const char* kSessionDirectory = "/tolvanex";
 tvx::FramePainter g_painter;
 bool g_blink_frozen = false;
 
+// The reminders name the Files panel, not paths and commands.
+const tvx::PanelWords g_words;
+
 // The end of a session: the closing reminders stand on the screen as the
 // session wrote them to its standard output, the page says how it ended,
-// and a key starts the next one.
-void show_farewell(tvx::Machine& machine, int status, const std::string& failure) {
+// and a key starts the next one. False when no key will come.
+bool show_farewell(tvx::Machine& machine, int status, const std::string& failure) {
     machine.set_interrupt_dialogue([] {});  // Ctrl-C here has nothing to interrupt
     tvx::page::session_ended(status, failure.c_str());
+    if (tvx::page::keyboard_gone()) return false;
     machine.discard_keys();
-    (void)machine.wait_key();
+    try {
+        (void)machine.wait_key();
+    } catch (const tvx::SessionExit&) {
+        return false;  // the page let the session go meanwhile
+    }
     tvx::page::session_ended(-1, "");
+    return true;
 }
 
 }  // namespace
@@ -65,9 +78,9 @@ EMSCRIPTEN_KEEPALIVE int tvx_browser_key(int ctrl, int alt, int shift) {
 }  // extern "C"
 
 int main() {
-    tvx::page::mount_storage(kSessionDirectory);
     tvx::page::frame_ready();
-    for (;;) {
+    tvx::page::mount_storage(kSessionDirectory);
+    for (bool next = true; next;) {
         tvx::Machine machine;
         machine.set_directory(kSessionDirectory);
         machine.set_file_change_observer([] { tvx::page::schedule_sync(); });
@@ -76,11 +89,11 @@ int main() {
         int status = 1;
         std::string failure;
         try {
-            status = tvx::run_program(machine).status;
+            status = tvx::run_program(machine, g_words).status;
         } catch (const std::exception& error) {
             failure = error.what();
         }
         tvx::page::sync_now();
-        show_farewell(machine, status, failure);
+        next = show_farewell(machine, status, failure);
     }
 }

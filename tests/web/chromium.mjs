@@ -73,17 +73,74 @@ export class Browser {
     async attach() {
         const { targetInfos } = await this.send('Target.getTargets', {}, null);
         const page = targetInfos.find((t) => t.type === 'page');
-        const { sessionId } = await this.send('Target.attachToTarget',
-                                              { targetId: page.targetId, flatten: true }, null);
+        this.tab = await this.attachTab(page.targetId);
+        this.sessionId = this.tab.sessionId;
+    }
+
+    async attachTab(targetId) {
+        const { sessionId } = await this.send('Target.attachToTarget', { targetId, flatten: true }, null);
+        const tab = new Tab(this, targetId, sessionId);
+        await tab.enable();
+        return tab;
+    }
+
+    // Another tab of the same browser (the same storage), at url.
+    async openTab(url) {
+        const { targetId } = await this.send('Target.createTarget', { url: 'about:blank' }, null);
+        const tab = await this.attachTab(targetId);
+        if (url) await tab.goto(url);
+        return tab;
+    }
+
+    // The first tab's.
+    get pageErrors() { return this.tab.pageErrors; }
+    get dialogs() { return this.tab.dialogs; }
+    goto(url) { return this.tab.goto(url); }
+    reload() { return this.tab.reload(); }
+    once(method) { return this.tab.once(method); }
+    evaluate(expression) { return this.tab.evaluate(expression); }
+    waitFor(expression, what, timeout) { return this.tab.waitFor(expression, what, timeout); }
+
+    async close() {
+        try { await this.send('Browser.close', {}, null); } catch (e) { /* gone already */ }
+        await Promise.race([this.exited, new Promise((r) => setTimeout(r, 3000))]);
+        if (this.child.exitCode === null) this.child.kill();
+        fs.rmSync(this.profile, { recursive: true, force: true });
+    }
+}
+
+// One tab: its own page, errors and dialogs (a "leave site?" question is
+// answered yes unless acceptDialogs is false); a Browser stands for its
+// first tab.
+export class Tab {
+    constructor(browser, targetId, sessionId) {
+        this.browser = browser;
+        this.targetId = targetId;
         this.sessionId = sessionId;
-        await this.send('Page.enable');
-        await this.send('Runtime.enable');
+        this.pageErrors = [];
+        this.dialogs = [];
+        this.acceptDialogs = true;
+    }
+
+    get listeners() { return this.browser.listeners; }
+
+    send(method, params = {}, sessionId = this.sessionId) {
+        return this.browser.send(method, params, sessionId);
+    }
+
+    async enable() {
         this.listeners.push((m) => {
+            if (m.sessionId !== this.sessionId) return;
             if (m.method === 'Runtime.exceptionThrown')
                 this.pageErrors.push(m.params.exceptionDetails.exception?.description ??
                                      m.params.exceptionDetails.text);
+            if (m.method === 'Page.javascriptDialogOpening') {
+                this.dialogs.push(m.params);
+                if (this.acceptDialogs) this.send('Page.handleJavaScriptDialog', { accept: true }).catch(() => {});
+            }
         });
-        this.pageErrors = [];
+        await this.send('Page.enable');
+        await this.send('Runtime.enable');
     }
 
     async goto(url) {
@@ -101,7 +158,7 @@ export class Browser {
     once(method) {
         return new Promise((resolve) => {
             const listener = (m) => {
-                if (m.method !== method) return;
+                if (m.method !== method || m.sessionId !== this.sessionId) return;
                 this.listeners.splice(this.listeners.indexOf(listener), 1);
                 resolve(m.params);
             };
@@ -131,11 +188,9 @@ export class Browser {
         }
     }
 
-    async close() {
-        try { await this.send('Browser.close', {}, null); } catch (e) { /* gone already */ }
-        await Promise.race([this.exited, new Promise((r) => setTimeout(r, 3000))]);
-        if (this.child.exitCode === null) this.child.kill();
-        fs.rmSync(this.profile, { recursive: true, force: true });
+    // Closes the tab at once, as its window's close button does.
+    close() {
+        return this.send('Target.closeTarget', { targetId: this.targetId }, null);
     }
 }
 

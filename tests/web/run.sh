@@ -27,3 +27,5 @@ node "$root/tests/web/tools_test.mjs" "$root/build-web/tolvanex.html" "$root/bui
     "$work/tools"
 # the session report printed from the same browser
 node "$root/tests/web/report_print_test.mjs" "$build" "$work"
+# the folder in the browser's storage: tabs, reloads, uploads, closed tabs, small windows
+node "$root/tests/web/folder_test.mjs" "$root/build-web/tolvanex.html" "$build" "$work/folder"

@@ -18,14 +18,6 @@ namespace {
 constexpr std::size_t kMostNames = 20;
 constexpr int kMostRows = 10;
 
-// "C:\DIR\*.HST", or "C:\*.HST" in the root directory.
-std::string search_pattern(const Machine& machine, const std::string& extension) {
-    char drive = static_cast<char>('A' + machine.current_drive());
-    std::string directory = machine.current_directory();
-    if (directory.empty()) return string_printf("%c:\\*.%3s", drive, extension.c_str());
-    return string_printf("%c:\\%s\\*.%3s", drive, directory.c_str(), extension.c_str());
-}
-
 // The base name of a file as DOS lists it.
 std::string dos_base(const std::string& file_name) {
     std::string base = cut_to_base(file_name);
@@ -34,12 +26,12 @@ std::string dos_base(const std::string& file_name) {
     return base;
 }
 
-void show_no_files(Machine& machine, const std::string& pattern) {
+void show_no_files(Machine& machine, const std::string& place) {
     std::unique_ptr<PopupBox> box =
         popup_open(machine, 4, 23, 8, 67, kDoubleLineBorder, 7, 4, 7, 4);
     if (box) {
         popup_goto(*box, 1, 1);
-        popup_printf(*box, 7, 4, "No .HST Files Found... %s", pattern.c_str());
+        popup_printf(*box, 7, 4, "No .HST Files Found... %s", place.c_str());
     }
     machine.wait_key();
     popup_close(std::move(box));
@@ -50,11 +42,11 @@ void show_no_files(Machine& machine, const std::string& pattern) {
 void pick_history_file(Console& console, std::string& name, std::string& file_name) {
     Machine& machine = console.machine;
     file_name.clear();
-    std::string pattern = search_pattern(machine, name);
+    std::string place = console.folder_words->search_place(machine, name);
     std::string wildcard = string_printf("*.%3s", name.c_str());
     std::vector<std::string> files = list_files(machine, wildcard, kMostNames);
     if (files.empty()) {
-        show_no_files(machine, pattern);
+        show_no_files(machine, place);
         name = kPickNotFound;
         return;
     }

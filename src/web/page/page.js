@@ -1,13 +1,14 @@
 // The page around the program: the canvas and its scale, the text copy of
-// the screen, keys, tones, the session's folder in IndexedDB and the file
-// panel. The program calls in through Module.tolvanexPage (page_bridge.cpp);
-// window.tolvanex shows the page's state to a curious user or a test.
+// the screen and what it announces, keys, tones, and the session's folder:
+// held by one tab at a time (holder.js), kept file by file (folder.js,
+// storage.js), shown in the Files panel (panel.js). The program calls in
+// through Module.tolvanexPage (page_bridge.cpp); window.tolvanex shows the
+// page's state to a curious user or a test.
 Module.tolvanexPage = (() => {
     const $ = (id) => document.getElementById(id);
     const keys = [];
     let keyWaiter = null;
     let sleepWaiter = null;
-    let directory = null;
     let audio = null;
     let blinkFrozen = false;
     const stats = {
@@ -16,16 +17,25 @@ Module.tolvanexPage = (() => {
         keysTaken: 0,     // keys the program took
         framesPainted: 0, // frames that changed the canvas
         firstScreenMs: null,
-        syncs: 0,
-        syncError: null,
+        sessionsEnded: 0,
+        keyToFrameMs: [], // from a key to the frame that next changed the canvas (the latest 1000)
     };
+    let keyAt = null;
+
+    // --- the session and the folder ------------------------------------------------
+    // A session runs from its first key to its closing; leaving the page then
+    // asks first. gone: why the page let the session go (no key comes again).
+    let sessionKeys = 0, sessionOver = false, gone = null;
+    function sessionRunning() {
+        return !gone && !sessionOver && stats.keysTaken > sessionKeys;
+    }
 
     // --- keys --------------------------------------------------------------
-    function wake() {
+    function wake(result = 1) {
         if (keyWaiter) {
             const resume = keyWaiter;
             keyWaiter = null;
-            resume();
+            resume(result);
         }
     }
     function push(key) {
@@ -33,12 +43,13 @@ Module.tolvanexPage = (() => {
         wake();
         if (key === -2 && sleepWaiter) sleepWaiter();
     }
-    // the panel and the page's dialogs (help) keep their keys
-    function inPanel(target) {
-        return target && target.closest && target.closest('#panel, dialog');
+    // Keys typed into a field of the panel, or in one of the page's dialogs,
+    // are theirs; every other key is the session's, whatever has the focus.
+    function editable(target) {
+        return target && target.closest && !!target.closest('input, textarea, select, [contenteditable], dialog');
     }
     function onKeyDown(event) {
-        if (event.isComposing || inPanel(event.target)) return;
+        if (event.isComposing || editable(event.target) || gone || !$('holder-note').hidden) return;
         // Ctrl-C over a selection of the screen's text copies it
         if (event.ctrlKey && (event.key === 'c' || event.key === 'C') &&
             String(window.getSelection()).length > 0) return;
@@ -49,6 +60,8 @@ Module.tolvanexPage = (() => {
         event.preventDefault();
         event.stopPropagation();
         startAudio();
+        if (document.activeElement !== canvas) canvas.focus();
+        keyAt = event.timeStamp;
         push(key);
     }
 
@@ -72,18 +85,33 @@ Module.tolvanexPage = (() => {
 
     // --- the canvas ------------------------------------------------------------
     // The screen is 640x400 device pixels at scale 1: text pixels are 1x2,
-    // graphics pixels 2x2; the scale is the largest whole one that fits.
+    // graphics pixels 2x2. The scale is the largest whole one that fits;
+    // where none fits (a phone) the largest that fits, nearest neighbour.
+    // Where the panel and a screen of scale 1 do not fit side by side, the
+    // panel goes below the screen.
     const source = document.createElement('canvas');
-    let canvas, context, scale = 1, imageWidth = 0, imageHeight = 0;
+    let canvas, context, scale = 0, imageWidth = 0, imageHeight = 0;
     function fit() {
-        const area = $('screen-area');
         const ratio = window.devicePixelRatio || 1;
-        const width = area.clientWidth * ratio, height = area.clientHeight * ratio;
-        const next = Math.max(1, Math.floor(Math.min(width / 640, height / 400)));
+        // the window less the heading above the screen
+        const heading = $('top') ? $('top').getBoundingClientRect().height : 0;
+        const width = document.documentElement.clientWidth, height = window.innerHeight - heading;
+        const page = $('page'), area = $('screen-area');
+        // the panel's width beside the screen (shell.html: 18.5rem)
+        const rem = parseFloat(getComputedStyle(document.documentElement).fontSize) || 16;
+        const sideWidth = width - 18.5 * rem;
+        const sideBySide = sideWidth * ratio >= 640;
+        page.classList.toggle('stacked', !sideBySide);
+        const areaWidth = (sideBySide ? sideWidth : width) * ratio, areaHeight = height * ratio;
+        // a whole factor that leaves the screen smaller than at scale 1 on a
+        // common display (a phone's dense one) gives way to the fraction
+        const fits = Math.min(areaWidth / 640, areaHeight / 400);
+        const next = Math.floor(fits) >= Math.max(1, ratio) ? Math.floor(fits) : fits;
+        area.style.height = sideBySide ? '' : Math.floor(400 * next) / ratio + 'px';
         if (next === scale && context) return;
         scale = next;
-        canvas.width = 640 * scale;
-        canvas.height = 400 * scale;
+        canvas.width = Math.floor(640 * scale);
+        canvas.height = Math.floor(400 * scale);
         canvas.style.width = canvas.width / ratio + 'px';
         canvas.style.height = canvas.height / ratio + 'px';
         context = canvas.getContext('2d', { alpha: false });
@@ -93,7 +121,12 @@ Module.tolvanexPage = (() => {
         if (imageWidth > 0) blit(0, 0, imageWidth, imageHeight);
     }
     function blit(x, y, w, h) {
+        // a scale below 1 maps no whole rectangle onto whole pixels: all of it
         const sx = canvas.width / imageWidth, sy = canvas.height / imageHeight;
+        if (scale < 1) {
+            context.drawImage(source, 0, 0, imageWidth, imageHeight, 0, 0, canvas.width, canvas.height);
+            return;
+        }
         context.drawImage(source, x, y, w, h, x * sx, y * sy, w * sx, h * sy);
     }
     function frame(now) {
@@ -109,161 +142,205 @@ Module.tolvanexPage = (() => {
             blit(x, y, w, h);
             stats.framesPainted = frames;
             if (stats.firstScreenMs === null) stats.firstScreenMs = performance.now();
+            if (keyAt !== null && stats.keyToFrameMs.push(now - keyAt) > 1000) stats.keyToFrameMs.shift();
+            keyAt = null;
         }
         requestAnimationFrame(frame);
     }
 
     // --- the screen as text ------------------------------------------------------
-    let lines = [], announced = [];
-    function showText(text) {
-        $('screen-text').textContent = text;
-        lines = text.split('\n').slice(0, 25);
+    // The copy shows the 25 rows (at a plot, the text on its page); at each
+    // key wait the live region says what changed, without the frames: a new
+    // prompt or message, not the echo of each typed key; a new plot by its
+    // title.
+    let cellText = '', lines = [], plot = false;
+    let announced = [], announcedPlot = false;
+    function showText(text, plotText) {
+        cellText = text;
+        plot = plotText.length > 0;
+        const shown = plot ? plotText : text;
+        $('screen-text').textContent = shown;
+        lines = shown.split('\n').slice(0, 25);
+    }
+    const kFrame = /[\u2500-\u259f]/;
+    function plain(line) {
+        return line.replace(/[\u2500-\u259f]/g, ' ').replace(/\s+/g, ' ').trim();
+    }
+    // What changed on a row: the stretch between its first and last changed
+    // characters, widened to the frames around it (the window it is in).
+    function changedStretch(now, old) {
+        const a = Array.from(now), b = Array.from(old);
+        let first = 0, last = Math.max(a.length, b.length) - 1;
+        while (first <= last && a[first] === b[first]) ++first;
+        while (last >= first && a[last] === b[last]) --last;
+        if (first > last) return '';
+        while (first > 0 && !kFrame.test(a[first]) && !kFrame.test(a[first - 1])) --first;
+        while (last < a.length - 1 && !kFrame.test(a[last]) && !kFrame.test(a[last + 1])) ++last;
+        return plain(a.slice(first, last + 1).join(''));
+    }
+    function news() {
+        let words = '';
+        if (plot && !announcedPlot) {
+            words = 'Plot: ' + lines.map(plain).filter((line) => line !== '').join(' ');
+        } else {
+            const rows = [];
+            lines.forEach((line, i) => {
+                const old = i < announced.length ? announced[i] : '';
+                if (line !== old) rows.push({ line: plain(line), old: plain(old), stretch: changedStretch(line, old) });
+            });
+            // an answer typed or rubbed out on a row that held text already
+            const echo = rows.every((row) => row.old !== '' && row.line !== '' &&
+                                    (row.line.startsWith(row.old) || row.old.startsWith(row.line)));
+            // text that only moved (a window scrolled) is not news
+            const before = announced.map(plain).join('\n');
+            if (!echo) words = rows.map((row) => row.stretch).filter((text) => text !== '' && !before.includes(text)).join('\n');
+        }
+        announced = lines.slice();
+        announcedPlot = plot;
+        return words;
     }
     function atKeyWait() {
         stats.keyWaits++;
-        const changed = lines.filter((line, i) => line !== announced[i] && line.trim() !== '');
-        announced = lines.slice();
-        if (changed.length > 0) $('screen-news').textContent = changed.map((l) => l.trim()).join('\n');
-        listFiles();
+        tvxFolder.store();
+        noteOpenFiles();
+        const words = news();
+        if (words) $('screen-news').textContent = words;
+        tvxPanel.refresh();
     }
 
-    // --- the session's folder ------------------------------------------------------
-    let syncing = null, unsynced = false;
-    function sync() {
-        if (syncing) return syncing.then(() => (unsynced ? sync() : undefined));
-        if (!unsynced) return Promise.resolve();
-        unsynced = false;
-        syncing = new Promise((resolve) => FS.syncfs(false, (error) => {
-            stats.syncs++;
-            stats.syncError = error ? String(error) : null;
-            $('storage-state').textContent = error
-                ? 'The browser did not keep the last changes: ' + error
-                : 'Kept in this browser.';
-            syncing = null;
-            resolve();
-        }));
-        return syncing.then(() => (unsynced ? sync() : undefined));
+    // --- the folder --------------------------------------------------------------------
+    // Which files a session was writing when its page went, so that the next
+    // load can say why they lack their last lines.
+    const kCutSession = 'tolvanex-cut-session';
+    let openFiles = '';
+    function noteOpenFiles() {
+        if (!tvxStorage.holds()) return;
+        const dir = tvxFolder.directory() + '/';
+        const names = FS.streams.filter((s) => s && (s.flags & 3) !== 0 && s.path && s.path.startsWith(dir))
+            .map((s) => s.path.slice(dir.length)).filter((name) => !name.startsWith('.')).sort().join(' ');
+        if (names === openFiles) return;
+        openFiles = names;
+        if (names) localStorage.setItem(kCutSession, names);
+        else localStorage.removeItem(kCutSession);
     }
-    function scheduleSync() {
-        unsynced = true;
-        if (!syncing) setTimeout(sync, 0);
+    function sayCutSession() {
+        const names = localStorage.getItem(kCutSession);
+        if (!names) return;
+        localStorage.removeItem(kCutSession);
+        // a history or new-data file ends with the q line the session writes at Q
+        const unended = names.split(' ').filter((name) => /\.(hst|new)$/i.test(name));
+        tvxPanel.notice('The last session here did not end by itself (its tab was closed, reloaded or taken ' +
+                        'over); every record it accepted is kept.' + (unended.length === 0 ? '' :
+                        ` ${unended.join(', ')} ${unended.length > 1 ? 'end' : 'ends'} after the last value ` +
+                        'typed, without the q line that ends a file at Q.'));
     }
-    function mountStorage(dir) {
-        directory = dir;
-        FS.mkdir(dir);
-        FS.mount(IDBFS, {}, dir);
-        if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
-        return new Promise((resolve) => FS.syncfs(true, (error) => {
-            if (error) $('storage-state').textContent = 'The browser keeps no files here: ' + error;
-            listFiles();
-            resolve();
-        }));
+
+    function showHolderNote(text, button) {
+        const note = $('holder-note');
+        $('holder-text').textContent = text;
+        $('take-over').hidden = !button;
+        note.hidden = false;
+        $('page').classList.add('noted');
+        $('panel').inert = true;
+        $('screen-news').textContent = text;
+        if (button) $('take-over').focus();
     }
-    function files() {
-        if (!directory) return [];
-        return FS.readdir(directory)
-            .filter((name) => name !== '.' && name !== '..')
-            .map((name) => ({ name, stat: FS.stat(directory + '/' + name) }))
-            .filter((f) => FS.isFile(f.stat.mode))
-            .map((f) => ({ name: f.name, size: f.stat.size }))
-            .sort((a, b) => (a.name < b.name ? -1 : a.name > b.name ? 1 : 0));
+    function hideHolderNote() {
+        $('holder-note').hidden = true;
+        $('page').classList.remove('noted');
+        $('panel').inert = false;
     }
-    function readFile(name) {
-        return FS.readFile(directory + '/' + name);
+    function busy() {
+        showHolderNote('TolVanex is open in another tab of this browser (or in another copy of this page), ' +
+                       'which holds the session’s files: one session at a time keeps them whole. Take over ' +
+                       'here, and that tab stores everything it wrote and stops taking keys. Or close that ' +
+                       'tab: this one then starts by itself.', true);
     }
-    // The folder as the page's tools (tools.js) reach it: the files with
-    // their sizes and times, one file's bytes, a file written.
-    Module.tolvanexFolder = {
-        list: () => files().map((f) =>
-            Object.assign(f, { modified: FS.stat(directory + '/' + f.name).mtime.getTime() })),
-        read: readFile,
-        write(name, bytes) {
-            FS.writeFile(directory + '/' + name, bytes);
-            scheduleSync();
-            listFiles();
-        },
-    };
-    function download(name) {
-        const url = URL.createObjectURL(new Blob([readFile(name)], { type: 'application/octet-stream' }));
-        const link = document.createElement('a');
-        link.href = url;
-        link.download = name;
-        document.body.appendChild(link);
-        link.click();
-        link.remove();
-        setTimeout(() => URL.revokeObjectURL(url), 60000);
-    }
-    function remove(name) {
-        FS.unlink(directory + '/' + name);
-        scheduleSync();
-        listFiles();
-    }
-    // A name as the session can open it: the last part of the path, no
-    // leading dot.
-    function safeName(name) {
-        const base = name.split(/[\\/]/).pop().replace(/^\.+/, '');
-        return base.length > 0 ? base : null;
-    }
-    async function upload(fileList) {
-        for (const file of Array.from(fileList)) {
-            const name = safeName(file.name);
-            if (!name) continue;
-            FS.writeFile(directory + '/' + name, new Uint8Array(await file.arrayBuffer()));
-            // its time, by which the report picks the pictures of a session
-            if (file.lastModified) FS.utime(directory + '/' + name, file.lastModified, file.lastModified);
+    function takeOver() {
+        if (gone) {
+            // a stopped tab starts again from the stored files
+            sessionStorage.setItem('tolvanex-take-over', '1');
+            location.reload();
+            return;
         }
-        scheduleSync();
-        listFiles();
+        showHolderNote('Asking the other tab to store its files and let go…', false);
+        tvxHolder.takeOver();
     }
-    function sizeText(bytes) {
-        return bytes < 10240 ? bytes + ' B' : Math.round(bytes / 1024) + ' KB';
-    }
-    function listFiles() {
-        const list = $('file-list');
-        if (!list || !directory) return;
-        const shown = files();
-        const signature = JSON.stringify(shown);
-        if (list.dataset.signature === signature) return;
-        list.dataset.signature = signature;
-        list.replaceChildren();
-        for (const f of shown) {
-            const row = document.createElement('li');
-            const label = document.createElement('span');
-            label.className = 'file-name';
-            label.textContent = f.name;
-            const size = document.createElement('span');
-            size.className = 'file-size';
-            size.textContent = sizeText(f.size);
-            const get = document.createElement('button');
-            get.textContent = 'Download';
-            get.dataset.download = f.name;
-            get.title = 'Download ' + f.name;
-            const drop = document.createElement('button');
-            drop.textContent = 'Delete';
-            drop.dataset.delete = f.name;
-            drop.title = 'Delete ' + f.name + ' from this browser';
-            row.append(label, size, get, drop, ...Module.tolvanexTools.rowControls(f.name));
-            list.appendChild(row);
+    async function mountStorage(dir) {
+        const asked = sessionStorage.getItem('tolvanex-take-over');
+        sessionStorage.removeItem('tolvanex-take-over');
+        const holding = tvxHolder.acquire({ busy: asked ? () => {} : busy, asked: () => letSessionGo('asked'),
+                                            lost: () => letSessionGo('lost') });
+        if (asked) tvxHolder.takeOver();
+        await holding;
+        hideHolderNote();
+        // a tab that hangs keeps the storage busy until it is closed
+        const stuck = setTimeout(() => showHolderNote('The other tab does not answer and keeps the browser’s ' +
+            'storage busy: close that tab, and this one starts by itself.', false), 3000);
+        try {
+            await tvxFolder.mount(dir, tvxHolder.token, { onLost: () => letSessionGo('lost'),
+                                                          onChanged: storageState });
+            clearTimeout(stuck);
+            hideHolderNote();
+        } catch (error) {
+            clearTimeout(stuck);
+            hideHolderNote();
+            storageFailure = 'This browser keeps no files here (' + (error.message || error) +
+                '). The session runs, but its files go with the tab: download them.';
         }
-        $('no-files').hidden = shown.length > 0;
+        mounted = true;
+        sayCutSession();
+        tvxPanel.refresh();
+        storageState();
     }
-    function onPanelClick(event) {
-        const button = event.target.closest('button');
-        if (!button) return;
-        if (button.dataset.download) download(button.dataset.download);
-        if (button.dataset.delete) {
-            // a second click within three seconds deletes
-            if (button.dataset.armed) {
-                remove(button.dataset.delete);
-            } else {
-                button.dataset.armed = '1';
-                button.textContent = 'Sure?';
-                setTimeout(() => { delete button.dataset.armed; button.textContent = 'Delete'; }, 3000);
-                return;
-            }
+    let mounted = false, storageFailure = null;
+    function storageState() {
+        if (storageFailure) $('storage-state').textContent = storageFailure;
+        else tvxPanel.storageState();
+    }
+
+    // The page lets the session go: no key comes again, so the session ends
+    // as when a terminal goes away (files closed; the program calls
+    // sessionEnded). Asked to by another tab, this tab then stores everything
+    // and lets the folder go; when the folder was taken from it, it only says so.
+    let letGoTimer = null;
+    function letSessionGo(why) {
+        if (gone) return;
+        gone = why;
+        keys.length = 0;
+        wake(0);
+        if (sleepWaiter) sleepWaiter();
+        if (sessionOver || !mounted) finishLettingGo();
+        // a program busy in a computation without a poll still lets go
+        else letGoTimer = setTimeout(finishLettingGo, 2000);
+    }
+    let letGoDone = false;
+    async function finishLettingGo() {
+        clearTimeout(letGoTimer);
+        if (letGoDone) return;
+        letGoDone = true;
+        if (gone === 'asked') {
+            tvxFolder.store();
+            await tvxStorage.flush();
+            tvxStorage.letGo();
+            tvxHolder.letGo();
         }
-        if (button.id === 'upload-button') $('upload').click();
-        canvas.focus();
+        const at = new Date().toLocaleTimeString([], { hour: '2-digit', minute: '2-digit' });
+        showHolderNote(gone === 'asked'
+            ? `This tab has stopped: another tab took over the session’s files at ${at}, once this one had ` +
+              'stored everything it wrote.'
+            : `This tab has stopped: another tab took the session’s files over at ${at}. What this tab ` +
+              'wrote before is stored.', true);
+    }
+
+    function leaving(event) {
+        if (!sessionRunning()) return;
+        event.preventDefault();
+        event.returnValue = '';
+    }
+    function hidden() {
+        // everything written is in the journal before the page can go
+        if (tvxStorage.holds()) tvxFolder.store();
     }
 
     // --- between sessions ------------------------------------------------------
@@ -271,26 +348,41 @@ Module.tolvanexPage = (() => {
         const note = $('session-end');
         if (status < 0) {
             note.hidden = true;
+            sessionOver = false;
+            sessionKeys = stats.keysTaken;
             return;
         }
+        sessionOver = true;
+        tvxFolder.store();
+        if (gone) {
+            finishLettingGo();
+            return;
+        }
+        noteOpenFiles();
+        tvxPanel.refresh();
         note.textContent = (failure ? 'The session failed: ' + failure + '. ' : '') +
             `The session has ended (status ${status}). Press a key for a new session.`;
         note.hidden = false;
-        stats.sessionsEnded = (stats.sessionsEnded || 0) + 1;
+        stats.sessionsEnded++;
+    }
+    function syncNow() {
+        tvxFolder.store();
+        return tvxStorage.flush();
     }
 
     // --- start ------------------------------------------------------------------
     function frameReady() {
         canvas = $('screen');
         fit();
-        // the screen's area changes with the window (and the panel's layout)
-        if (window.ResizeObserver) new ResizeObserver(fit).observe($('screen-area'));
-        else window.addEventListener('resize', fit);
+        // the layout changes with the window
+        window.addEventListener('resize', fit);
+        if (window.ResizeObserver) new ResizeObserver(fit).observe(document.body);
         window.addEventListener('keydown', onKeyDown, true);
-        $('panel').addEventListener('click', onPanelClick);
-        $('upload').addEventListener('change', (event) => {
-            upload(event.target.files).then(() => { event.target.value = ''; canvas.focus(); });
-        });
+        window.addEventListener('beforeunload', leaving);
+        window.addEventListener('pagehide', hidden);
+        document.addEventListener('visibilitychange', () => { if (document.hidden) hidden(); });
+        $('take-over').addEventListener('click', takeOver);
+        tvxPanel.init(() => canvas.focus());
         canvas.addEventListener('mousedown', () => canvas.focus());
         canvas.focus();
         requestAnimationFrame(frame);
@@ -313,9 +405,16 @@ Module.tolvanexPage = (() => {
         stats,
         nextKeyWait,
         pendingKeys: () => keys.length,
-        screenText: () => $('screen-text').textContent,
-        files,
-        readFile,
+        // the 25 rows as tolvanex-play shows them (blank at a plot)
+        screenText: () => cellText,
+        copyText: () => $('screen-text').textContent,
+        news: () => $('screen-news').textContent,
+        files: () => tvxFolder.list(),
+        readFile: (name) => tvxFolder.read(name),
+        storage: tvxStorage,
+        holds: () => tvxStorage.holds(),
+        gone: () => gone,
+        sessionRunning,
         freezeBlink(frozen) {
             blinkFrozen = !!frozen;
             _tvx_freeze_blink(blinkFrozen ? 1 : 0);
@@ -325,17 +424,24 @@ Module.tolvanexPage = (() => {
 
     return {
         waitForKey() {
-            if (keys.length > 0) return Promise.resolve();
+            if (gone) return Promise.resolve(0);
+            if (keys.length > 0) return Promise.resolve(1);
             stats.waiting = true;
             for (const waiter of keyWaitWatchers.splice(0)) waiter();
-            return new Promise((resolve) => { keyWaiter = resolve; }).then(() => { stats.waiting = false; });
+            return new Promise((resolve) => { keyWaiter = resolve; }).then((result) => {
+                stats.waiting = false;
+                return result;
+            });
         },
         takeKey() {
-            if (keys.length === 0) return -1;
+            if (keys.length === 0 || gone) return -1;
             stats.keysTaken++;
             return keys.shift();
         },
+        keyboardGone: () => (gone ? 1 : 0),
         sleep(ms) {
+            tvxFolder.store();
+            if (gone) return Promise.resolve();
             // a turn for the page without the timers' delay of a few milliseconds
             if (ms <= 0) return new Promise((resolve) => {
                 const channel = new MessageChannel();
@@ -348,6 +454,7 @@ Module.tolvanexPage = (() => {
                 sleepWaiter = done;
             });
         },
-        tone, showText, atKeyWait, sessionEnded, mountStorage, scheduleSync, syncNow: sync, frameReady,
+        scheduleSync: () => tvxFolder.touch(),
+        tone, showText, atKeyWait, sessionEnded, mountStorage, syncNow, frameReady,
     };
 })();
