@@ -94,9 +94,10 @@ constexpr Entry kEntries[] = {
      "New observations set against the history: each new value gets its regret and index as "
      "the history's did, NewFreq is the fraction of the new values in each grid cell and "
      "NewCumf their cumulative curve, drawn over the history's CC curve (raw) or its fitted "
-     "Poisson (smoothed). The report's verdict tests NewCumf against the fitted Poisson in "
-     "force as the fits test the history: a Kolmogorov-Smirnov statistic over the grid and "
-     "its critical values for the number of new values."},
+     "Poisson (smoothed). The report's verdict tests NewCumf against the curve the plot drew: "
+     "the history's CC curve with the two-sample Kolmogorov-Smirnov critical values (raw), or "
+     "the fitted Poisson in force as the fits test the history (smoothed); either way the "
+     "statistic is the largest distance over the grid."},
     {"pp", "P-P plot",
      "The observed cumulative frequency against the fitted probability at each grid point. "
      "Points on the 45-degree line are a perfect fit; above it, more observations than the "
