@@ -17,6 +17,8 @@
 #include <sys/file.h>
 #endif
 
+#include "pc/blocked_signals.h"
+
 namespace tvx {
 namespace {
 
@@ -50,22 +52,7 @@ extern "C" void remove_pending_and_resignal(int signal_number) {
 }
 
 sigset_t ending_signals() {
-    sigset_t set;
-    sigemptyset(&set);
-    for (int signal_number : kEndingSignals)
-        sigaddset(&set, signal_number);
-    return set;
-}
-
-// Runs body with the ending signals blocked, so that no handler sees the
-// state half written.
-template <typename Body>
-auto with_signals_blocked(Body body) {
-    sigset_t set = ending_signals(), old;
-    ::sigprocmask(SIG_BLOCK, &set, &old);
-    auto result = body();
-    ::sigprocmask(SIG_SETMASK, &old, nullptr);
-    return result;
+    return signal_set(kEndingSignals);
 }
 
 // From now on an ending signal removes path first. SIGINT is watched only
@@ -165,7 +152,7 @@ bool ScratchFile::create(const fs::path& target, std::string& failure) {
     hidden += ".XXXXXX";
     std::string pattern = (target.parent_path() / hidden).string();
     int error = 0;
-    fd_ = with_signals_blocked([&pattern, &error] {
+    fd_ = with_signals_blocked(ending_signals(), [&pattern, &error] {
         // mkstemp creates exclusively (O_EXCL): a link in its place fails it
         int fd = ::mkstemp(pattern.data());
         error = errno;
@@ -198,7 +185,7 @@ bool ScratchFile::commit(const fs::path& target, bool replace) {
         errno = error;
         return false;
     }
-    with_signals_blocked([this] {
+    with_signals_blocked(ending_signals(), [this] {
         unwatch(path_);
         return 0;
     });
@@ -214,7 +201,7 @@ bool ScratchFile::commit(const fs::path& target, bool replace) {
 void ScratchFile::discard() {
     if (!path_.empty()) {
         ::unlink(path_.c_str());
-        with_signals_blocked([this] {
+        with_signals_blocked(ending_signals(), [this] {
             unwatch(path_);
             return 0;
         });

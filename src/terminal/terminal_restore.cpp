@@ -13,6 +13,7 @@
 #include <csignal>
 #include <cstring>
 
+#include "pc/blocked_signals.h"
 #include "pc/write_whole.h"
 
 namespace tvx {
@@ -50,28 +51,15 @@ void restore_and_resignal(int signal_number) {
     raise(signal_number);
 }
 
+// The handlers' signals, blocked while their state is written.
 sigset_t restoring_signal_set() {
-    sigset_t set;
-    sigemptyset(&set);
-    for (int signal_number : kRestoringSignals)
-        sigaddset(&set, signal_number);
-    return set;
-}
-
-// Runs body with the handlers' signals blocked, so that no handler sees
-// the state half written.
-template <typename Body>
-void with_signals_blocked(Body body) {
-    sigset_t set = restoring_signal_set(), old;
-    sigprocmask(SIG_BLOCK, &set, &old);
-    body();
-    sigprocmask(SIG_SETMASK, &old, nullptr);
+    return signal_set(kRestoringSignals);
 }
 
 }  // namespace
 
 void arm_terminal_restore(int input_fd, int output_fd) {
-    with_signals_blocked([input_fd, output_fd] {
+    with_signals_blocked(restoring_signal_set(), [input_fd, output_fd] {
         g_restore.input_fd = input_fd;
         g_restore.output_fd = output_fd;
         g_restore.have_modes = tcgetattr(input_fd, &g_restore.modes) == 0;
@@ -90,14 +78,14 @@ void arm_terminal_restore(int input_fd, int output_fd) {
 }
 
 void set_terminal_reset_sequence(std::string_view bytes) {
-    with_signals_blocked([bytes] {
+    with_signals_blocked(restoring_signal_set(), [bytes] {
         g_restore.reset_length = std::min(bytes.size(), sizeof g_restore.reset);
         std::memcpy(g_restore.reset, bytes.data(), g_restore.reset_length);
     });
 }
 
 void disarm_terminal_restore() {
-    with_signals_blocked([] {
+    with_signals_blocked(restoring_signal_set(), [] {
         for (std::size_t i = 0; i < kRestoringSignals.size(); ++i) {
             if (g_restore.installed[i])
                 sigaction(kRestoringSignals[i], &g_restore.previous[i], nullptr);

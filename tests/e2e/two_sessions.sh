@@ -31,13 +31,7 @@ kill -KILL "$(program_pid)"
 tmux_ kill-server
 rm -f "$work_dir"/{pid,status,stty}
 start_program 80 25
-wait_for "Press the   K   or   B   key now -->"
-keys k
-wait_for "Specify filename to save Keyboard Input [tolvanex] : "
-keys Enter
-wait_for "Specify filename for Detailed Output [tolvanex.out] : "
-keys Enter
-wait_for "Press Q to QUIT now...Other Key to Continue..."
+to_setup_quit_prompt
 keys q
 finish_program 0
 [[ ! -e $work_dir/.tolvanex.lock ]] || fail "the lock file is left after the session"

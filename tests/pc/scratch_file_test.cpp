@@ -19,14 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> listing(const TempDir& dir) {
-    std::vector<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(dir.path()))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 TEST(ScratchFile, TakesItsNameOnlyWhenWhole) {
     TempDir dir;
     dir.write("run.hst", "old");
@@ -39,7 +31,7 @@ TEST(ScratchFile, TakesItsNameOnlyWhenWhole) {
         EXPECT_FALSE(scratch.commit(dir.path() / "run.hst", false));  // the name is taken
         EXPECT_EQ(errno, EEXIST);
     }
-    EXPECT_EQ(listing(dir), std::vector<std::string>{"run.hst"});
+    EXPECT_EQ(dir.names(), std::vector<std::string>{"run.hst"});
     {
         ScratchFile scratch;
         ASSERT_TRUE(scratch.create(dir.path() / "run.hst", failure)) << failure;
@@ -51,7 +43,7 @@ TEST(ScratchFile, TakesItsNameOnlyWhenWhole) {
         ScratchFile unused;  // goes without a trace
         ASSERT_TRUE(unused.create(dir.path() / "run.hst.bak", failure)) << failure;
     }
-    EXPECT_EQ(listing(dir), std::vector<std::string>{"run.hst"});
+    EXPECT_EQ(dir.names(), std::vector<std::string>{"run.hst"});
 }
 
 TEST(ScratchFile, WhatAKilledProgramLeftIsRemoved) {
@@ -80,7 +72,7 @@ TEST(ScratchFile, WhatAKilledProgramLeftIsRemoved) {
     ASSERT_EQ(made, 'y');
 
     remove_stale_scratch_files(dir.path());
-    std::vector<std::string> left = listing(dir);
+    std::vector<std::string> left = dir.names();
     ::kill(writer, SIGKILL);
     ::waitpid(writer, nullptr, 0);
     ::close(ready[0]);
@@ -95,7 +87,7 @@ TEST(ScratchFile, WhatAKilledProgramLeftIsRemoved) {
 
     // killed, its writer leaves it to the next one
     remove_stale_scratch_files(dir.path());
-    EXPECT_EQ(listing(dir).size(), 5u);
+    EXPECT_EQ(dir.names().size(), 5u);
 }
 
 TEST(ScratchFile, ASignalThatEndsTheProgramRemovesIt) {
@@ -114,7 +106,7 @@ TEST(ScratchFile, ASignalThatEndsTheProgramRemovesIt) {
         int status = 0;
         ::waitpid(child, &status, 0);
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal_number) << status;
-        EXPECT_TRUE(listing(dir).empty());
+        EXPECT_TRUE(dir.names().empty());
     }
 }
 

@@ -15,14 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> listing(const TempDir& dir) {
-    std::vector<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(dir.path()))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 const std::string kSession = kToMenu + "x";
 
 TEST(FolderLock, ASecondSessionInTheFolderEndsAtOnce) {
@@ -31,7 +23,7 @@ TEST(FolderLock, ASecondSessionInTheFolderEndsAtOnce) {
     Machine first;
     first.set_directory(dir.path());
     ASSERT_EQ(first.hold_directory(), FolderHold::kHeld);
-    std::vector<std::string> before = listing(dir);
+    std::vector<std::string> before = dir.names();
 
     Transcript second = play(dir.path(), kSession);
     EXPECT_EQ(second.run.status, kFolderInUseStatus);
@@ -42,12 +34,12 @@ TEST(FolderLock, ASecondSessionInTheFolderEndsAtOnce) {
         ").\nOne session at a time works in a folder: this one ends, and writes nothing.\n";
     EXPECT_EQ(second.run.farewell, message);
     EXPECT_NE(second.run.screen.find("is in use by another TolVanex session"), std::string::npos);
-    EXPECT_EQ(listing(dir), before);
+    EXPECT_EQ(dir.names(), before);
     EXPECT_EQ(dir.read("tolvanex.hst"), "1\nv\n10.5\n");
 
     // Once the first session has gone, the folder is free and clean again.
     first.set_directory(".");
-    EXPECT_EQ(listing(dir), std::vector<std::string>{"tolvanex.hst"});
+    EXPECT_EQ(dir.names(), std::vector<std::string>{"tolvanex.hst"});
     Transcript later = play(dir.path(), kSession);
     EXPECT_EQ(later.run.status, 0) << later.run.failure;
     EXPECT_FALSE(dir.exists(kFolderLockName));

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace tvx::testing {
 
@@ -15,6 +16,8 @@ class TempDir {
     std::string read(const std::string& name) const;  // a file's bytes ("" when missing)
     void write(const std::string& name, const std::string& bytes) const;
     bool exists(const std::string& name) const;
+    // The names in the directory, hidden ones too, sorted.
+    std::vector<std::string> names() const;
 
   private:
     std::filesystem::path path_;

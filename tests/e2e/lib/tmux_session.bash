@@ -138,9 +138,9 @@ check_terminal_sane() {
 # A line of the screen (0-based).
 screen_line() { screen | sed -n "$(($1 + 1))p"; }
 
-# begin_data_entry: a keyboard session with the default names and
-# description and no listing; returns at the first observation's prompt.
-begin_data_entry() {
+# to_setup_quit_prompt: K and the default file names; returns at the
+# set-up's quit prompt.
+to_setup_quit_prompt() {
     wait_for "Press the   K   or   B   key now -->"
     keys k
     wait_for "Specify filename to save Keyboard Input [tolvanex] : "
@@ -148,6 +148,12 @@ begin_data_entry() {
     wait_for "Specify filename for Detailed Output [tolvanex.out] : "
     keys Enter
     wait_for "Press Q to QUIT now...Other Key to Continue..."
+}
+
+# begin_data_entry: a keyboard session with the default names and
+# description and no listing; returns at the first observation's prompt.
+begin_data_entry() {
+    to_setup_quit_prompt
     keys Space
     wait_for "Does data consist of Single Values or Pairs (1 or 2) :"
     keys Enter
