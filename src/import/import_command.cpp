@@ -24,15 +24,16 @@ std::string what_was_taken(const TableImport& import, const std::string& input) 
             ? string_printf("the first %zu of %zu rows, ", import.values_used, import.values_found)
             : string_printf("%zu ", import.values_used);
     std::string scaled = import.scale != 1.0 ? string_printf(" times %g", import.scale) : "";
+    bool one = import.values_used == 1 && import.values_used == import.values_found;
     if (answers.values_per_obs == 2)
         return taken +
-               string_printf("pairs of %s and %s (columns %d and %d of %s)",
+               string_printf("%s of %s and %s (columns %d and %d of %s)", one ? "pair" : "pairs",
                              answers.variable_one_name.c_str(), answers.variable_two_name.c_str(),
                              import.columns[0], import.columns[1], input.c_str()) +
                scaled;
     return taken +
-           string_printf("values of %s (column %d of %s)", answers.variable_one_name.c_str(),
-                         import.columns[0], input.c_str()) +
+           string_printf("%s of %s (column %d of %s)", one ? "value" : "values",
+                         answers.variable_one_name.c_str(), import.columns[0], input.c_str()) +
            scaled;
 }
 

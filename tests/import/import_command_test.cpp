@@ -68,6 +68,12 @@ TEST(ImportCommand, WritesTheHistoryAndSaysWhat) {
               "Diameter ...Name of Variable Number ONE\n 12.51\n 12.47\n 12.60\nQ");
     EXPECT_EQ(listing(dir), (std::vector<std::string>{"gauge.csv", "gauge.hst"}));
 
+    dir.write("one.csv", "12.5\n");
+    done = run(in(dir, "one.csv"));
+    EXPECT_NE(done.out.find("one.hst: 1 value of variable1 (column 1 of one.csv)"),
+              std::string::npos)
+        << done.out;
+
     // The default column here numbers the rows: the summary says so.
     options.table.table.columns.clear();
     options.output = "numbers";
