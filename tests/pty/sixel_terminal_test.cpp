@@ -21,7 +21,9 @@ namespace {
 // From start-up to the P-P plot of the regret index fit: 30 observations,
 // a quadratic regret with target 10, the offered ER and VR, one iteration.
 // The steps are typed one after the other once the program waits: the
-// data description drops keys typed ahead of the variable's name.
+// data description drops keys typed ahead of the variable's name, so the
+// second step waits for that question (a quiet moment is not enough on a
+// loaded machine, where the program may pause before it gets there).
 std::vector<std::string> keys_to_pp_plot() {
     std::string data = "\r \r";  // the default name, a key, no listing
     for (const char* value :
@@ -38,15 +40,23 @@ std::vector<std::string> keys_to_pp_plot() {
     };
 }
 
+// Types the steps above, each once the program waits for it.
+void type_to_pp_plot(FakeTerminal& terminal) {
+    bool first = true;
+    for (const std::string& step : keys_to_pp_plot()) {
+        terminal.mark();
+        terminal.type(step);
+        if (first) terminal.wait_for("NAME of Variable ONE");
+        first = false;
+        terminal.settle();
+    }
+}
+
 // A session that saves the P-P plot as pp.pcx and pp.png, then ends by X.
 struct PlotSession {
     PlotSession(FakeTerminalOptions options) : terminal(TOLVANEX_PROGRAM, dir.path(), options) {
         terminal.settle();
-        for (const std::string& step : keys_to_pp_plot()) {
-            terminal.mark();
-            terminal.type(step);
-            terminal.settle();
-        }
+        type_to_pp_plot(terminal);
         plot_shown = terminal.wait_for("Expectancy") || terminal.wait_for("\x1bP");
         terminal.settle();
         plot_output = terminal.output();
@@ -184,10 +194,7 @@ TEST(SixelTerminal, ResizeSendsTheWholePageAgainAtItsNewScale) {
     options.columns = 100;
     FakeTerminal terminal(TOLVANEX_PROGRAM, dir.path(), options);
     terminal.settle();
-    for (const std::string& step : keys_to_pp_plot()) {
-        terminal.type(step);
-        terminal.settle();
-    }
+    type_to_pp_plot(terminal);
     ASSERT_TRUE(terminal.wait_for("\x1bP"));
     terminal.settle();
     std::vector<SixelPicture> before = sixel_pictures(terminal.output());
