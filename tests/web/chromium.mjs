@@ -282,14 +282,34 @@ async function paceDownloads() {
     recentDownloads.push(Date.now());
 }
 
-// Downloads a file through the panel's Download button into folder.
-export async function download(browser, name, folder) {
-    await paceDownloads();
-    fs.mkdirSync(folder, { recursive: true });
+// A user's click of the mouse on the element at selector, a browser's or a
+// tab's (the browser lets only those open a tab or start a download); false
+// when there is no such element, or with visible none that shows.
+export async function clickAt(target, selector, { visible = false } = {}) {
+    const box = await target.evaluate(`(() => {
+        const element = document.querySelector(${JSON.stringify(selector)});
+        if (!element || (${visible} && element.offsetParent === null)) return null;
+        element.scrollIntoView({ block: 'center' });
+        const r = element.getBoundingClientRect();
+        return { x: r.x + r.width / 2, y: r.y + r.height / 2 }; })()`);
+    if (!box) return false;
+    for (const type of ['mousePressed', 'mouseReleased'])
+        await target.send('Input.dispatchMouseEvent', { type, ...box, button: 'left', clickCount: 1 });
+    return true;
+}
+
+// Puts files into the panel's upload control, as a user's choice of them.
+export async function chooseUploads(target, files) {
+    const { root } = await target.send('DOM.getDocument');
+    const { nodeId } = await target.send('DOM.querySelector', { nodeId: root.nodeId, selector: '#upload' });
+    await target.send('DOM.setFileInputFiles', { nodeId, files });
+}
+
+// Lets downloads go into folder, and starts a download by startIt (a click): its
+// end state ('completed', or 'no answer' after 10 s).
+export async function downloadByClick(browser, folder, startIt) {
     await browser.send('Browser.setDownloadBehavior',
                        { behavior: 'allow', downloadPath: folder, eventsEnabled: true }, null);
-    const target = path.join(folder, name);
-    fs.rmSync(target, { force: true });
     const done = new Promise((resolve) => {
         const listener = (m) => {
             if (m.method === 'Browser.downloadProgress' && m.params.state !== 'inProgress') {
@@ -299,23 +319,54 @@ export async function download(browser, name, folder) {
         };
         browser.listeners.push(listener);
     });
+    await startIt();
+    return Promise.race([done, new Promise((r) => setTimeout(() => r('no answer'), 10000))]);
+}
+
+// Downloads a file through the panel's Download button into folder.
+export async function download(browser, name, folder) {
+    await paceDownloads();
+    fs.mkdirSync(folder, { recursive: true });
+    const target = path.join(folder, name);
+    fs.rmSync(target, { force: true });
     // the user's click on the panel's button (chromium holds back downloads
     // that a page starts on its own after a few)
-    const box = await browser.evaluate(`(() => {
-        const b = document.querySelector('button[data-download=${JSON.stringify(name)}]');
-        if (!b) return null;
-        b.scrollIntoView({ block: 'center' });
-        const r = b.getBoundingClientRect();
-        return { x: r.x + r.width / 2, y: r.y + r.height / 2 }; })()`);
-    if (!box) {
+    const state = await downloadByClick(browser, folder, async () => {
+        if (await clickAt(browser, `button[data-download=${JSON.stringify(name)}]`)) return;
         const listed = await browser.evaluate(`document.getElementById('file-list').textContent`);
         throw new Error(`the panel offers no ${name} to download; it lists: ${listed}`);
-    }
-    for (const type of ['mousePressed', 'mouseReleased'])
-        await browser.send('Input.dispatchMouseEvent', { type, ...box, button: 'left', clickCount: 1 });
-    const state = await Promise.race([done, new Promise((r) => setTimeout(() => r('no answer'), 10000))]);
+    });
     if (state !== 'completed') throw new Error(`download of ${name}: ${state} ${browser.pageErrors.join(' ')}`);
     return fs.readFileSync(target);
+}
+
+// What a test found wrong, counted: each check that fails, each run that
+// threw, said on the standard error; the test ends with status 1 if any.
+let failureCount = 0;
+export function check(ok, what) {
+    if (!ok) {
+        failureCount++;
+        console.error(`FAIL: ${what}`);
+    }
+}
+export function caught(error) {
+    failureCount++;
+    console.error(`FAIL: ${error.stack}`);
+}
+export const failures = () => failureCount;
+
+// Runs a part of a test in a browser of its own: what it throws is a
+// failure, and so is an error in the page; the browser goes at the end.
+export async function withBrowser(options, run) {
+    const browser = await Browser.launch(options);
+    try {
+        await run(browser);
+        check(browser.pageErrors.length === 0, `errors in the page: ${browser.pageErrors.join('\n')}`);
+    } catch (error) {
+        caught(error);
+    } finally {
+        await browser.close();
+    }
 }
 
 // The canvas as the browser shows it: an RGBA picture of its box (the clip

@@ -13,8 +13,8 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 
-import { Browser, kIdle, openPage, parseKeys, screenshotCanvas, typeKey, typeScript }
-    from './chromium.mjs';
+import { check, chooseUploads, clickAt, failures, kIdle, openPage, parseKeys, screenshotCanvas,
+         typeKey, typeScript, withBrowser } from './chromium.mjs';
 import { kToPlot, kToPlotSaved } from './sessions.mjs';
 
 const [pageFile, buildDir, workDir] = process.argv.slice(2);
@@ -29,13 +29,6 @@ const screenshots = process.env.TOLVANEX_SCREENSHOTS || path.join(workDir, 'scre
 fs.mkdirSync(screenshots, { recursive: true });
 
 const kStart = Date.now();
-let failures = 0;
-function check(ok, what) {
-    if (!ok) {
-        failures++;
-        console.error(`FAIL: ${what}`);
-    }
-}
 function step(name) {
     console.log(`- ${name} (${((Date.now() - kStart) / 1000).toFixed(1)} s)`);
 }
@@ -125,43 +118,20 @@ async function upload(tab, name, bytes) {
     fs.mkdirSync(path.dirname(file), { recursive: true });
     fs.writeFileSync(file, bytes);
     const before = await tab.evaluate(panelNotice);
-    const { root } = await tab.send('DOM.getDocument');
-    const { nodeId } = await tab.send('DOM.querySelector', { nodeId: root.nodeId, selector: '#upload' });
-    await tab.send('DOM.setFileInputFiles', { nodeId, files: [file] });
+    await chooseUploads(tab, [file]);
     await tab.waitFor(`${panelNotice} !== ${JSON.stringify(before)}`, `the panel's word on ${name}`);
     return tab.evaluate(panelNotice);
 }
 // A user's click on a button of the page.
 async function click(tab, selector) {
     await tab.waitFor(`document.querySelector(${JSON.stringify(selector)})`, selector);
-    const box = await tab.evaluate(`(() => {
-        const b = document.querySelector(${JSON.stringify(selector)});
-        if (!b) return null;
-        b.scrollIntoView({ block: 'center' });
-        const r = b.getBoundingClientRect();
-        return { x: r.x + r.width / 2, y: r.y + r.height / 2 }; })()`);
-    if (!box) throw new Error(`no ${selector} to click`);
-    for (const type of ['mousePressed', 'mouseReleased'])
-        await tab.send('Input.dispatchMouseEvent', { type, ...box, button: 'left', clickCount: 1 });
+    if (!(await clickAt(tab, selector))) throw new Error(`no ${selector} to click`);
 }
 async function noticeButton(tab, label) {
     const find = `[...document.querySelectorAll('#panel-notice button')]
         .findIndex((b) => b.textContent === ${JSON.stringify(label)})`;
     await tab.waitFor(`${find} >= 0`, `the panel's ${label}`);
     await click(tab, `#panel-notice button[data-notice="${await tab.evaluate(find)}"]`);
-}
-
-async function withBrowser(size, run) {
-    const browser = await Browser.launch(size);
-    try {
-        await run(browser);
-        check(browser.pageErrors.length === 0, `errors in the page: ${browser.pageErrors.join('\n')}`);
-    } catch (error) {
-        failures++;
-        console.error(`FAIL: ${error.stack}`);
-    } finally {
-        await browser.close();
-    }
 }
 
 // --- two tabs, a stale tab, a third ---------------------------------------------
@@ -373,5 +343,5 @@ for (const [width, height] of [[800, 600], [1024, 600], [390, 844]]) {
     });
 }
 
-if (failures > 0) process.exit(1);
+if (failures() > 0) process.exit(1);
 console.log('the page\'s folder: ok');

@@ -12,8 +12,8 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 
-import { Browser, decodePng, dispatchKey, download, kIdle, openPage, parseKeys, screenshotCanvas,
-         typeKey } from './chromium.mjs';
+import { Browser, caught, check, chooseUploads, decodePng, dispatchKey, download, failures, kIdle, openPage,
+         parseKeys, screenshotCanvas, typeKey } from './chromium.mjs';
 import { kAutomaticSession, kBatchSession, kKeyboardSession, kToDumps, kToMenu, kToPlot }
     from './sessions.mjs';
 
@@ -26,13 +26,6 @@ fs.mkdirSync(native, { recursive: true });
 
 const kStart = Date.now();
 let scale = 0;
-let failures = 0;
-function check(ok, what) {
-    if (!ok) {
-        failures++;
-        console.error(`FAIL: ${what}`);
-    }
-}
 
 // tolvanex-play in the native folder: the screen at every key wait, and
 // the screen at the exit.
@@ -136,9 +129,7 @@ async function upload(browser, name, bytes) {
     const file = path.join(workDir, 'uploads', name);
     fs.mkdirSync(path.dirname(file), { recursive: true });
     fs.writeFileSync(file, bytes);
-    const { root } = await browser.send('DOM.getDocument');
-    const { nodeId } = await browser.send('DOM.querySelector', { nodeId: root.nodeId, selector: '#upload' });
-    await browser.send('DOM.setFileInputFiles', { nodeId, files: [file] });
+    await chooseUploads(browser, [file]);
     await browser.waitFor(`tolvanex.files().some((f) => f.name === ${JSON.stringify(name)})`, `${name} uploaded`);
     fs.writeFileSync(path.join(native, name), bytes);
 }
@@ -235,10 +226,9 @@ try {
     scale = await browser.evaluate('tolvanex.scale()');
     check(browser.pageErrors.length === 0, `errors in the page: ${browser.pageErrors.join('\n')}`);
 } catch (error) {
-    failures++;
-    console.error(`FAIL: ${error.stack}`);
+    caught(error);
 } finally {
     await browser.close();
 }
-if (failures > 0) process.exit(1);
+if (failures() > 0) process.exit(1);
 console.log(`web page at scale ${scale}: ok`);

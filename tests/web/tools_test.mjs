@@ -14,20 +14,14 @@ import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import zlib from 'node:zlib';
 
-import { Browser, kIdle, openPage, parseKeys, typeKey } from './chromium.mjs';
+import { Browser, caught, check, chooseUploads, clickAt, downloadByClick, failures, kIdle, openPage,
+         parseKeys, typeKey, withBrowser } from './chromium.mjs';
 import { kKeyboardSession } from './sessions.mjs';
 
 const [pagePath, siteDir, buildDir, workDir] = process.argv.slice(2).map((p) => path.resolve(p));
 fs.rmSync(workDir, { recursive: true, force: true });
 fs.mkdirSync(workDir, { recursive: true });
 
-let failures = 0;
-function check(ok, what) {
-    if (!ok) {
-        failures++;
-        console.error(`FAIL: ${what}`);
-    }
-}
 const step = (name) => console.log(`- ${name}`);
 
 // The program of the native build in a folder: its status and what it said.
@@ -63,23 +57,13 @@ async function pageFile(browser, name) {
 }
 const news = (browser) => browser.evaluate(`document.getElementById('tool-news').textContent`);
 
-// A click of the mouse, as a user's (the browser lets only those open a tab
-// or start a download).
+// A click of the mouse on a shown element, as a user's (the browser lets
+// only those open a tab or start a download).
 async function click(browser, selector) {
-    const box = await browser.evaluate(`(() => {
-        const element = document.querySelector(${JSON.stringify(selector)});
-        if (!element || element.offsetParent === null) return null;
-        element.scrollIntoView({ block: 'center' });
-        const r = element.getBoundingClientRect();
-        return { x: r.x + r.width / 2, y: r.y + r.height / 2 }; })()`);
-    if (!box) throw new Error(`nothing to click at ${selector}`);
-    for (const type of ['mousePressed', 'mouseReleased'])
-        await browser.send('Input.dispatchMouseEvent', { type, ...box, button: 'left', clickCount: 1 });
+    if (!(await clickAt(browser, selector, { visible: true }))) throw new Error(`nothing to click at ${selector}`);
 }
 async function upload(browser, files) {
-    const { root } = await browser.send('DOM.getDocument');
-    const { nodeId } = await browser.send('DOM.querySelector', { nodeId: root.nodeId, selector: '#upload' });
-    await browser.send('DOM.setFileInputFiles', { nodeId, files });
+    await chooseUploads(browser, files);
     const names = JSON.stringify(files.map((f) => path.basename(f)));
     await browser.waitFor(`${names}.every((n) => tolvanex.files().some((f) => f.name === n))`, 'the upload');
 }
@@ -92,22 +76,10 @@ async function fillImport(browser, fields) {
         }
     })()`);
 }
-async function downloadByClick(browser, selector, folder, name) {
+async function downloadOf(browser, selector, folder, name) {
     fs.rmSync(folder, { recursive: true, force: true });
     fs.mkdirSync(folder, { recursive: true });
-    await browser.send('Browser.setDownloadBehavior',
-                       { behavior: 'allow', downloadPath: folder, eventsEnabled: true }, null);
-    const done = new Promise((resolve) => {
-        const listener = (m) => {
-            if (m.method === 'Browser.downloadProgress' && m.params.state !== 'inProgress') {
-                browser.listeners.splice(browser.listeners.indexOf(listener), 1);
-                resolve(m.params.state);
-            }
-        };
-        browser.listeners.push(listener);
-    });
-    await click(browser, selector);
-    const state = await Promise.race([done, new Promise((r) => setTimeout(() => r('no answer'), 10000))]);
+    const state = await downloadByClick(browser, folder, () => click(browser, selector));
     if (state !== 'completed') throw new Error(`the download of ${name}: ${state}`);
     return fs.readFileSync(path.join(folder, name));
 }
@@ -285,7 +257,7 @@ async function report(browser) {
 async function downloadAll(browser) {
     step('every file in one zip');
     const names = await pageFiles(browser);
-    const zip = unzip(await downloadByClick(browser, '#download-all', path.join(workDir, 'zip'),
+    const zip = unzip(await downloadOf(browser, '#download-all', path.join(workDir, 'zip'),
                                             'tolvanex-files.zip'));
     check(JSON.stringify(Object.keys(zip).sort()) === JSON.stringify(names.sort()),
           `the zip holds ${Object.keys(zip)}, the page ${names}`);
@@ -361,8 +333,7 @@ async function offline() {
     }
 }
 
-const browser = await Browser.launch();
-try {
+await withBrowser({}, async (browser) => {
     await openPage(browser, pathToFileURL(pagePath).href);
     await firstLook(browser);
     await examples(browser);
@@ -371,18 +342,11 @@ try {
     await downloadAll(browser);
     const timings = await browser.evaluate('tolvanexTools.timings');
     console.log('  the page\'s tools (ms): ' + timings.map((t) => `${t.tool} ${t.file} ${t.ms.toFixed(1)}`).join(', '));
-    check(browser.pageErrors.length === 0, `errors in the page: ${browser.pageErrors.join('\n')}`);
-} catch (error) {
-    failures++;
-    console.error(`FAIL: ${error.stack}`);
-} finally {
-    await browser.close();
-}
+});
 try {
     await offline();
 } catch (error) {
-    failures++;
-    console.error(`FAIL: ${error.stack}`);
+    caught(error);
 }
-if (failures > 0) process.exit(1);
+if (failures() > 0) process.exit(1);
 console.log('the page\'s tools: ok');
