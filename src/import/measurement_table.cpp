@@ -188,7 +188,7 @@ bool MeasurementTable::note_decimal_comma_pair(const CsvRow& row) {
     if (first_value_line_ == 0) {
         first_value_line_ = row.front().line;
         for (std::size_t k = 0; k < row.size(); ++k)
-            first_pair_ += (k ? "," : "") + trimmed(row[k].text);
+            first_pair_.append(k ? "," : "").append(trimmed(row[k].text));
     }
     decimal_comma_pairs_ = decimal_comma_pairs_ && row.size() == 2 &&
                            whole_number(row[0].text, true, true) &&

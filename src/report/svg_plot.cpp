@@ -129,8 +129,15 @@ std::string SvgPlot::svg(const std::string& id) const {
         if (series.crosses) {
             std::string path;
             for (const SvgPoint& p : series.pieces.front())
-                path += "M" + number(px(p.first) - 3.5) + " " + number(py(p.second)) + "h7M" +
-                        number(px(p.first)) + " " + number(py(p.second) - 3.5) + "v7";
+                path.append("M")
+                    .append(number(px(p.first) - 3.5))
+                    .append(" ")
+                    .append(number(py(p.second)))
+                    .append("h7M")
+                    .append(number(px(p.first)))
+                    .append(" ")
+                    .append(number(py(p.second) - 3.5))
+                    .append("v7");
             svg += "<path d=\"" + path + "\"" + style_attributes(series.style) + "/>\n";
             continue;
         }
@@ -138,11 +145,15 @@ std::string SvgPlot::svg(const std::string& id) const {
             if (piece.empty()) continue;
             std::string points;
             for (const SvgPoint& p : piece)
-                points +=
-                    (points.empty() ? "" : " ") + number(px(p.first)) + "," + number(py(p.second));
+                points.append(points.empty() ? "" : " ")
+                    .append(number(px(p.first)))
+                    .append(",")
+                    .append(number(py(p.second)));
             if (piece.size() == 1)
-                points +=
-                    " " + number(px(piece[0].first) + 0.5) + "," + number(py(piece[0].second));
+                points.append(" ")
+                    .append(number(px(piece[0].first) + 0.5))
+                    .append(",")
+                    .append(number(py(piece[0].second)));
             svg += "<polyline points=\"" + points + "\"" + style_attributes(series.style) + "/>\n";
         }
     }
