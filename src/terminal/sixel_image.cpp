@@ -37,10 +37,12 @@ void append_run(std::string& out, char ch, int count) {
 
 }  // namespace
 
-std::optional<SixelLayout> sixel_layout(int lines, int columns, CellPixels cell) {
+std::optional<SixelLayout> sixel_layout(int lines, int columns, CellPixels cell, SixelLimit limit) {
     if (!cell.known() || lines < 2 || columns < 1) return std::nullopt;
     int factor = std::min(columns * cell.width / kGraphicsWidth,
                           (lines - 1) * cell.height / kGraphicsHeight);
+    if (limit.known())
+        factor = std::min({factor, limit.width / kGraphicsWidth, limit.height / kGraphicsHeight});
     if (factor < 1) return std::nullopt;
     SixelLayout layout;
     layout.factor = factor;

@@ -29,8 +29,10 @@ struct SixelLayout {
 
 // The largest whole factor whose image fits a terminal of lines x columns
 // cells with one text row left free below it (a terminal scrolls when an
-// image reaches its last row), centred; none when not even one fits.
-std::optional<SixelLayout> sixel_layout(int lines, int columns, CellPixels cell);
+// image reaches its last row), and the terminal's largest image where it
+// tells one, centred; none when not even one fits.
+std::optional<SixelLayout> sixel_layout(int lines, int columns, CellPixels cell,
+                                        SixelLimit limit = {});
 
 // One sixel image of the screen pixels [x0, x1) x [y0, y1) of the scaled
 // page, its palette first; every pixel is drawn, black included, so that it

@@ -70,7 +70,7 @@ void TerminalFrontEnd::render(const Machine& machine) {
         shown_view_ = view;
         sixel_.reset();
         if (view.graphics && output_ == GraphicsOutput::kSixel)
-            sixel_ = sixel_layout(lines, columns, cell_);
+            sixel_ = sixel_layout(lines, columns, cell_, sixel_limit_);
         // Images and reflowed lines leave only with a clear.
         if (clear_pending_) writer_.clear(blank_look());
         clear_pending_ = false;

@@ -190,6 +190,7 @@ void TerminalFrontEnd::settle_graphics_output(const TerminalReplies& replies) {
         charset_ = blocks ? RenderCharset::kHalfBlock : RenderCharset::kAscii;
     }
     cell_ = replies.cell;
+    sixel_limit_ = replies.sixel_limit;
     if (choice_ == GraphicsChoice::kSixel) {
         output_ = GraphicsOutput::kSixel;
         // A terminal that keeps its cell size to itself may still tell its

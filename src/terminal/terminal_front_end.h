@@ -122,6 +122,7 @@ class TerminalFrontEnd : public FrontEnd {
     RenderCharset charset_ = RenderCharset::kAscii;
     GraphicsOutput output_ = GraphicsOutput::kBraille;
     CellPixels cell_{};
+    SixelLimit sixel_limit_{};          // the largest image the terminal shows, where it says
     std::optional<SixelLayout> sixel_;  // the image's place, while one is shown
 
     // The start-up queries' answers, taken out of what the terminal sends.

@@ -61,6 +61,12 @@ TerminalReplies read_terminal_replies(std::string_view bytes) {
             i += sequence.length;
             continue;
         }
+        if (sequence.length > 0 && sequence.marker == '?' && sequence.final_byte == 'S' &&
+            p.size() == 4 && p[0] == 2) {
+            if (p[1] == 0 && p[2] > 0 && p[3] > 0) replies.sixel_limit = SixelLimit{p[2], p[3]};
+            i += sequence.length;
+            continue;
+        }
         if (sequence.length > 0 && sequence.marker == '?' && sequence.final_byte == 'c') {
             replies.attributes_seen = true;
             for (int parameter : p)
@@ -102,6 +108,7 @@ std::string ReplyFilter::take(std::string_view bytes, Clock::time_point now, boo
         TerminalReplies replies = read_terminal_replies(std::string_view(held_).substr(0, done));
         held_.erase(0, done);
         if (replies.cell.known()) replies_.cell = replies.cell;
+        if (replies.sixel_limit.known()) replies_.sixel_limit = replies.sixel_limit;
         replies_.sixel = replies_.sixel || replies.sixel;
         replies_.attributes_seen = replies_.attributes_seen || replies.attributes_seen;
         typed += replies.typed;

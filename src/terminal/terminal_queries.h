@@ -1,9 +1,12 @@
 // What the terminal says of itself at start-up: the size of a character
 // cell in pixels (asked with ESC [ 16 t, answered ESC [ 6 ; height ; width
-// t) and whether it draws sixel graphics (the primary device attributes,
-// asked with ESC [ c, list 4). Nearly every terminal answers the second,
-// and answers come in the order asked, so its reply ends the wait for
-// them; ReplyFilter takes them out of what the terminal sends.
+// t), the largest sixel image it shows (asked with ESC [ ? 2 ; 4 ; 0 S,
+// answered ESC [ ? 2 ; 0 ; width ; height S: xterm draws nothing of an
+// image beyond it, 1000x1000 by default) and whether it draws sixel
+// graphics (the primary device attributes, asked with ESC [ c, list 4).
+// Nearly every terminal answers the last, and answers come in the order
+// asked, so its reply ends the wait for them; ReplyFilter takes them out of
+// what the terminal sends.
 #pragma once
 
 #include <chrono>
@@ -13,8 +16,8 @@
 
 namespace tvx {
 
-// The two queries, in the order they are sent.
-inline constexpr std::string_view kTerminalQueries = "\x1b[16t\x1b[c";
+// The queries, in the order they are sent.
+inline constexpr std::string_view kTerminalQueries = "\x1b[16t\x1b[?2;4;0S\x1b[c";
 
 struct CellPixels {
     int width = 0, height = 0;  // 0: not known
@@ -22,8 +25,16 @@ struct CellPixels {
     friend bool operator==(const CellPixels&, const CellPixels&) = default;
 };
 
+// The largest sixel image the terminal shows, in pixels; 0: not known.
+struct SixelLimit {
+    int width = 0, height = 0;
+    bool known() const { return width > 0 && height > 0; }
+    friend bool operator==(const SixelLimit&, const SixelLimit&) = default;
+};
+
 struct TerminalReplies {
     CellPixels cell;
+    SixelLimit sixel_limit;
     bool attributes_seen = false;  // the device attributes reply came: no more to wait for
     bool sixel = false;            // and it lists sixel graphics
     std::string typed;             // what else came meanwhile: keys the user typed

@@ -23,10 +23,11 @@ TEST_F(ReplyFilterTest, AnswersComeOutAndKeysTypedMeanwhileGoOnInOrder) {
     // a key, then an answer cut in two: its start waits for the rest
     EXPECT_EQ(at(0ms, "k\x1b[6;20;"), "k");
     EXPECT_TRUE(filter.awaiting());
-    EXPECT_EQ(at(5ms, "10t\x1b[A\x1b[?63;1;2;4c"), "\x1b[A");
+    EXPECT_EQ(at(5ms, "10t\x1b[A\x1b[?2;0;1000;1000S\x1b[?63;1;2;4c"), "\x1b[A");
     EXPECT_FALSE(filter.awaiting());  // the device attributes end the wait
     EXPECT_EQ(filter.replies().cell, (CellPixels{10, 20}));
     EXPECT_TRUE(filter.replies().sixel);
+    EXPECT_EQ(filter.replies().sixel_limit, (SixelLimit{1000, 1000}));
     EXPECT_EQ(at(10ms, "\x1b[?63;4c"), "\x1b[?63;4c");  // no answer is awaited now
 }
 

@@ -26,6 +26,7 @@ TEST(SixelLayout, LargestFactorThatFitsAboveTheLastRowCentred) {
     struct Case {
         int lines, columns, cell_width, cell_height;
         int factor, top, left;  // factor 0: no image fits
+        SixelLimit limit{};     // the terminal's largest image
     };
     const Case cases[] = {
         {25, 80, 10, 20, 2, 2, 8},  // 800x500: 640x400 on rows 2..21, columns 8..71
@@ -35,12 +36,15 @@ TEST(SixelLayout, LargestFactorThatFitsAboveTheLastRowCentred) {
         {30, 100, 7, 14, 2, 0, 4},  // 700x420: 640 wide, 400 tall on rows 0..28
         {10, 40, 8, 16, 0, 0, 0},   // 320x160: not even the page's own size
         {25, 80, 0, 0, 0, 0, 0},    // a cell size nobody told
+        // xterm shows nothing of an image beyond 1000x1000: 960x600 in 1440x900
+        {50, 160, 9, 18, 3, 8, 26, {1000, 1000}},
+        {25, 80, 10, 20, 2, 2, 8, {1000, 1000}},  // no cap where the window is smaller
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.columns << "x" << c.lines << " of " << c.cell_width
                                           << "x" << c.cell_height);
         std::optional<SixelLayout> layout =
-            sixel_layout(c.lines, c.columns, CellPixels{c.cell_width, c.cell_height});
+            sixel_layout(c.lines, c.columns, CellPixels{c.cell_width, c.cell_height}, c.limit);
         if (c.factor == 0) {
             EXPECT_FALSE(layout.has_value());
             continue;
